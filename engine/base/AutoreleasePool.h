@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class Ref;
+
+/// Holds one reference of every autoreleased object until `drain`, which the
+/// director calls at the end of each frame.
+class AutoreleasePool {
+public:
+    static AutoreleasePool* getInstance();
+
+    void addObject(Ref* object);
+    /// Releases every pooled reference; objects added while draining wait for the next drain.
+    void drain();
+    bool contains(const Ref* object) const;
+    std::size_t size() const { return _objects.size(); }
+
+private:
+    std::vector<Ref*> _objects;
+};
+
+}  // namespace engine

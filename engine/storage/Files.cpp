@@ -1,0 +1,104 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/base/Trace.h"
+
+namespace engine {
+
+namespace {
+bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+bool exists(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string withSlash(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+}  // namespace
+
+Files* Files::getInstance() {
+    static Files files;
+    return &files;
+}
+
+void Files::setAssetRoot(const std::string& dir) { _assetRoot = withSlash(dir); }
+
+std::string Files::fullPathForFilename(const std::string& path) const {
+    if (path.empty()) return "";
+    const std::string full = isAbsolute(path) ? path : _assetRoot + path;
+    return exists(full) ? full : "";
+}
+
+bool Files::isFileExist(const std::string& path) const { return !fullPathForFilename(path).empty(); }
+
+void Files::setWritablePath(const std::string& dir) {
+    _writablePath = withSlash(dir);
+    if (!_writablePath.empty() && !makeDirectories(_writablePath))
+        Log::print("cannot create the writable directory %s", _writablePath.c_str());
+}
+
+bool Files::makeDirectories(const std::string& dir) {
+    std::string partial;
+    std::stringstream parts(dir);
+    std::string part;
+    if (isAbsolute(dir)) partial = "/";
+    while (std::getline(parts, part, '/')) {
+        if (part.empty()) continue;
+        partial += part + "/";
+        if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
+std::optional<std::string> Files::readFile(const std::string& fullPath) const {
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return content.str();
+}
+
+bool Files::writeFileAtomically(const std::string& fullPath, const std::string& data) const {
+    const std::string temporary = fullPath + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return false;
+    size_t written = 0;
+    while (written < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!synced || !closed || std::rename(temporary.c_str(), fullPath.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    traceWrite(fullPath);
+    return true;
+}
+
+void Files::traceWrite(const std::string& fullPath) const {
+    const bool inside = !_writablePath.empty() && fullPath.compare(0, _writablePath.size(), _writablePath) == 0;
+    Trace::event("file", {{"op", "write"}, {"path", inside ? fullPath.substr(_writablePath.size()) : fullPath}});
+}
+
+}  // namespace engine
