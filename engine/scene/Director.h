@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class ActionManager;
+class EventDispatcher;
+class Scene;
+class Scheduler;
+
+enum class ResolutionPolicy {
+    /// Fill the frame, keeping the aspect ratio; the design area may overflow on one axis.
+    NO_BORDER,
+};
+
+/// Runs the frame loop and the stack of scenes. Scene changes requested during a frame take
+/// effect at the start of the next one, so a callback may replace its own scene safely.
+class Director {
+public:
+    static Director* getInstance();
+
+    // --- scenes -------------------------------------------------------------------------------
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    void pushScene(Scene* scene);
+    void popScene();
+    void popToRootScene();
+    /// Ends the application: the running scene leaves and the shell stops after this frame.
+    void end();
+    bool isEnded() const { return _ended; }
+    Scene* getRunningScene() const { return _runningScene; }
+    size_t getSceneStackSize() const { return _sceneStack.size(); }
+
+    // --- frame loop ---------------------------------------------------------------------------
+    void setAnimationInterval(double seconds) { _animationInterval = seconds; }
+    double getAnimationInterval() const { return _animationInterval; }
+    void stopAnimation() { _animating = false; }
+    void startAnimation() { _animating = true; }
+    bool isAnimating() const { return _animating; }
+    /// One frame: apply a pending scene change, advance time by one interval, draw, drain
+    /// the autorelease pool.
+    void mainLoop();
+    /// Runs `frames` frames at once (tests and scripts).
+    void stepFrames(int frames);
+    /// Game seconds since start-up.
+    double getTotalTime() const { return _totalTime; }
+    unsigned long long getFrameCount() const { return _frameCount; }
+
+    /// Draws the running scene each frame; set by the renderer.
+    void setSceneDrawer(std::function<void(Scene*)> drawer) { _sceneDrawer = std::move(drawer); }
+    void setDisplayStats(bool display) { _displayStats = display; }
+    bool isDisplayStats() const { return _displayStats; }
+
+    // --- resolution ---------------------------------------------------------------------------
+    /// The device frame in pixels.
+    void setFrameSize(const Size& pixels);
+    const Size& getFrameSize() const { return _frameSize; }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    /// The design resolution, in design units.
+    const Size& getWinSize() const { return _winSize; }
+    /// The part of design space that the frame shows.
+    Vec2 getVisibleOrigin() const;
+    Size getVisibleSize() const;
+    /// Pixels per design unit.
+    float getViewScale() const { return _viewScale; }
+
+    // --- services -----------------------------------------------------------------------------
+    Scheduler* getScheduler() const { return _scheduler.get(); }
+    ActionManager* getActionManager() const { return _actionManager.get(); }
+    EventDispatcher* getEventDispatcher() const { return _eventDispatcher.get(); }
+
+    /// Back to the state of a fresh start: scenes released, timers, actions and listeners
+    /// dropped, clock at zero. Tests call it between cases.
+    void reset();
+
+private:
+    Director();
+    void setNextScene();
+    void releaseStackedScene(Scene* scene);
+    void purgeScenes();
+    void updateViewScale();
+
+    std::unique_ptr<Scheduler> _scheduler;
+    std::unique_ptr<ActionManager> _actionManager;
+    std::unique_ptr<EventDispatcher> _eventDispatcher;
+
+    std::vector<Scene*> _sceneStack;
+    Scene* _runningScene = nullptr;
+    Scene* _nextScene = nullptr;
+    bool _sendCleanupToScene = false;
+    bool _ended = false;
+    bool _purgePending = false;
+
+    double _animationInterval = 1.0 / 60.0;
+    bool _animating = true;
+    double _totalTime = 0;
+    unsigned long long _frameCount = 0;
+    std::function<void(Scene*)> _sceneDrawer;
+    bool _displayStats = false;
+
+    Size _frameSize{640, 960};
+    Size _winSize{640, 960};
+    float _viewScale = 1;
+};
+
+}  // namespace engine
