@@ -1,0 +1,187 @@
+"""Buttons, the dialog, the pointing hand, strip furniture and the bite mask."""
+import math
+
+from art import (BROWN, BUTTON_BLUE, CREAM, LEAF, SKY, STEEL, TOMATO, WHITE, WOOD, YOLK, BERRY, Doc,
+                 darker, lighter, polar, poly_path, star_points)
+from layout import SIZE
+
+
+def candy_round(w, h, color):
+    """Round candy button body; the symbol goes on top in white."""
+    d = Doc(w, h)
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 5
+    d.circle(cx, cy + 3, r, darker(color, 0.7), hl=False)
+    d.circle(cx, cy - 1, r - 3, color, hl=False, stroke=darker(color, 0.6))
+    d.highlight(cx - r * 0.38, cy - r * 0.5, r * 0.34, r * 0.16, opacity=0.5)
+    return d
+
+
+def symbol_house(d, cx, cy, s):
+    d.path(poly_path([(cx - s, cy), (cx, cy - s * 0.95), (cx + s, cy), (cx + s * 0.68, cy),
+                      (cx + s * 0.68, cy + s * 0.78), (cx + s * 0.2, cy + s * 0.78), (cx + s * 0.2, cy + s * 0.3),
+                      (cx - s * 0.2, cy + s * 0.3), (cx - s * 0.2, cy + s * 0.78), (cx - s * 0.68, cy + s * 0.78),
+                      (cx - s * 0.68, cy)]), WHITE, flat=True, stroke=WHITE, width=s * 0.16)
+
+
+def symbol_arrow(d, cx, cy, s, direction):
+    k = direction
+    pts = [(cx - s * 0.8 * k, cy - s * 0.28), (cx + s * 0.05 * k, cy - s * 0.28), (cx + s * 0.05 * k, cy - s * 0.7),
+           (cx + s * 0.85 * k, cy), (cx + s * 0.05 * k, cy + s * 0.7), (cx + s * 0.05 * k, cy + s * 0.28),
+           (cx - s * 0.8 * k, cy + s * 0.28)]
+    d.path(poly_path(pts), WHITE, flat=True, stroke=WHITE, width=s * 0.14)
+
+
+def symbol_reset(d, cx, cy, s):
+    r = s * 0.62
+    x0, y0 = polar(cx, cy, r, -60)
+    x1, y1 = polar(cx, cy, r, 230)
+    d.curve("M%.1f,%.1f A%.1f,%.1f 0 1 1 %.1f,%.1f" % (x0, y0, r, r, x1, y1), WHITE, s * 0.26)
+    d.path(poly_path([polar(x0, y0, s * 0.45, 170), polar(x0, y0, s * 0.45, 40), polar(x0, y0, s * 0.2, -80)]),
+           WHITE, flat=True, stroke=WHITE, width=s * 0.12)
+
+
+def symbol_tick(d, cx, cy, s):
+    d.line([(cx - s * 0.7, cy), (cx - s * 0.2, cy + s * 0.5), (cx + s * 0.75, cy - s * 0.55)], WHITE, s * 0.32)
+
+
+def symbol_cross(d, cx, cy, s):
+    d.line([(cx - s * 0.55, cy - s * 0.55), (cx + s * 0.55, cy + s * 0.55)], WHITE, s * 0.32)
+    d.line([(cx + s * 0.55, cy - s * 0.55), (cx - s * 0.55, cy + s * 0.55)], WHITE, s * 0.32)
+
+
+def symbol_play(d, cx, cy, s):
+    d.path(poly_path([(cx - s * 0.45, cy - s * 0.7), (cx + s * 0.75, cy), (cx - s * 0.45, cy + s * 0.7)]),
+           WHITE, flat=True, stroke=WHITE, width=s * 0.22)
+
+
+ROUND_BUTTONS = [  # picture, symbol, colour
+    ("ui/btn_home.png", lambda d, x, y, s: symbol_house(d, x, y, s), BUTTON_BLUE),
+    ("ui/btn_back.png", lambda d, x, y, s: symbol_arrow(d, x, y, s, -1), BUTTON_BLUE),
+    ("ui/btn_next.png", lambda d, x, y, s: symbol_arrow(d, x, y, s, 1), BUTTON_BLUE),
+    ("ui/btn_reset.png", lambda d, x, y, s: symbol_reset(d, x, y, s), BUTTON_BLUE),
+]
+
+ANSWER_BUTTONS = [
+    ("ui/yes.png", symbol_tick, LEAF),
+    ("ui/no.png", symbol_cross, "#F07A3A"),
+    ("ui/ok.png", symbol_tick, BUTTON_BLUE),
+]
+
+
+def answer_button(symbol, color):
+    w, h = SIZE["ui/answer"]
+    d = Doc(w, h)
+    d.rrect(6, 10, w - 12, h - 14, 34, darker(color, 0.7), hl=False)
+    d.rrect(6, 5, w - 12, h - 16, 34, color, hl=False, stroke=darker(color, 0.6))
+    d.highlight(w * 0.3, h * 0.24, w * 0.18, h * 0.07, rot=-8, opacity=0.5)
+    symbol(d, w / 2, h / 2 - 2, h * 0.3)
+    return d
+
+
+def popup():
+    w, h = SIZE["ui/default_popup.png"]
+    d = Doc(w, h, outline=6)
+    d.rrect(6, 12, w - 12, h - 16, 46, darker(SKY, 0.75), hl=False)
+    d.rrect(6, 6, w - 12, h - 18, 46, SKY, hl=False, stroke=darker(SKY, 0.6))
+    d.highlight(110, 34, 80, 10, rot=-4, opacity=0.45)
+    # Question box, where the label wraps (centre (235, 215), 382 x 143 in game units).
+    d.rrect(26, d.gy(300), w - 52, 168, 30, CREAM, hl=False, flat=True, stroke=darker(SKY, 0.75), width=4)
+    # The buttons stand on this shelf (their bottoms at y 38).
+    d.rrect(40, d.gy(44), w - 80, 20, 10, darker(SKY, 0.85), hl=False, flat=True, stroke="none")
+    for i, x in enumerate((48, 402)):
+        d.path(poly_path(star_points(x, 40, 14, 6)), YOLK, stroke=darker(YOLK, 0.7), width=3)
+    return d
+
+
+def finger():
+    """A cartoon hand pointing up and left; the fingertip is at the anchor (0.15, 0.86)."""
+    w, h = SIZE["finger.png"]
+    d = Doc(w, h, outline=4)
+    skin = "#FFD3B0"
+    tip = (0.15 * w, h - 0.86 * h)
+    ang = math.degrees(math.atan2(tip[1] - 70, tip[0] - 58))
+    # Fist and sleeve.
+    d.rrect(48, 92, 56, 36, 12, BUTTON_BLUE, hl=False)
+    d.path("M40,62 C40,46 60,40 78,46 C96,50 104,64 100,86 C96,104 80,110 62,106 C46,102 38,84 40,62 Z", skin)
+    for k in range(3):
+        d.path("M%.1f,%.1f c10,-4 20,0 20,8 c0,8 -10,10 -20,6 Z" % (64 + k * 2, 56 + k * 14), skin, width=3)
+    # Index finger along the pointing direction.
+    d.raw('<g transform="rotate(%.1f %.1f %.1f)">' % (ang, 58, 70))
+    length = math.hypot(tip[0] - 58, tip[1] - 70)
+    d.rrect(58 - 4, 70 - 13, length + 4 - 6, 26, 13, skin, hl=False)
+    d.ellipse(58 + length - 16, 70, 7, 8, lighter(skin, 0.5), hl=False, stroke="none")
+    d.raw("</g>")
+    d.highlight(56, 58, 10, 5, opacity=0.4)
+    return d
+
+
+def get_free():
+    """Small 'locked' badge: a padlock on a round tag."""
+    w, h = SIZE["get_free.png"]
+    d = Doc(w, h, outline=3)
+    d.circle(w / 2, h / 2, w / 2 - 3, "#8A6BD1", hl=False)
+    d.curve("M22,30 L22,22 A10,10 0 0 1 42,22 L42,30", "#E8E8F0", 6)
+    d.rrect(16, 28, 32, 24, 6, YOLK, hl=False, stroke=darker(YOLK, 0.6), width=3)
+    d.circle(32, 38, 3.5, darker(YOLK, 0.45), hl=False, stroke="none")
+    d.rrect(30.5, 39, 3, 7, 1.5, darker(YOLK, 0.45), hl=False, stroke="none")
+    d.highlight(22, 16, 8, 4)
+    return d
+
+
+def icon_glow():
+    w, h = SIZE["add_roll/icon_bg_u.png"]
+    d = Doc(w, h)
+    d.raw('<circle cx="%d" cy="%d" r="%d" fill="%s"/>' % (w / 2, h / 2, w / 2 - 1, d.fade("#FFF2A8", "glow")))
+    d.raw('<circle cx="%d" cy="%d" r="%d" fill="none" stroke="%s" stroke-width="5" opacity="0.9"/>'
+          % (w / 2, h / 2, w / 2 - 8, YOLK))
+    for a in range(0, 360, 45):
+        x, y = polar(w / 2, h / 2, w / 2 - 8, a + 22)
+        d.path(poly_path(star_points(x, y, 7, 3, 4)), WHITE, flat=True, stroke="none")
+    return d
+
+
+def strip_frame():
+    """Candy wooden frame around the 560 x 130 strip (window x 20..580, y 10..140)."""
+    w, h = SIZE["add_roll/decoration frame.png"]
+    d = Doc(w, h, outline=5)
+    d.rrect(4, 6, w - 8, h - 8, 34, WOOD, hl=False)
+    d.rrect(17, d.gy(143), w - 34, 136, 22, CREAM, hl=False, flat=True, stroke=darker(WOOD, 0.6), width=4)
+    d.highlight(90, 16, 60, 5, rot=-2, opacity=0.45)
+    for x in (30, w - 30):
+        d.circle(x, 18, 7, STEEL, hl=False, width=2.5)
+    for i, c in enumerate((TOMATO, YOLK, LEAF, SKY, BERRY)):
+        d.circle(200 + i * 50, 17, 7, c, hl=False, width=2.5)
+    return d
+
+
+def bite_mask():
+    """Opaque bite: a round shape with a toothed (scalloped) rim."""
+    w, h = SIZE["eat.png"]
+    d = Doc(w, h)
+    cx, cy = w / 2, h / 2
+    pts, n = [], 14
+    for i in range(n * 2):
+        r = 46 if i % 2 == 0 else 40
+        pts.append(polar(cx, cy, r, i * 180 / n))
+    d.path(poly_path(pts), CREAM, flat=True, stroke="none")
+    return d
+
+
+def pictures():
+    bw, bh = SIZE["ui/button"]
+    for name, symbol, color in ROUND_BUTTONS:
+        d = candy_round(bw, bh, color)
+        symbol(d, bw / 2, bh / 2 - 1, bw * 0.26)
+        yield name, d
+    pw, ph = SIZE["start/btn_play.png"]
+    d = candy_round(pw, ph, BUTTON_BLUE)
+    symbol_play(d, pw / 2 + 8, ph / 2 - 1, pw * 0.26)
+    yield "start/btn_play.png", d
+    for name, symbol, color in ANSWER_BUTTONS:
+        yield name, answer_button(symbol, color)
+    yield "ui/default_popup.png", popup()
+    yield "finger.png", finger()
+    yield "get_free.png", get_free()
+    yield "add_roll/icon_bg_u.png", icon_glow()
+    yield "add_roll/decoration frame.png", strip_frame()
+    yield "eat.png", bite_mask()
