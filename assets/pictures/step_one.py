@@ -1,0 +1,168 @@
+"""Step one: the mixing bowl, eggs, shakers, whisk and the five mixture stages."""
+import math
+import random
+
+from art import (BROWN, CREAM, SKY, STEEL, WHITE, WOOD, YOLK, Doc, darker, lighter, mix, polar, smooth_path,
+                 wobbly_circle)
+from layout import BOWL_CENTER, BOWL_RIM_R, CRACK_ANCHOR, SIZE, WHISK_JUDGE
+
+SHELL = "#F6E3C6"
+ALBUMEN = "#FFFDF5"
+PEPPER = "#4A4A52"
+
+
+def bowl():
+    w, h = SIZE["add_ingredients/bowl.png"]
+    d = Doc(w, h, outline=5)
+    cx, cy = BOWL_CENTER[0], d.gy(BOWL_CENTER[1])
+    d.shadow(cx + 6, cy + 22, BOWL_RIM_R, BOWL_RIM_R - 8, 0.16)
+    d.circle(cx, cy + 10, BOWL_RIM_R, darker(SKY, 0.85), hl=False)           # outer wall, seen below the rim
+    d.circle(cx, cy, BOWL_RIM_R, SKY, hl=False)                              # rim
+    d.raw('<circle cx="%d" cy="%d" r="%d" fill="%s" stroke="%s" stroke-width="4"/>'
+          % (cx, cy + 6, BOWL_RIM_R - 30, d.radial("#FFFFFF", "#D7EEF8", "bowlin"), darker(SKY, 0.7)))
+    d.highlight(cx - 120, cy - 150, 70, 18, rot=-40, opacity=0.5)
+    d.highlight(cx + 90, cy + 120, 50, 10, rot=-40, opacity=0.3)
+    return d
+
+
+def whole_egg(d, cx, cy, rx, ry, rot=0):
+    d.ellipse(cx, cy, rx, ry, SHELL, rot=rot, stroke=darker(SHELL, 0.62))
+
+
+def crack_frame(open_):
+    """Egg cracking over the bowl; the crack point sits at the anchor, the yolk falls to the bottom."""
+    w, h = SIZE["add_ingredients/bowl_egg"]
+    d = Doc(w, h)
+    px, py = w * CRACK_ANCHOR[0], d.gy(h * CRACK_ANCHOR[1])
+    if not open_:
+        whole_egg(d, px, py - 10, 42, 52)
+        d.line([(px - 40, py), (px - 24, py - 10), (px - 10, py + 2), (px + 6, py - 10), (px + 22, py + 2),
+                (px + 40, py - 6)], darker(SHELL, 0.55), 4)
+        d.path("M%.1f,%.1f q-8,18 0,30 q8,-12 0,-30 Z" % (px, py + 36), ALBUMEN, stroke=darker(CREAM, 0.75), width=3)
+        return d
+    for k in (-1, 1):   # two shell halves lifting apart
+        d.raw('<g transform="rotate(%d %.1f %.1f)">' % (25 * k, px + 30 * k, py - 20))
+        d.path("M%.1f,%.1f a42,46 0 0 1 84,0 l-12,-8 l-12,10 l-12,-10 l-12,10 l-12,-10 l-12,10 Z"
+               % (px - 42 + 30 * k, py - 12), SHELL, stroke=darker(SHELL, 0.62))
+        d.raw("</g>")
+    # White and yolk falling into the bowl.
+    d.path("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z"
+           % (px - 14, py - 4, px - 26, py + 80, px - 40, py + 150, px - 2, h - 6,
+              px + 40, py + 150, px + 26, py + 80, px + 14, py - 4), ALBUMEN, stroke=darker(CREAM, 0.75), width=3)
+    d.circle(px - 2, h - 40, 30, YOLK)
+    return d
+
+
+def counter_egg():
+    w, h = SIZE["add_ingredients/egg3.png"]
+    d = Doc(w, h)
+    whole_egg(d, w / 2, h / 2 + 2, w / 2 - 5, h / 2 - 6)
+    for x, y in ((30, 62), (52, 74), (40, 84)):
+        d.circle(x, y, 2.5, darker(SHELL, 0.85), hl=False, flat=True, stroke="none")
+    return d
+
+
+def yolk():
+    w, h = SIZE["add_ingredients/egg.png"]
+    d = Doc(w, h)
+    d.path(wobbly_circle(w / 2, h / 2, 0, n=9, amp=0.12, rx=w / 2 - 6, ry=h / 2 - 6), ALBUMEN,
+           stroke=darker(CREAM, 0.78))
+    d.circle(w / 2 - 4, h / 2 - 2, 30, YOLK)
+    return d
+
+
+def pile(color, fleck):
+    w, h = SIZE["add_ingredients/pile"]
+    d = Doc(w, h, outline=3)
+    d.path("M6,%d C14,18 34,6 48,6 C62,6 82,18 90,%d Z" % (h - 8, h - 8), color, stroke=darker(color, 0.7))
+    rnd = random.Random(color)
+    for _ in range(26):
+        x, y = rnd.uniform(18, 78), rnd.uniform(16, h - 12)
+        d.circle(x, y, rnd.uniform(1.5, 3), fleck, hl=False, flat=True, stroke="none")
+    return d
+
+
+def shaker(key, body, cap, cap_point, round_):
+    """Upright shaker; the holes of its cap are at cap_point (game units), where powder comes out."""
+    w, h = SIZE[key]
+    d = Doc(w, h)
+    hx, hy = cap_point[0], d.gy(cap_point[1])
+    top = hy + 26
+    if round_:
+        d.path("M10,%d C6,%d 14,%d %d,%d C%d,%d %d,%d %d,%d Z"
+               % (h - 6, top + 30, top, w / 2, top, w - 14, top, w - 6, top + 30, w - 10, h - 6), body)
+    else:
+        d.rrect(12, top, w - 24, h - top - 5, 20, body)
+    d.path("M%.1f,%.1f a%.1f,%.1f 0 0 1 %.1f,0 Z" % (hx - 34, top + 4, 34, 30, 68), cap)
+    d.rrect(hx - 38, top - 2, 76, 14, 7, darker(cap, 0.85), hl=False)
+    for dx, dy in ((-10, 0), (10, 0), (0, -8), (0, 8)):
+        d.circle(hx + dx, hy + 6 + dy * 0.6, 3, darker(cap, 0.4), hl=False, flat=True, stroke="none")
+    d.highlight(30, top + 40, 8, 24, rot=0, opacity=0.4)
+    return d
+
+
+def whisk(with_batter):
+    w, h = SIZE["add_ingredients/whisk"]
+    d = Doc(w, h)
+    jx, jy = w * WHISK_JUDGE[0], d.gy(h * WHISK_JUDGE[1])
+    ang = 42   # handle up and to the right
+    inner = Doc(w, h)
+    # Drawn pointing down along +y from the origin: head first (at the judge point), then the handle.
+    for k in (-1, -0.45, 0.45, 1):
+        inner.curve("M0,-40 C%.1f,30 %.1f,90 0,100 C%.1f,90 %.1f,30 0,-40" % (36 * k, 30 * k, -30 * k * 0.2,
+                                                                               -36 * k * 0.2), darker(STEEL, 0.7), 8)
+        inner.curve("M0,-40 C%.1f,30 %.1f,90 0,100" % (36 * k, 30 * k), STEEL, 4)
+    if with_batter:
+        inner.path("M-30,40 C-34,80 -12,104 0,104 C14,104 34,80 30,40 C18,52 -18,52 -30,40 Z", YOLK,
+                   stroke=darker(YOLK, 0.7), width=3, opacity=0.9)
+    inner.rrect(-14, -150, 28, 118, 14, "#F06C9B")
+    inner.rrect(-10, -44, 20, 16, 5, STEEL, hl=False)
+    d.group("translate(%.1f %.1f) rotate(%d) translate(0,-85)" % (jx, jy, ang), inner)
+    if with_batter:
+        for r in (40, 56):
+            d.curve("M%.1f,%.1f a%d,%d 0 0 1 %d,-%d" % (jx - 30, jy + 30, r, r, r, r * 0.6), lighter(SKY, 0.2), 5, 0.8)
+    return d
+
+
+def mixture(stage):
+    """Round so it can turn with the whisk; stage 1 is streaky yolk and white, 5 smooth and foamy."""
+    w, h = SIZE["add_ingredients/mix"]
+    d = Doc(w, h, outline=4)
+    cx, cy, r = w / 2, h / 2, w / 2 - 6
+    t = (stage - 1) / 4
+    base = mix("#FFE7A0", YOLK, t)
+    d.circle(cx, cy, r, base, hl=False, stroke=darker(YOLK, 0.75))
+    rnd = random.Random(stage)
+    # Swirls of white (fading as it mixes) and a yolk spiral.
+    for i in range(3):
+        rr = r * (0.3 + 0.22 * i)
+        d.curve("M%.1f,%.1f A%.1f,%.1f 0 0 1 %.1f,%.1f" % (polar(cx, cy, rr, 120 * i) + (rr, rr) +
+                                                           polar(cx, cy, rr, 120 * i + 150)),
+                ALBUMEN, 26 - 4 * i, 0.75 * (1 - t) + 0.15)
+    for i in range(int(5 - stage) + 1):
+        x, y = polar(cx, cy, r * rnd.uniform(0.2, 0.6), rnd.uniform(0, 360))
+        d.circle(x, y, 26 * (1 - t) + 8, mix(YOLK, "#FFB020", 0.4), hl=True, width=2)
+    for _ in range(30):
+        x, y = polar(cx, cy, r * math.sqrt(rnd.random()) * 0.9, rnd.uniform(0, 360))
+        d.circle(x, y, rnd.uniform(1.5, 3), PEPPER, hl=False, flat=True, stroke="none", opacity=0.8)
+    for _ in range(int(14 * t)):
+        x, y = polar(cx, cy, r * math.sqrt(rnd.random()) * 0.85, rnd.uniform(0, 360))
+        d.circle(x, y, rnd.uniform(4, 9), "#FFFFFF", hl=False, width=1.5, stroke=lighter(YOLK, 0.2), opacity=0.7)
+    d.highlight(cx - r * 0.4, cy - r * 0.5, r * 0.3, r * 0.1, opacity=0.45)
+    return d
+
+
+def pictures():
+    yield "add_ingredients/bowl.png", bowl()
+    yield "add_ingredients/bowl_egg1.png", crack_frame(False)
+    yield "add_ingredients/bowl_egg2.png", crack_frame(True)
+    yield "add_ingredients/egg3.png", counter_egg()
+    yield "add_ingredients/egg.png", yolk()
+    yield "add_ingredients/pepper.png", pile("#6B6B74", "#2A2A30")
+    yield "add_ingredients/salt.png", pile("#FFFFFF", "#DDE6EE")
+    yield "add_ingredients/pepperX.png", shaker("add_ingredients/pepperX.png", PEPPER, STEEL, (49, 131), False)
+    yield "add_ingredients/saltX.png", shaker("add_ingredients/saltX.png", "#FFFFFF", SKY, (57, 129), True)
+    yield "add_ingredients/whrisk0.png", whisk(False)
+    yield "add_ingredients/whrisk1.png", whisk(True)
+    for stage in range(1, 6):
+        yield "add_ingredients/mix%d.png" % stage, mixture(stage)
