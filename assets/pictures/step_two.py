@@ -1,0 +1,252 @@
+"""Step two: stove, flame, pan, oil bottle and drops, butter, the egg bowl and the frying egg."""
+import math
+import random
+
+from art import (BROWN, CREAM, GOLDEN, OMELETTE, STEEL, TOMATO, WHITE, YOLK, Doc, darker, lighter, mix, polar,
+                 poly_path, wobbly_circle)
+from layout import OIL0_SPOUT, OIL_DROP_ANCHOR, OIL_TIP, POT_ANCHOR, POT_SURFACE_R, SIZE, STOVE_ANCHOR
+
+OIL = "#F2C230"
+BUTTER = "#FFE58A"
+RAW_EGG = "#FFC93C"
+PAN_RED = TOMATO
+PAN_INSIDE = "#4A4F57"
+OIL_SCALE, OIL_TURN = 2.0, -100   # how the screen turns the bottle before it pours
+
+
+def anchor_svg(d, key, anchor):
+    w, h = SIZE[key]
+    return w * anchor[0], d.gy(h * anchor[1])
+
+
+def stove():
+    key = "fry_egg/luzi.png"
+    w, h = SIZE[key]
+    d = Doc(w, h, outline=5)
+    cx, cy = anchor_svg(d, key, STOVE_ANCHOR)
+    d.rrect(6, 6, w - 12, h - 12, 50, "#F4F1EA", hl=False)
+    d.highlight(120, 40, 80, 10, rot=-4)
+    d.circle(cx, cy, 170, "#3C3F45", hl=False)
+    d.circle(cx, cy, 110, "#2C2E33", hl=False, width=3)
+    for a in range(0, 360, 60):   # pan support arms
+        x0, y0 = polar(cx, cy, 90, a)
+        x1, y1 = polar(cx, cy, 245, a)
+        d.line([(x0, y0), (x1, y1)], "#2C2E33", 18)
+    d.circle(cx, cy, 60, STEEL, hl=True, width=3)
+    for x in (90, w - 90):
+        d.circle(x, h - 50, 24, TOMATO)
+        d.rrect(x - 4, h - 70, 8, 20, 4, WHITE, hl=False, flat=True, stroke="none")
+    return d
+
+
+def flame():
+    key = "fry_egg/fire.png"
+    w, h = SIZE[key]
+    d = Doc(w, h, outline=3)
+    cx, cy = anchor_svg(d, key, STOVE_ANCHOR)
+    for i in range(18):   # tongues peek out around the pan
+        a = i * 20
+        base_l, base_r = polar(cx, cy, 208, a - 9), polar(cx, cy, 208, a + 9)
+        tip = polar(cx, cy, 262, a + 4)
+        mid = polar(cx, cy, 236, a - 4)
+        d.path("M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z"
+               % (base_l + mid + tip + polar(cx, cy, 240, a + 12) + base_r), "#FF9A3C", stroke="#E06A1C")
+        inner = polar(cx, cy, 240, a + 2)
+        d.path("M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z" % (polar(cx, cy, 212, a - 4) + inner + polar(cx, cy, 212, a + 6)),
+               YOLK, flat=True, stroke="none")
+    d.raw('<circle cx="%.1f" cy="%.1f" r="205" fill="none" stroke="#5BC0EB" stroke-width="12" opacity="0.8"/>'
+          % (cx, cy))
+    return d
+
+
+def pan():
+    key = "fry_egg/pot.png"
+    w, h = SIZE[key]
+    d = Doc(w, h, outline=5)
+    cx, cy = anchor_svg(d, key, POT_ANCHOR)
+    d.rrect(cx - 30, cy + 200, 60, h - cy - 206, 24, BROWN)
+    d.rrect(cx - 22, cy + 220, 44, 30, 10, STEEL, hl=False)
+    d.circle(cx, h - 40, 8, darker(BROWN, 0.7), hl=False, flat=True, stroke="none")
+    d.circle(cx, cy, POT_SURFACE_R + 30, PAN_RED, hl=False)
+    d.raw('<circle cx="%.1f" cy="%.1f" r="%d" fill="%s" stroke="%s" stroke-width="5"/>'
+          % (cx, cy, POT_SURFACE_R, d.radial("#666C75", PAN_INSIDE, "paninside"), darker(PAN_RED, 0.55)))
+    d.highlight(cx - 130, cy - 150, 60, 12, rot=-40, opacity=0.45)
+    d.highlight(cx - 90, cy - 90, 50, 6, rot=-40, opacity=0.15)
+    return d
+
+
+def bottle(d):
+    """Upright oil bottle in its own 70 x 170 box; the nozzle tip is OIL_TIP."""
+    w, h = SIZE["fry_egg/oil.png"]
+    tx, ty = OIL_TIP[0], h - OIL_TIP[1]
+    d.path("M10,70 C10,58 22,54 26,46 L26,34 L44,34 L44,46 C48,54 60,58 60,70 L62,156 C62,164 56,166 50,166 "
+           "L20,166 C14,166 8,164 8,156 Z", OIL, stroke=darker(OIL, 0.6))
+    d.rrect(14, 96, 42, 40, 10, CREAM, hl=False, width=3, stroke=darker(OIL, 0.6))
+    d.path("M35,104 C46,110 46,126 35,130 C24,126 24,110 35,104 Z", "#5DBB63", width=2.5)
+    d.rrect(22, 20, 26, 16, 6, TOMATO, hl=False)
+    d.path("M26,22 L%.1f,%.1f L%.1f,%.1f L34,20 Z" % (tx - 1, ty + 2, tx + 4, ty - 2), TOMATO, width=3)
+    d.highlight(20, 80, 5, 24, rot=0, opacity=0.45)
+
+
+def oil_tool():
+    w, h = SIZE["fry_egg/oil.png"]
+    d = Doc(w, h)
+    bottle(d)
+    return d
+
+
+def oil_pouring():
+    """The bottle as the screen shows it when pouring: scaled 2, turned -100 degrees, centred.
+
+    The canvas is centred on the bottle's centre and sized so that the nozzle tip falls on the
+    drop spout point (34, 31)."""
+    w, h = SIZE["fry_egg/oil.png"]
+    ox, oy = OIL_TIP[0] - w / 2, OIL_TIP[1] - h / 2              # tip from the centre, y up
+    a = math.radians(-OIL_TURN)   # the game's negative turn is counter-clockwise
+    rx = OIL_SCALE * (ox * math.cos(a) - oy * math.sin(a))
+    ry = OIL_SCALE * (ox * math.sin(a) + oy * math.cos(a))
+    cw, ch = 2 * (OIL0_SPOUT[0] - rx), 2 * (OIL0_SPOUT[1] - ry)
+    d = Doc(round(cw), round(ch))
+    inner = Doc(w, h)
+    bottle(inner)
+    # SVG turns clockwise for positive angles (y down), the game counter-clockwise for negative ones.
+    d.group("translate(%.2f %.2f) rotate(%.1f) scale(%.1f) translate(%.1f %.1f)"
+            % (cw / 2, ch / 2, OIL_TURN, OIL_SCALE, -w / 2, -h / 2), inner)
+    return d
+
+
+def drop():
+    w, h = SIZE["fry_egg/oil1.png"]
+    d = Doc(w, h, outline=2.5)
+    tx, ty = w * OIL_DROP_ANCHOR[0], d.gy(h * OIL_DROP_ANCHOR[1])
+    d.path("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z"
+           % (tx, ty, tx + 4, ty + 10, w - 3, h - 16, tx, h - 3, 3, h - 16, tx - 4, ty + 10, tx, ty), OIL)
+    return d
+
+
+def pool(stage):
+    w, h = SIZE["fry_egg/pool"]
+    d = Doc(w, h, outline=3)
+    k = (0.45, 0.72, 1.0)[stage]
+    d.path(wobbly_circle(w / 2, h / 2, 0, n=9, amp=0.1, phase=stage, rx=(w / 2 - 6) * k, ry=(h / 2 - 6) * k),
+           OIL, stroke=darker(OIL, 0.7), opacity=0.82)
+    d.highlight(w / 2 - 40 * k, h / 2 - 34 * k, 26 * k, 8 * k, opacity=0.6)
+    return d
+
+
+def butter_block():
+    w, h = SIZE["fry_egg/butter.png"]
+    d = Doc(w, h, outline=3)
+    d.path("M6,24 L24,6 L84,6 L84,44 L66,62 L6,62 Z", darker(BUTTER, 0.9))
+    d.path("M6,24 L24,6 L84,6 L66,24 Z", lighter(BUTTER, 0.3), width=3, stroke=darker(BUTTER, 0.62))
+    d.rrect(6, 24, 60, 38, 3, BUTTER, hl=False, width=3, stroke=darker(BUTTER, 0.62))
+    d.highlight(24, 34, 12, 4, rot=0)
+    return d
+
+
+def butter_melt(stage):
+    """Four stages from a softening block to a golden puddle."""
+    w, h = SIZE["fry_egg/melt"]
+    d = Doc(w, h, outline=3)
+    t = stage / 3
+    d.path(wobbly_circle(w / 2, h / 2 + 6, 0, n=8, amp=0.12, phase=stage, rx=30 + 38 * t, ry=22 + 28 * t),
+           mix(BUTTER, "#F4C040", 0.5 + 0.3 * t), stroke=darker(OIL, 0.72), opacity=0.9)
+    s = 1 - t
+    if s > 0.05:
+        d.rrect(w / 2 - 28 * s, h / 2 - 10 - 18 * s, 56 * s, 36 * s, 10 * s, BUTTER, hl=True, width=3,
+                stroke=darker(BUTTER, 0.62))
+    for i in range(stage + 1):
+        x, y = polar(w / 2, h / 2 + 6, (34 + 34 * t), 40 + 95 * i)
+        d.circle(x, y, 4 + stage, "#FFFFFF", hl=False, flat=True, stroke="none", opacity=0.7)
+    return d
+
+
+def egg_bowl(d, cx, cy, s, tilt, fill):
+    """A small blue bowl of beaten egg, 3/4 view, turned by tilt degrees around its centre."""
+    d.raw('<g transform="rotate(%.1f %.1f %.1f)">' % (tilt, cx, cy))
+    d.path("M%.1f,%.1f A%.1f,%.1f 0 0 0 %.1f,%.1f Z" % (cx - 62 * s, cy - 10 * s, 62 * s, 52 * s, cx + 62 * s,
+                                                       cy - 10 * s), "#5BC0EB")
+    d.ellipse(cx, cy - 10 * s, 62 * s, 18 * s, lighter("#5BC0EB", 0.3), hl=False)
+    if fill > 0:
+        d.ellipse(cx, cy - 10 * s, 52 * s * fill + 4, 12 * s * fill + 2, RAW_EGG, hl=False, width=3)
+    d.highlight(cx - 34 * s, cy + 12 * s, 10 * s, 5 * s, opacity=0.45)
+    d.raw("</g>")
+
+
+def bowl_tool():
+    w, h = SIZE["fry_egg/bowl.png"]
+    d = Doc(w, h, outline=3)
+    egg_bowl(d, w / 2, h / 2 + 4, 1.0, 0, 1.0)
+    return d
+
+
+POUR_FRAMES = [  # bowl tilt (degrees), egg left in the bowl, stream width (0 = none)
+    (0, 1.0, 0), (-25, 0.95, 0), (-55, 0.8, 14), (-70, 0.55, 26), (-75, 0.3, 16), (-80, 0.0, 0)]
+
+
+def pour_frame(tilt, fill, stream):
+    """Frames of the egg being poured; the stream ends on the pan's centre below."""
+    w, h = SIZE["fry_egg/pour"]
+    d = Doc(w, h, outline=5)
+    bx, by, s = 250, 150, 1.8
+    if stream:
+        # The stream leaves from the bowl's left lip wherever the tilt has put it.
+        a = math.radians(tilt)
+        lx, ly = -62 * s, -10 * s
+        lip = (bx + lx * math.cos(a) - ly * math.sin(a), by + lx * math.sin(a) + ly * math.cos(a))
+        end = (230, h - 40)
+        d.path("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z"
+               % (lip[0] - stream / 2, lip[1], lip[0] - 20, lip[1] + 120, end[0] - stream / 2, end[1] - 120,
+                  end[0] - stream / 2, end[1], end[0] + stream / 2, end[1], end[0] + stream / 2, end[1] - 120,
+                  lip[0] + 20, lip[1] + 120, lip[0] + stream / 2, lip[1]), RAW_EGG, stroke=darker(RAW_EGG, 0.7))
+        d.ellipse(end[0], end[1], stream * 2.2, stream * 0.7, RAW_EGG, hl=False)
+    egg_bowl(d, bx, by, s, tilt, fill)
+    return d
+
+
+def raw_egg():
+    w, h = SIZE["fry_egg/egg"]
+    d = Doc(w, h, outline=4)
+    d.path(wobbly_circle(w / 2, h / 2, 0, n=11, amp=0.06, rx=180, ry=180), RAW_EGG, stroke=darker(RAW_EGG, 0.7),
+           opacity=0.95)
+    d.highlight(w / 2 - 80, h / 2 - 90, 60, 14, opacity=0.55)
+    d.highlight(w / 2 + 60, h / 2 + 60, 30, 6, opacity=0.3)
+    return d
+
+
+def frying(stage):
+    """The omelette setting: pale and glossy, then firmer, then golden with brown spots."""
+    w, h = SIZE["fry_egg/egg"]
+    d = Doc(w, h, outline=4)
+    base = (mix(RAW_EGG, OMELETTE, 0.5), OMELETTE, mix(OMELETTE, GOLDEN, 0.25))[stage]
+    d.path(wobbly_circle(w / 2, h / 2, 0, n=11, amp=0.05, phase=1, rx=184, ry=182), base, stroke=darker(GOLDEN, 0.75))
+    rnd = random.Random(stage)
+    for _ in range((2, 9, 16)[stage]):
+        x, y = polar(w / 2, h / 2, rnd.uniform(20, 150), rnd.uniform(0, 360))
+        r = rnd.uniform(8, 20)
+        d.path(wobbly_circle(x, y, r, n=6, amp=0.2, phase=rnd.random() * 6), mix(base, GOLDEN, 0.3 + 0.3 * stage),
+               flat=True, stroke="none", opacity=0.8)
+    d.raw('<circle cx="%d" cy="%d" r="168" fill="none" stroke="%s" stroke-width="10" opacity="%.2f"/>'
+          % (w / 2, h / 2, GOLDEN, 0.2 + 0.25 * stage))
+    d.highlight(w / 2 - 80, h / 2 - 90, 64, 14, opacity=0.5 - 0.1 * stage)
+    return d
+
+
+def pictures():
+    yield "fry_egg/luzi.png", stove()
+    yield "fry_egg/fire.png", flame()
+    yield "fry_egg/pot.png", pan()
+    yield "fry_egg/oil.png", oil_tool()
+    yield "fry_egg/oil0.png", oil_pouring()
+    yield "fry_egg/oil1.png", drop()
+    for i in range(3):
+        yield "fry_egg/oil%d.png" % (i + 2), pool(i)
+    yield "fry_egg/butter.png", butter_block()
+    for i in range(4):
+        yield "fry_egg/butter%d.png" % (i + 1), butter_melt(i)
+    yield "fry_egg/bowl.png", bowl_tool()
+    for i, frame in enumerate(POUR_FRAMES):
+        yield "fry_egg/bowl%d.png" % (i + 1), pour_frame(*frame)
+    yield "fry_egg/egg.png", raw_egg()
+    for i in range(3):
+        yield "fry_egg/egg%d.png" % (i + 1), frying(i)
