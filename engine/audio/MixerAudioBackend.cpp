@@ -63,8 +63,6 @@ bool MixerAudioBackend::playMusic(const std::string& fullPath, bool loop) {
         _music = music;
         _musicPath = fullPath;
     }
-    // A pause left over from the previous track would hold the new one too.
-    Mix_ResumeMusic();
     return Mix_PlayMusic(_music, loop ? -1 : 0) == 0;
 }
 

@@ -121,8 +121,12 @@ TEST(MixerAudioBackendTest, FinishedEffectIsForgotten) {
         waited += 20;
     }
     EXPECT_EQ(backend->effectState(1), PlayState::Stopped);
-    backend->pauseEffect(1);  // an id whose channel now plays nothing must not reach it
+    // The freed channel goes to the next effect; the finished id must not reach it.
+    ASSERT_TRUE(backend->playEffect(2, fixturePath("tone.mp3"), true, 1.0f, 0.0f, 1.0f));
+    backend->pauseEffect(1);
+    backend->stopEffect(1);
     EXPECT_EQ(backend->effectState(1), PlayState::Stopped);
+    EXPECT_EQ(backend->effectState(2), PlayState::Playing);
 }
 
 TEST(MixerAudioBackendTest, DeviceThatCannotOpenLogsOneLineAndGivesNothing) {
@@ -133,24 +137,31 @@ TEST(MixerAudioBackendTest, DeviceThatCannotOpenLogsOneLineAndGivesNothing) {
 }
 
 TEST(MixerAudioBackendTest, UndecodableFileLogsOneLineOncePerFile) {
-    const std::string broken = std::string(TEST_BINARY_DIR) + "/not a sound.mp3";
-    std::FILE* file = std::fopen(broken.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fputs("this is text, not audio\n", file);
-    std::fclose(file);
+    const std::string effectFile = std::string(TEST_BINARY_DIR) + "/not an effect.mp3";
+    const std::string musicFile = std::string(TEST_BINARY_DIR) + "/not music.mp3";
+    for (const std::string& path : {effectFile, musicFile}) {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs("this is text, not audio\n", file);
+        std::fclose(file);
+    }
 
     engine::AudioPlayer* player = engine::AudioPlayer::getInstance();
     player->useBackend(openMixer());
     AudioCapture capture;
     for (int round = 0; round < 3; ++round) {
-        const unsigned id = player->playEffect(broken);
+        const unsigned id = player->playEffect(effectFile);
         EXPECT_NE(id, 0u);
         EXPECT_EQ(player->backend().effectState(id), PlayState::Stopped);
+        player->playBackgroundMusic(musicFile);
+        EXPECT_FALSE(player->isBackgroundMusicPlaying());
     }
-    ASSERT_EQ(capture.log.size(), 1u);
-    EXPECT_NE(capture.log[0].find(broken), std::string::npos);
+    ASSERT_EQ(capture.log.size(), 2u);
+    EXPECT_NE(capture.log[0].find(effectFile), std::string::npos);
+    EXPECT_NE(capture.log[1].find(musicFile), std::string::npos);
     player->shutdown();
-    std::remove(broken.c_str());
+    std::remove(effectFile.c_str());
+    std::remove(musicFile.c_str());
 }
 
 }  // namespace
