@@ -1,0 +1,267 @@
+"""Shape kinds for small foods (fillings and fruits). Each kind draws one item centred at
+(cx, cy) with size s (about its diameter); the families pick a kind and colours per item."""
+import math
+import random
+
+from art import CREAM, LEAF, WHITE, darker, lighter, mix, polar, poly_path, smooth_path, star_points, wobbly_circle
+
+
+def slice_(d, cx, cy, s, rim, flesh, seed=None, pattern="seeds", core=None):
+    """A round cross-section: rim, flesh and its inner pattern (seeds, segments, ring of seeds)."""
+    r = s / 2
+    d.circle(cx, cy, r, rim, hl=False)
+    d.circle(cx, cy, r * 0.84, flesh, hl=False, width=2, stroke=darker(flesh, 0.8))
+    if pattern == "segments":
+        for i in range(8):
+            a = i * 45
+            d.path(poly_path([polar(cx, cy, r * 0.12, a - 15), polar(cx, cy, r * 0.74, a - 18),
+                              polar(cx, cy, r * 0.74, a + 18), polar(cx, cy, r * 0.12, a + 15)]),
+                   lighter(flesh, 0.2), width=2, stroke=darker(flesh, 0.85))
+    elif pattern == "chambers":   # tomato
+        for i in range(3):
+            x, y = polar(cx, cy, r * 0.42, i * 120 - 90)
+            d.ellipse(x, y, r * 0.22, r * 0.3, lighter(flesh, 0.25), hl=False, rot=i * 120, width=2)
+            for k in (-1, 1):
+                sx, sy = polar(x, y, r * 0.1, i * 120 + 90 * k)
+                d.ellipse(sx, sy, r * 0.06, r * 0.09, seed, hl=False, flat=True, stroke="none")
+    elif pattern == "seedring":   # kiwi, dragon fruit
+        d.circle(cx, cy, r * 0.28, core, hl=False, flat=True, stroke="none")
+        for i in range(14):
+            x, y = polar(cx, cy, r * 0.46, i * 360 / 14)
+            d.ellipse(x, y, r * 0.05, r * 0.09, seed, hl=False, flat=True, stroke="none", rot=i * 360 / 14 + 90)
+    elif pattern == "dots":
+        rnd = random.Random(rim)
+        for _ in range(9):
+            x, y = polar(cx, cy, r * 0.55 * math.sqrt(rnd.random()), rnd.uniform(0, 360))
+            d.circle(x, y, r * 0.05, seed, hl=False, flat=True, stroke="none")
+    d.highlight(cx - r * 0.38, cy - r * 0.45, r * 0.28, r * 0.1)
+
+
+def ring(d, cx, cy, s, color, hole=0.55, inner=None):
+    r = s / 2
+    circ = "M%.1f,%.1f a{0},{0} 0 1 0 {1},0 a{0},{0} 0 1 0 -{1},0 Z"
+    d.raw('<path d="%s %s" fill-rule="evenodd" fill="%s" stroke="%s" stroke-width="%.1f"/>'
+          % (circ.format(r, 2 * r) % (cx - r, cy), circ.format(r * hole, 2 * r * hole) % (cx - r * hole, cy),
+             d.grad(color), darker(color), d.outline))
+    if inner:
+        d.raw('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="none" stroke="%s" stroke-width="%.1f" opacity="0.7"/>'
+              % (cx, cy, r * (1 + hole) / 2, inner, r * 0.08))
+    d.highlight(cx - r * 0.45, cy - r * 0.5, r * 0.2, r * 0.08)
+
+
+def leaf(d, cx, cy, s, color, rot=-30):
+    r = s / 2
+    d.raw('<g transform="rotate(%d %.1f %.1f)">' % (rot, cx, cy))
+    d.path("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z"
+           % (cx - r, cy, cx - r * 0.4, cy - r * 0.8, cx + r * 0.5, cy - r * 0.7, cx + r, cy,
+              cx + r * 0.5, cy + r * 0.7, cx - r * 0.4, cy + r * 0.8, cx - r, cy), color)
+    d.curve("M%.1f,%.1f L%.1f,%.1f" % (cx - r * 1.05, cy, cx + r * 0.8, cy), darker(color, 0.75), 2.5)
+    for k in (-0.3, 0.1, 0.45):
+        d.curve("M%.1f,%.1f l%.1f,%.1f M%.1f,%.1f l%.1f,%.1f" % (cx + r * k, cy, r * 0.25, -r * 0.35, cx + r * k,
+                                                               cy, r * 0.25, r * 0.35), darker(color, 0.8), 2)
+    d.highlight(cx - r * 0.3, cy - r * 0.3, r * 0.25, r * 0.08)
+    d.raw("</g>")
+
+
+def cluster(d, cx, cy, s, color, n=5, small=0.26, spot=None, leafy=False):
+    """Round things in a heap: peas, blueberries, grapes, corn."""
+    r = s / 2
+    rnd = random.Random(color + str(n))
+    pts = [(cx, cy)] + [polar(cx, cy, r * 0.52, i * 360 / (n - 1) + rnd.uniform(-10, 10)) for i in range(n - 1)]
+    if leafy:
+        leaf(d, cx, cy - r * 0.55, s * 0.5, LEAF, rot=-10)
+    for x, y in sorted(pts, key=lambda p: p[1]):
+        d.circle(x, y, r * small * 1.6 if n < 6 else r * small * 1.35, color, width=max(2, d.outline * 0.7))
+        if spot:
+            d.circle(x + r * 0.08, y + r * 0.06, r * 0.05, spot, hl=False, flat=True, stroke="none")
+
+
+def cube(d, cx, cy, s, color, pattern=None):
+    r = s * 0.42
+    top, side = lighter(color, 0.25), darker(color, 0.85)
+    d.path(poly_path([(cx - r, cy - r * 0.5), (cx - r * 0.4, cy - r), (cx + r, cy - r), (cx + r * 0.4, cy - r * 0.5)]),
+           top, width=3)
+    d.path(poly_path([(cx + r * 0.4, cy - r * 0.5), (cx + r, cy - r), (cx + r, cy + r * 0.5), (cx + r * 0.4, cy + r)]),
+           side, width=3)
+    d.rrect(cx - r, cy - r * 0.5, r * 1.4, r * 1.5, 6, color, hl=True, width=3)
+    if pattern == "diamonds":
+        for i in range(3):
+            d.curve("M%.1f,%.1f l%.1f,%.1f" % (cx - r + i * r * 0.45, cy - r * 0.5, r * 0.5, r * 1.5),
+                    darker(color, 0.75), 2, 0.6)
+
+
+def strip(d, cx, cy, s, color, stripe=None, wavy=True):
+    r = s / 2
+    k = 0.25 if wavy else 0
+    d.path("M%.1f,%.1f q%.1f,%.1f %.1f,0 q%.1f,%.1f %.1f,0 l0,%.1f q%.1f,%.1f %.1f,0 q%.1f,%.1f %.1f,0 Z"
+           % (cx - r, cy - r * 0.2, r * 0.5, -r * k, r, r * 0.5, r * k, r, r * 0.4, -r * 0.5, -r * k, -r,
+              -r * 0.5, r * k, -r), color)
+    if stripe:
+        d.curve("M%.1f,%.1f q%.1f,%.1f %.1f,0 q%.1f,%.1f %.1f,0" % (cx - r * 0.9, cy, r * 0.45, -r * k, r * 0.9,
+                                                                 r * 0.45, r * k, r * 0.9), stripe, s * 0.09)
+    d.highlight(cx - r * 0.5, cy - r * 0.12, r * 0.25, r * 0.05, rot=-8)
+
+
+def disc(d, cx, cy, s, color, rim=None, flecks=None):
+    """Round meat slices: ham with its fat rim, sausage with flecks."""
+    r = s / 2
+    d.circle(cx, cy, r, rim or color, hl=False)
+    if rim:
+        d.circle(cx, cy, r * 0.82, color, hl=False, width=2)
+    if flecks:
+        rnd = random.Random(color)
+        for _ in range(8):
+            x, y = polar(cx, cy, r * 0.6 * math.sqrt(rnd.random()), rnd.uniform(0, 360))
+            d.circle(x, y, r * 0.08, flecks, hl=False, flat=True, stroke="none")
+    d.highlight(cx - r * 0.38, cy - r * 0.45, r * 0.28, r * 0.1)
+
+
+def wedge(d, cx, cy, s, rind, flesh, seed=None, holes=False, seeds_n=4):
+    """A triangle-ish wedge: cheese (with holes), watermelon (rind and seeds), orange wedge."""
+    r = s / 2
+    d.path("M%.1f,%.1f L%.1f,%.1f A%.1f,%.1f 0 0 0 %.1f,%.1f Z"
+           % (cx, cy - r * 0.9, cx - r * 0.9, cy + r * 0.35, r * 0.9, r * 0.4, cx + r * 0.9, cy + r * 0.35), rind)
+    d.path("M%.1f,%.1f L%.1f,%.1f A%.1f,%.1f 0 0 0 %.1f,%.1f Z"
+           % (cx, cy - r * 0.66, cx - r * 0.66, cy + r * 0.25, r * 0.66, r * 0.26, cx + r * 0.66, cy + r * 0.25),
+           flesh, width=2)
+    if holes:
+        for x, y, rr in ((-0.35, 0.15, 0.1), (0.2, 0.0, 0.13), (0.0, -0.25, 0.08)):
+            d.circle(cx + r * x, cy + r * y, r * rr, darker(flesh, 0.85), hl=False, width=1.5)
+    if seed:
+        for i in range(seeds_n):
+            x, y = cx + (i - (seeds_n - 1) / 2) * r * 0.28, cy - r * 0.05 + abs(i - (seeds_n - 1) / 2) * r * 0.1
+            d.ellipse(x, y, r * 0.05, r * 0.09, seed, hl=False, flat=True, stroke="none")
+    d.highlight(cx - r * 0.45, cy - r * 0.05, r * 0.2, r * 0.07)
+
+
+def triangle(d, cx, cy, s, color, holes=True):
+    r = s / 2
+    d.path(poly_path([(cx - r, cy + r * 0.6), (cx + r * 0.9, cy + r * 0.6), (cx + r * 0.2, cy - r * 0.8)]), color)
+    if holes:
+        for x, y, rr in ((-0.3, 0.3, 0.12), (0.3, 0.35, 0.09), (0.15, -0.1, 0.1)):
+            d.circle(cx + r * x, cy + r * y, r * rr, darker(color, 0.82), hl=False, width=1.5)
+    d.highlight(cx - r * 0.1, cy - r * 0.1, r * 0.2, r * 0.06, rot=-50)
+
+
+def mushroom(d, cx, cy, s, color):
+    r = s / 2
+    d.rrect(cx - r * 0.22, cy - r * 0.05, r * 0.44, r * 0.9, r * 0.15, CREAM, hl=False)
+    d.path("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z" % (cx - r, cy + r * 0.05, cx - r, cy - r * 1.1, cx + r,
+                                                            cy - r * 1.1, cx + r, cy + r * 0.05), color)
+    for i in range(7):   # gills under the cap
+        x = cx - r * 0.8 + i * r * 0.27
+        d.curve("M%.1f,%.1f L%.1f,%.1f" % (x, cy + r * 0.02, cx + (x - cx) * 0.4, cy - r * 0.12), darker(color, 0.7), 2)
+    d.highlight(cx - r * 0.4, cy - r * 0.55, r * 0.25, r * 0.1)
+
+
+def floret(d, cx, cy, s, color):
+    r = s / 2
+    d.path("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (cx - r * 0.2, cy, cx - r * 0.3, cy + r, cx + r * 0.3,
+                                                             cy + r, cx + r * 0.2, cy), lighter(color, 0.35), width=3)
+    for x, y, rr in ((-0.45, -0.1, 0.38), (0.45, -0.1, 0.38), (0, -0.45, 0.42), (0, 0.05, 0.35)):
+        d.circle(cx + r * x, cy + r * y, r * rr, color, width=3)
+
+
+def shrimp(d, cx, cy, s, color):
+    r = s / 2
+    d.curve("M%.1f,%.1f A%.1f,%.1f 0 1 1 %.1f,%.1f" % (cx - r * 0.6, cy + r * 0.4, r * 0.6, r * 0.6, cx + r * 0.2,
+                                                       cy + r * 0.55), darker(color, 0.65), r * 0.62)
+    d.curve("M%.1f,%.1f A%.1f,%.1f 0 1 1 %.1f,%.1f" % (cx - r * 0.6, cy + r * 0.4, r * 0.6, r * 0.6, cx + r * 0.2,
+                                                       cy + r * 0.55), color, r * 0.5)
+    for a in (200, 250, 300, 350):
+        x, y = polar(cx, cy, r * 0.6, a)
+        x2, y2 = polar(cx, cy, r * 0.85, a)
+        d.line([(x, y), (x2, y2)], WHITE, 2.5, 0.7)
+    d.path("M%.1f,%.1f l%.1f,%.1f l%.1f,%.1f Z" % (cx + r * 0.2, cy + r * 0.5, r * 0.45, r * 0.05, -r * 0.2, r * 0.35),
+           darker(color, 0.9), width=3)
+
+
+def round_fruit(d, cx, cy, s, color, leaf_color=LEAF, dimple=True, stem=True, shine=True, squash=1.0):
+    r = s / 2
+    d.ellipse(cx, cy + r * 0.08, r * squash, r * 0.92, color)
+    if dimple:
+        d.curve("M%.1f,%.1f q%.1f,%.1f %.1f,0" % (cx - r * 0.18, cy - r * 0.76, r * 0.18, r * 0.12, r * 0.36),
+                darker(color, 0.7), 2.5)
+    if stem:
+        d.curve("M%.1f,%.1f q%.1f,%.1f %.1f,%.1f" % (cx, cy - r * 0.7, r * 0.05, -r * 0.2, r * 0.12, -r * 0.32),
+                "#7A4E2A", 4)
+    if leaf_color:
+        leaf(d, cx + r * 0.38, cy - r * 0.86, r * 0.6, leaf_color, rot=-25)
+
+
+def berry(d, cx, cy, s, color, kind="strawberry"):
+    r = s / 2
+    if kind == "strawberry":
+        d.path("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z"
+               % (cx, cy + r, cx - r * 1.2, cy + r * 0.1, cx - r * 0.9, cy - r * 0.8, cx, cy - r * 0.6,
+                  cx + r * 0.9, cy - r * 0.8, cx + r * 1.2, cy + r * 0.1, cx, cy + r), color)
+        for i in range(9):
+            x = cx + (i % 3 - 1) * r * 0.38 + (i // 3 % 2) * r * 0.12
+            y = cy - r * 0.3 + (i // 3) * r * 0.38
+            d.ellipse(x, y, r * 0.04, r * 0.07, "#FFE58A", hl=False, flat=True, stroke="none")
+        d.path(poly_path(star_points(cx, cy - r * 0.66, r * 0.5, r * 0.16, 5)), LEAF, width=2.5)
+    else:   # raspberry / blackberry: a heap of drupelets
+        for row in range(4):
+            for k in range(4 - row % 2):
+                x = cx + (k - (3 - row % 2) / 2) * r * 0.42
+                y = cy - r * 0.45 + row * r * 0.38
+                if abs(x - cx) < r * (0.95 - row * 0.12):
+                    d.circle(x, y, r * 0.24, color, width=2.5)
+        d.path(poly_path(star_points(cx, cy - r * 0.7, r * 0.35, r * 0.12, 5)), LEAF, width=2)
+
+
+def cherries(d, cx, cy, s, color):
+    r = s / 2
+    for dx in (-0.42, 0.42):
+        d.curve("M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f" % (cx + r * dx, cy + r * 0.1, cx, cy - r * 0.7, cx + r * 0.1,
+                                                     cy - r * 0.95), "#6E8B3D", 4)
+    leaf(d, cx + r * 0.35, cy - r * 0.85, r * 0.6, LEAF, rot=-20)
+    for dx in (-0.42, 0.42):
+        d.circle(cx + r * dx, cy + r * 0.4, r * 0.45, color)
+
+
+def banana(d, cx, cy, s, color):
+    r = s / 2
+    for dx, dy in ((-0.35, 0.2), (0.35, 0.25), (0, -0.3)):
+        slice_(d, cx + r * dx, cy + r * dy, r * 1.05, darker(color, 0.92), lighter(color, 0.55), "#8A6A3A", "dots")
+
+
+def star_fruit(d, cx, cy, s, color):
+    r = s / 2
+    d.path(smooth_path(star_points(cx, cy, r, r * 0.55, 5)), color)
+    d.path(poly_path(star_points(cx, cy, r * 0.35, r * 0.2, 5)), lighter(color, 0.4), width=2)
+
+
+def crab_stick(d, cx, cy, s, color):
+    r = s / 2
+    d.rrect(cx - r, cy - r * 0.28, r * 2, r * 0.56, r * 0.2, WHITE, hl=False)
+    d.rrect(cx - r, cy - r * 0.28, r * 2, r * 0.26, r * 0.12, color, hl=True, width=3)
+
+
+def pear(d, cx, cy, s, color):
+    r = s / 2
+    d.path("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z"
+           % (cx, cy - r * 0.8, cx - r * 0.4, cy - r * 0.8, cx - r * 0.2, cy - r * 0.1, cx - r * 0.75, cy + r * 0.45,
+              cx - r * 0.3, cy + r * 1.1, cx + r * 0.3, cy + r * 1.1, cx + r * 0.75, cy + r * 0.45), color)
+    d.path("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z" % (cx + r * 0.75, cy + r * 0.45, cx + r * 0.2, cy - r * 0.1,
+                                                            cx + r * 0.4, cy - r * 0.8, cx, cy - r * 0.8), color)
+    d.curve("M%.1f,%.1f l%.1f,%.1f" % (cx, cy - r * 0.8, r * 0.1, -r * 0.25), "#7A4E2A", 4)
+    d.highlight(cx - r * 0.3, cy + r * 0.2, r * 0.15, r * 0.25, rot=10)
+
+
+KINDS = {
+    "slice": slice_, "ring": ring, "leaf": leaf, "cluster": cluster, "cube": cube, "strip": strip, "disc": disc,
+    "wedge": wedge, "triangle": triangle, "mushroom": mushroom, "floret": floret, "shrimp": shrimp,
+    "round": round_fruit, "berry": berry, "cherries": cherries, "banana": banana, "star": star_fruit,
+    "crab": crab_stick, "pear": pear,
+}
+
+
+def draw(d, kind, cx, cy, s, args):
+    KINDS[kind](d, cx, cy, s, *args[0], **args[1])
+
+
+def icon_backing(d, color):
+    """Soft round plate behind a strip icon, so every item reads against the frame."""
+    w = d.w
+    d.circle(w / 2, w / 2, w / 2 - 4, lighter(color, 0.82), hl=False, flat=True, stroke=lighter(color, 0.5), width=3)

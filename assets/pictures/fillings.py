@@ -1,0 +1,58 @@
+"""The 28 omelette fillings and their strip icons (the same object, larger, on a soft round)."""
+from art import CREAM, LEAF, TOMATO, WHITE, YOLK, Doc
+from _food import draw, icon_backing
+from layout import FILLING_COUNT, SIZE
+
+
+def a(*args, **kw):
+    return args, kw
+
+
+# index: kind, arguments; 0 and 1 lie in the middle of the omelette, the rest can be moved.
+FILLINGS = [
+    ("slice", a(TOMATO, "#F47A62", "#FFE07A", "chambers")),        # tomato slice
+    ("triangle", a("#FFD23F")),                                     # cheese
+    ("disc", a("#F5A3B5", rim="#FBD9E0")),                          # ham
+    ("mushroom", a("#C69A6D")),                                     # mushroom
+    ("ring", a("#4CAF50", 0.72)),                                   # green pepper ring
+    ("strip", a("#E53935", stripe="#FF8A80")),                      # red pepper strip
+    ("ring", a("#F3E5F5", 0.62, inner="#CE93D8")),                  # onion ring
+    ("ring", a("#3D3B45", 0.45)),                                   # black olive
+    ("floret", a("#43A047")),                                       # broccoli
+    ("cluster", a("#FFD54F", 7, 0.24, spot="#F9A825")),             # corn
+    ("cluster", a("#7CC142", 5, 0.28)),                             # peas
+    ("leaf", a("#2E8B57", rot=-35)),                                # spinach
+    ("slice", a("#F57C00", "#FFA726", "#FFE0B2", "segments")),      # carrot coin
+    ("disc", a("#C0504D", flecks="#F2C9A0")),                       # sausage slice
+    ("strip", a("#E57373", stripe="#FFE4E1")),                      # bacon
+    ("shrimp", a("#FF8A65")),                                       # shrimp
+    ("leaf", a("#66BB6A", rot=20)),                                 # basil
+    ("cluster", a("#9CCC65", 6, 0.2, spot=WHITE)),                  # spring onion
+    ("cube", a("#F3D98B")),                                         # potato cube
+    ("slice", a("#2E7D32", "#E8F5C8", "#A5C86A", "dots")),          # zucchini
+    ("cube", a("#F5DEB3", pattern="diamonds")),                     # chicken
+    ("wedge", a("#FF8A65", "#FFAB91", holes=False)),                # salmon
+    ("crab", a("#EF5350")),                                         # crab stick
+    ("round", a(TOMATO, leaf_color=LEAF, dimple=False, stem=False)),  # cherry tomato
+    ("slice", a("#33691E", "#C5E1A5", "#8D6E63", "seedring", core="#8D6E63")),  # avocado
+    ("slice", a("#6A1B9A", CREAM, "#BCAAA4", "dots")),              # eggplant
+    ("strip", a("#7CB342", stripe="#C5E1A5", wavy=False)),          # asparagus
+    ("wedge", a("#EF6C00", "#FFB74D", seed=CREAM)),                 # pumpkin
+]
+assert len(FILLINGS) == FILLING_COUNT
+
+
+def item(size, outline, scale, kind, args, backing):
+    d = Doc(size, size, outline=outline)
+    if backing:
+        icon_backing(d, YOLK)
+    draw(d, kind, size / 2, size / 2, size * scale, args)
+    return d
+
+
+def pictures():
+    fw = SIZE["filling"][0]
+    iw = SIZE["icon"][0]
+    for i, (kind, args) in enumerate(FILLINGS):
+        yield "add_roll/Foods/%d.png" % i, item(fw, 3.5, 0.84, kind, args, False)
+        yield "add_roll/Foods_Icon/%d.png" % i, item(iw, 3, 0.7, kind, args, True)
