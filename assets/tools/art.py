@@ -133,9 +133,7 @@ class Doc:
         self.body.append(text)
 
     def _style(self, color, flat, stroke, width, opacity):
-        fill = color if flat else self.grad(color)
-        if color == "none":
-            fill = "none"
+        fill = "none" if color == "none" else (color if flat else self.grad(color))
         st = stroke if stroke is not None else (darker(color) if color != "none" else "none")
         w = self.outline if width is None else width
         s = 'fill="%s"' % fill
