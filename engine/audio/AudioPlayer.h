@@ -32,6 +32,7 @@ class AudioPlayer {
     /// Stops everything, frees decoded sounds and closes the device; the player goes on
     /// silently and ids keep counting.
     void shutdown();
+    /// The backend in use, for asking what is playing.
     AudioBackend& backend() { return *_backend; }
 
     void playBackgroundMusic(const std::string& file, bool loop = true);
