@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace engine {
 class EventListener;
 class Node;
 class Touch;
+class TouchListener;
 
 /// Delivers touches and keys to listeners. Scene-graph listeners are served in drawing order
 /// from the top (the node drawn last first) and only while their node is in the running scene;
@@ -38,6 +40,10 @@ public:
 
 private:
     struct State;
+    void removeListenersWhere(const std::function<bool(const EventListener*)>& match);
+    void finishTouch(int id, float x, float y, bool ended);
+    void dropClaim(int id, TouchListener* listener);
+
     std::unique_ptr<State> _state;
 };
 

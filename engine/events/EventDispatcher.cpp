@@ -1,0 +1,339 @@
+#include "engine/events/EventDispatcher.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+#include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/KeyboardListener.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchListener.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+/// A finger that is down, and the listeners that claimed it, in the order they were served.
+struct Claim {
+    Touch* touch = nullptr;
+    std::vector<TouchListener*> claimers;
+};
+
+/// Keeps a set of listeners (and their nodes) alive while their handlers run.
+class RetainedListeners {
+public:
+    explicit RetainedListeners(std::vector<EventListener*> listeners)
+        : _listeners(std::move(listeners)) {
+        for (EventListener* listener : _listeners) {
+            listener->retain();
+            if (listener->getSceneGraphNode()) {
+                _nodes.push_back(listener->getSceneGraphNode());
+                _nodes.back()->retain();
+            }
+        }
+    }
+    ~RetainedListeners() {
+        for (Node* node : _nodes) node->release();
+        for (EventListener* listener : _listeners) listener->release();
+    }
+    RetainedListeners(const RetainedListeners&) = delete;
+    RetainedListeners& operator=(const RetainedListeners&) = delete;
+    const std::vector<EventListener*>& get() const { return _listeners; }
+
+private:
+    std::vector<EventListener*> _listeners;
+    std::vector<Node*> _nodes;
+};
+
+bool isInRunningScene(const Node* node) {
+    if (!node->isRunning()) return false;
+    const Node* root = node;
+    while (root->getParent()) root = root->getParent();
+    return root == Director::getInstance()->getRunningScene();
+}
+
+/// Numbers the nodes of a tree in drawing order: negative z children, the node, the rest.
+void numberInDrawingOrder(const Node* node, std::unordered_map<const Node*, int>& order) {
+    const std::vector<Node*>& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        numberInDrawingOrder(children[i], order);
+    order.emplace(node, static_cast<int>(order.size()));
+    for (; i < children.size(); ++i) numberInDrawingOrder(children[i], order);
+}
+
+bool isInSubtree(const Node* node, const Node* root) {
+    for (; node; node = node->getParent())
+        if (node == root) return true;
+    return false;
+}
+}  // namespace
+
+struct EventDispatcher::State {
+    /// Registered listeners, retained, in the order they were added.
+    std::vector<EventListener*> listeners;
+    unsigned long long nextOrderOfAddition = 1;
+    std::map<int, Claim> claims;
+
+    /// Listeners of `type` that may be served now, in serving order.
+    std::vector<EventListener*> servingOrder(EventListener::Type type) const;
+    /// Whether `listener` may still be called during a dispatch.
+    static bool isServable(const EventListener* listener);
+    /// Takes the claim of `id` out of the table (the caller releases it).
+    bool takeClaim(int id, Claim& claim);
+};
+
+std::vector<EventListener*> EventDispatcher::State::servingOrder(EventListener::Type type) const {
+    std::vector<EventListener*> before, graph, after;
+    for (EventListener* listener : listeners) {
+        if (listener->getType() != type || !isServable(listener)) continue;
+        if (listener->_node)
+            graph.push_back(listener);
+        else
+            (listener->_fixedPriority < 0 ? before : after).push_back(listener);
+    }
+    const auto byPriority = [](const EventListener* a, const EventListener* b) {
+        if (a->_fixedPriority != b->_fixedPriority) return a->_fixedPriority < b->_fixedPriority;
+        return a->_orderOfAddition < b->_orderOfAddition;
+    };
+    std::sort(before.begin(), before.end(), byPriority);
+    std::sort(after.begin(), after.end(), byPriority);
+    if (!graph.empty()) {
+        std::unordered_map<const Node*, int> drawn;
+        numberInDrawingOrder(Director::getInstance()->getRunningScene(), drawn);
+        std::sort(graph.begin(), graph.end(),
+                  [&drawn](const EventListener* a, const EventListener* b) {
+                      const int da = drawn[a->_node];
+                      const int db = drawn[b->_node];
+                      if (da != db) return da > db;
+                      return a->_orderOfAddition < b->_orderOfAddition;
+                  });
+    }
+    before.insert(before.end(), graph.begin(), graph.end());
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+}
+
+bool EventDispatcher::State::isServable(const EventListener* listener) {
+    if (!listener->_registered || !listener->_enabled) return false;
+    return !listener->_node || isInRunningScene(listener->_node);
+}
+
+bool EventDispatcher::State::takeClaim(int id, Claim& claim) {
+    auto it = claims.find(id);
+    if (it == claims.end()) return false;
+    claim = std::move(it->second);
+    claims.erase(it);
+    return true;
+}
+
+EventDispatcher::EventDispatcher() : _state(std::make_unique<State>()) {}
+
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
+
+// --- registration -------------------------------------------------------------------------------
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!listener || !node) {
+        Log::print("addEventListenerWithSceneGraphPriority: null listener or node");
+        return;
+    }
+    if (listener->_registered) {
+        Log::print("addEventListenerWithSceneGraphPriority: listener already registered");
+        return;
+    }
+    listener->retain();
+    listener->_registered = true;
+    listener->_node = node;
+    listener->_fixedPriority = 0;
+    listener->_orderOfAddition = _state->nextOrderOfAddition++;
+    _state->listeners.push_back(listener);
+}
+
+void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
+    if (!listener || priority == 0) {
+        Log::print("addEventListenerWithFixedPriority: null listener or priority 0");
+        return;
+    }
+    if (listener->_registered) {
+        Log::print("addEventListenerWithFixedPriority: listener already registered");
+        return;
+    }
+    listener->retain();
+    listener->_registered = true;
+    listener->_node = nullptr;
+    listener->_fixedPriority = priority;
+    listener->_orderOfAddition = _state->nextOrderOfAddition++;
+    _state->listeners.push_back(listener);
+}
+
+bool EventDispatcher::hasEventListener(const EventListener* listener) const {
+    return listener && listener->_registered;
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    if (!listener || !listener->_registered) return;
+    removeListenersWhere([listener](const EventListener* l) { return l == listener; });
+}
+
+void EventDispatcher::removeEventListenersForTarget(const Node* node, bool recursive) {
+    if (!node) return;
+    removeListenersWhere([node, recursive](const EventListener* l) {
+        return l->_node && (recursive ? isInSubtree(l->_node, node) : l->_node == node);
+    });
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    removeListenersWhere([](const EventListener*) { return true; });
+    std::map<int, Claim> claims;
+    claims.swap(_state->claims);
+    for (auto& entry : claims) entry.second.touch->release();
+}
+
+void EventDispatcher::removeListenersWhere(const std::function<bool(const EventListener*)>& match) {
+    std::vector<EventListener*> removed;
+    auto& listeners = _state->listeners;
+    for (auto it = listeners.begin(); it != listeners.end();) {
+        if (match(*it)) {
+            removed.push_back(*it);
+            it = listeners.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (EventListener* listener : removed) {
+        listener->_registered = false;
+        listener->_node = nullptr;
+    }
+    // Claims hold references too; drop them before the registry's own.
+    for (auto& entry : _state->claims) {
+        auto& claimers = entry.second.claimers;
+        for (auto it = claimers.begin(); it != claimers.end();) {
+            if (!(*it)->_registered) {
+                removed.push_back(*it);
+                it = claimers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    // Released last: a listener's destruction may reach back into the dispatcher.
+    for (EventListener* listener : removed) listener->release();
+}
+
+// --- touches ------------------------------------------------------------------------------------
+
+void EventDispatcher::dispatchTouchBegan(int id, float x, float y) {
+    // A finger that comes down again without having been lifted: the old touch is over.
+    if (_state->claims.count(id)) {
+        const Vec2 last = _state->claims[id].touch->getLocation();
+        dispatchTouchCancelled(id, last.x, last.y);
+    }
+    Touch* touch = new Touch(id, Vec2(x, y));
+    Claim claim;
+    claim.touch = touch;
+    {
+        RetainedListeners order(_state->servingOrder(EventListener::Type::TOUCH));
+        Event event(Event::Type::TOUCH);
+        for (EventListener* base : order.get()) {
+            auto* listener = static_cast<TouchListener*>(base);
+            if (!State::isServable(listener) || !listener->onTouchBegan) continue;
+            event.setCurrentTarget(listener->_node);
+            const bool claimed = listener->onTouchBegan(touch, &event);
+            if (!claimed || !State::isServable(listener)) continue;
+            listener->retain();
+            claim.claimers.push_back(listener);
+            if (listener->isSwallowTouches()) break;
+        }
+    }
+    if (claim.claimers.empty() || _state->claims.count(id)) {
+        for (TouchListener* listener : claim.claimers) listener->release();
+        touch->release();
+        return;
+    }
+    _state->claims[id] = std::move(claim);
+}
+
+void EventDispatcher::dispatchTouchMoved(int id, float x, float y) {
+    auto it = _state->claims.find(id);
+    if (it == _state->claims.end()) return;
+    it->second.touch->moveTo(Vec2(x, y));
+    Touch* touch = it->second.touch;
+    touch->retain();
+    std::vector<EventListener*> claimers(it->second.claimers.begin(), it->second.claimers.end());
+    {
+        RetainedListeners order(std::move(claimers));
+        Event event(Event::Type::TOUCH);
+        for (EventListener* base : order.get()) {
+            auto* listener = static_cast<TouchListener*>(base);
+            if (listener->_registered && listener->_node && !isInRunningScene(listener->_node)) {
+                dropClaim(id, listener);
+                continue;
+            }
+            if (!State::isServable(listener) || !listener->onTouchMoved) continue;
+            event.setCurrentTarget(listener->_node);
+            listener->onTouchMoved(touch, &event);
+        }
+    }
+    touch->release();
+}
+
+void EventDispatcher::dispatchTouchEnded(int id, float x, float y) {
+    finishTouch(id, x, y, true);
+}
+
+void EventDispatcher::dispatchTouchCancelled(int id, float x, float y) {
+    finishTouch(id, x, y, false);
+}
+
+void EventDispatcher::finishTouch(int id, float x, float y, bool ended) {
+    Claim claim;
+    if (!_state->takeClaim(id, claim)) return;
+    claim.touch->moveTo(Vec2(x, y));
+    {
+        std::vector<EventListener*> claimers(claim.claimers.begin(), claim.claimers.end());
+        RetainedListeners order(std::move(claimers));
+        for (TouchListener* listener : claim.claimers) listener->release();
+        Event event(Event::Type::TOUCH);
+        for (EventListener* base : order.get()) {
+            auto* listener = static_cast<TouchListener*>(base);
+            if (!State::isServable(listener)) continue;
+            auto& handler = ended ? listener->onTouchEnded : listener->onTouchCancelled;
+            if (!handler) continue;
+            event.setCurrentTarget(listener->_node);
+            handler(claim.touch, &event);
+        }
+    }
+    claim.touch->release();
+}
+
+void EventDispatcher::dropClaim(int id, TouchListener* listener) {
+    auto it = _state->claims.find(id);
+    if (it == _state->claims.end()) return;
+    auto& claimers = it->second.claimers;
+    auto found = std::find(claimers.begin(), claimers.end(), listener);
+    if (found == claimers.end()) return;
+    claimers.erase(found);
+    listener->release();
+}
+
+// --- keys ---------------------------------------------------------------------------------------
+
+void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
+    RetainedListeners order(_state->servingOrder(EventListener::Type::KEYBOARD));
+    Event event(Event::Type::KEYBOARD);
+    for (EventListener* base : order.get()) {
+        auto* listener = static_cast<KeyboardListener*>(base);
+        if (!State::isServable(listener)) continue;
+        auto& handler = pressed ? listener->onKeyPressed : listener->onKeyReleased;
+        if (!handler) continue;
+        event.setCurrentTarget(listener->_node);
+        handler(key, &event);
+    }
+}
+
+}  // namespace engine
