@@ -1,0 +1,127 @@
+"""Every sound effect the game plays, as a recipe of synth parts (file name: recipe)."""
+from synth import add, crackle, loopable, noise, note_freq as nf, seq, tone
+
+
+def chime(notes, step=0.07, dur=0.35):
+    """Bright bell arpeggio: sparkles, stars, success."""
+    out = []
+    for i, m in enumerate(notes):
+        add(out, tone(nf(m), dur, attack=0.004, decay=7, harmonics=((2, 0.3), (3, 0.1))), i * step)
+    return out
+
+
+def pop(f0=700, f1=300, dur=0.09):
+    return tone(f0, dur, freq_end=f1, attack=0.003, release=0.06)
+
+
+def click(f=1400):
+    return add(tone(f, 0.04, attack=0.002, release=0.03, decay=40), scale_noise(0.03, 3000, 0.25))
+
+
+def scale_noise(dur, cutoff, g, seed=1, highpass=0):
+    return [v * g for v in noise(dur, cutoff, seed=seed, highpass=highpass)]
+
+
+def crack():
+    out = add(scale_noise(0.05, 5000, 1.0, 3, 400), scale_noise(0.04, 3000, 0.8, 4, 300), 0.05)
+    return add(out, tone(320, 0.25, freq_end=180, attack=0.005, decay=12), 0.12)   # the soft plop of the yolk
+
+
+def shake(n=6):
+    out = []
+    for i in range(n):
+        add(out, scale_noise(0.07, 6000, 0.9 - 0.06 * i, i + 10, 1500), i * 0.12)
+    return out
+
+
+def swish():
+    return add(scale_noise(0.5, 1800, 1.0, 21, 200), scale_noise(0.45, 1200, 0.6, 22, 150), 0.35)
+
+
+def glug(n=4, base=220):
+    out = []
+    for i in range(n):
+        add(out, tone(base + 40 * (i % 2), 0.12, freq_end=base * 1.8, attack=0.01, release=0.08), i * 0.16)
+    return add(out, scale_noise(0.7, 900, 0.15, 31))
+
+
+def fire():
+    return loopable(add(scale_noise(2.2, 500, 0.8, 41, 60), crackle(2.2, 25, 2500, 42)))
+
+
+def frying():
+    return loopable(add(scale_noise(2.2, 5000, 0.35, 51, 2000), crackle(2.2, 140, 6000, 52)))
+
+
+def slurp():
+    return loopable(add(tone(300, 1.2, freq_end=520, wave_="triangle", attack=0.05, release=0.2, vibrato=30),
+                        scale_noise(1.2, 1500, 0.4, 61, 300)))
+
+
+def crunch():
+    out = []
+    for i in range(5):
+        add(out, scale_noise(0.06, 2500 - i * 200, 1.0 - 0.15 * i, 70 + i, 200), i * 0.07)
+    return add(out, tone(140, 0.2, freq_end=90, attack=0.005, decay=10), 0.02)
+
+
+def whoosh_in():
+    """Something sliding in: a rising swish ending on a soft pop."""
+    return add(scale_noise(0.35, 1500, 0.8, 81, 300), pop(500, 800, 0.1), 0.28)
+
+
+def water():
+    return loopable(add(scale_noise(1.6, 1200, 0.6, 91, 200), crackle(1.6, 30, 1800, 92)))
+
+
+def brush(cut=3000, seed=101):
+    return loopable(scale_noise(1.2, cut, 1.0, seed, 800))
+
+
+def engine(f=70):
+    return loopable(tone(f, 1.5, wave_="square", attack=0.05, release=0.05, vibrato=4))
+
+
+def honk():
+    return add(tone(392, 0.35, wave_="square", attack=0.02, release=0.1), tone(494, 0.35, wave_="square"), 0.0)
+
+
+EFFECTS = {
+    "button_sound.mp3": lambda: click(1200),
+    "all button_sound.mp3": lambda: click(1500),
+    "choose.mp3": lambda: pop(600, 950, 0.12),
+    "candy in.mp3": whoosh_in,
+    "egg.mp3": crack,
+    "Ingredientpowder.mp3": shake,
+    "stir.mp3": swish,
+    "all star .mp3": lambda: chime([84, 88, 91, 96]),
+    "star_1.mp3": lambda: chime([79, 86], 0.08, 0.3),
+    "fire.mp3": fire,
+    "pour oil.mp3": glug,
+    "fry omelettes.mp3": frying,
+    "drink.mp3": slurp,
+    "eating.mp3": crunch,
+    # The audio manager's other shortcuts.
+    "play.mp3": lambda: chime([72, 76, 79], 0.06, 0.3),
+    "next page.mp3": lambda: seq((pop(500, 700), 0.02), (pop(700, 1000), 0)),
+    "previous page.mp3": lambda: seq((pop(1000, 700), 0.02), (pop(700, 500), 0)),
+    "reset.mp3": lambda: tone(900, 0.35, freq_end=350, attack=0.01, release=0.2),
+    "button_camera.mp3": lambda: seq((click(2000), 0.06), (scale_noise(0.12, 4000, 0.5, 5, 800), 0)),
+    "delete.mp3": lambda: tone(500, 0.25, freq_end=200, wave_="triangle", attack=0.01),
+    "add water.mp3": water,
+    "brush.mp3": brush,
+    "big brush.mp3": lambda: brush(1600, 102),
+    "sponge.mp3": lambda: loopable(add(scale_noise(1.2, 900, 1.0, 103, 100), crackle(1.2, 40, 1500, 104))),
+    "towel.mp3": lambda: brush(2200, 105),
+    "shower.mp3": lambda: loopable(scale_noise(1.5, 7000, 1.0, 106, 2500)),
+    "car run.mp3": engine,
+    "animation_crane.mp3": lambda: engine(110),
+    "wax.mp3": lambda: tone(700, 0.4, freq_end=1100, attack=0.05, vibrato=20),
+    "bounce.mp3": lambda: tone(200, 0.3, freq_end=600, attack=0.005, decay=6),
+    "pump.mp3": lambda: seq((scale_noise(0.15, 1200, 1, 107, 200), 0.08), (scale_noise(0.15, 1200, 1, 108, 200), 0)),
+    "honk.mp3": honk,
+    "choose a truck.mp3": lambda: seq((honk(), 0.05), (pop(500, 800), 0)),
+    "congratulation.mp3": lambda: chime([72, 76, 79, 84, 88], 0.09, 0.5),
+    "right.mp3": lambda: chime([76, 84], 0.1, 0.35),
+    "wrong.mp3": lambda: seq((tone(330, 0.18, wave_="triangle"), 0.03), (tone(262, 0.28, wave_="triangle"), 0)),
+}

@@ -1,0 +1,57 @@
+"""The two background loops: a calm home tune and a bouncier kitchen tune, both in C major.
+
+Rendered into a ring buffer of exactly the loop's length, so note tails that run past the end
+sound at the start and the loop has no seam."""
+from synth import add, note_freq as nf, tone
+
+# Chords per bar (MIDI roots of triads) and a melody per bar (MIDI note, beats; 0 = rest).
+PIECES = {
+    "homeBg": {
+        "bpm": 96, "beats": 4,
+        "chords": ["C", "Am", "F", "G"] * 2 + ["F", "G", "Em", "Am", "F", "G", "C", "C"],
+        "melody": [
+            [(72, 1), (76, 1), (79, 2)], [(81, 1), (79, 1), (76, 2)], [(77, 1), (76, 1), (74, 2)], [(74, 2), (79, 2)],
+            [(72, 1), (76, 1), (79, 1.5), (81, 0.5)], [(79, 2), (76, 2)], [(77, 1), (74, 1), (72, 1), (74, 1)],
+            [(76, 4)], [(77, 1), (81, 1), (84, 2)], [(83, 1), (81, 1), (79, 2)], [(79, 1), (76, 1), (71, 2)],
+            [(72, 2), (76, 2)], [(77, 1), (76, 1), (74, 1), (72, 1)], [(74, 2), (71, 2)], [(72, 4)], [(0, 4)]],
+    },
+    "gameBg": {
+        "bpm": 112, "beats": 4,
+        "chords": ["C", "F", "G", "C", "Am", "F", "G", "G", "C", "F", "G", "C"],
+        "melody": [
+            [(76, 0.5), (76, 0.5), (79, 1), (76, 1), (72, 1)], [(77, 1), (81, 1), (77, 2)],
+            [(74, 0.5), (76, 0.5), (77, 1), (79, 2)], [(76, 1), (72, 1), (72, 2)],
+            [(81, 0.5), (79, 0.5), (76, 1), (72, 2)], [(77, 1), (76, 1), (74, 2)], [(71, 1), (74, 1), (79, 2)],
+            [(77, 1), (76, 1), (74, 2)], [(76, 0.5), (79, 0.5), (84, 1), (79, 2)], [(81, 1), (77, 1), (72, 2)],
+            [(74, 1), (76, 0.5), (77, 0.5), (79, 2)], [(72, 4)]],
+    },
+}
+CHORDS = {"C": (60, 64, 67), "Am": (57, 60, 64), "F": (53, 57, 60), "G": (55, 59, 62), "Em": (52, 55, 59)}
+MELODY_GAIN, PAD_GAIN, BASS_GAIN, PLUCK_GAIN = 0.32, 0.07, 0.22, 0.08
+
+
+def render(name):
+    p = PIECES[name]
+    beat = 60.0 / p["bpm"]
+    bar = beat * p["beats"]
+    length = bar * len(p["chords"])
+    from synth import RATE
+    out = [0.0] * int(length * RATE)
+    for b, chord in enumerate(p["chords"]):
+        t0 = b * bar
+        for m in CHORDS[chord]:   # soft pad, the whole bar
+            add(out, [v * PAD_GAIN for v in tone(nf(m), bar + 0.4, "triangle", attack=0.3, release=0.6)], t0, True)
+        root = CHORDS[chord][0] - 24
+        for k in range(p["beats"]):   # bass on 1 and 3, light pluck of the chord on every beat
+            if k % 2 == 0:
+                add(out, [v * BASS_GAIN for v in tone(nf(root + (7 if k == 2 else 0)), beat * 1.6, attack=0.01,
+                                                      decay=2.5)], t0 + k * beat, True)
+            add(out, [v * PLUCK_GAIN for v in tone(nf(CHORDS[chord][k % 3] + 12), beat * 0.6, attack=0.005,
+                                                   decay=8)], t0 + k * beat + beat / 2, True)
+        t = t0
+        for m, beats in p["melody"][b]:
+            if m:
+                add(out, [v * MELODY_GAIN for v in tone(nf(m), beats * beat + 0.5, attack=0.01, decay=2.2,
+                                                        harmonics=((2, 0.25), (3, 0.08)))], t, True)
+            t += beats * beat
+    return out
