@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+/// The persistent settings: named bool, integer, float and string values kept as text in
+/// "settings.xml" of the writable directory. Changes reach the disk only on `flush`.
+class KeyValueStore {
+public:
+    static KeyValueStore* getInstance();
+
+    bool getBoolForKey(const std::string& key, bool defaultValue = false);
+    int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    float getFloatForKey(const std::string& key, float defaultValue = 0);
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
+    bool hasKey(const std::string& key);
+
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+    void setFloatForKey(const std::string& key, float value);
+    void setStringForKey(const std::string& key, const std::string& value);
+    void deleteValueForKey(const std::string& key);
+
+    /// Writes every value to the file atomically; false (and one log line) when it fails,
+    /// in which case the values stay in memory and the old file stays as it was.
+    bool flush();
+
+    /// Reads the store again from `directory` (the writable directory when empty); values
+    /// not flushed are dropped. Without a call the store opens itself on first use.
+    void open(const std::string& directory = "");
+    /// The file the store reads and writes; empty when there is no directory.
+    const std::string& getFilePath();
+
+private:
+    KeyValueStore() = default;
+    void openIfNeeded();
+    void load();
+    /// Moves an unusable file out of the way, keeping it for inspection.
+    void setAside(const std::string& reason);
+    void set(const std::string& key, const std::string& text);
+    const std::string* find(const std::string& key);
+
+    bool _opened = false;
+    std::string _filePath;
+    std::map<std::string, std::string> _values;
+};
+
+}  // namespace engine
