@@ -1,0 +1,89 @@
+#include "engine/platform/GlWindow.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+std::unique_ptr<GlWindow> GlWindow::create(const GlWindowOptions& options) {
+    if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Under X11 a GL ES context is only offered through EGL.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::print("cannot start SDL video: %s", SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<GlWindow> window(new GlWindow());
+    SDL_GL_ResetAttributes();
+    const struct {
+        SDL_GLattr attribute;
+        int value;
+    } attributes[] = {
+        {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+        {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
+        {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+        {SDL_GL_RED_SIZE, options.redBits},
+        {SDL_GL_GREEN_SIZE, options.greenBits},
+        {SDL_GL_BLUE_SIZE, options.blueBits},
+        {SDL_GL_ALPHA_SIZE, options.alphaBits},
+        {SDL_GL_DEPTH_SIZE, options.depthBits},
+        {SDL_GL_STENCIL_SIZE, options.stencilBits},
+        {SDL_GL_DOUBLEBUFFER, 1},
+    };
+    for (const auto& entry : attributes) SDL_GL_SetAttribute(entry.attribute, entry.value);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    window->_window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.width, options.height, flags);
+    if (!window->_window) {
+        Log::print("cannot open a %d x %d window: %s", options.width, options.height,
+                   SDL_GetError());
+        return nullptr;
+    }
+    window->_context = SDL_GL_CreateContext(window->_window);
+    if (!window->_context) {
+        Log::print("cannot make a GL ES 2 context: %s", SDL_GetError());
+        return nullptr;
+    }
+    window->makeCurrent();
+    return window;
+}
+
+GlWindow::~GlWindow() {
+    if (_context) {
+        makeCurrent();
+        Renderer::getInstance()->releaseGlResources();
+        SDL_GL_MakeCurrent(_window, nullptr);
+        SDL_GL_DeleteContext(_context);
+    }
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool GlWindow::makeCurrent() {
+    if (SDL_GL_MakeCurrent(_window, _context) == 0) return true;
+    Log::print("cannot make the GL context current: %s", SDL_GetError());
+    return false;
+}
+
+void GlWindow::swap() {
+    SDL_GL_SwapWindow(_window);
+}
+
+Size GlWindow::getDrawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(_window, &w, &h);
+    return Size(static_cast<float>(w), static_cast<float>(h));
+}
+
+int GlWindow::getStencilBits() const {
+    int bits = 0;
+    SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &bits);
+    return bits;
+}
+
+}  // namespace engine

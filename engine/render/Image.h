@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+/// RGBA8 pixels with straight (not premultiplied) alpha, rows from top to bottom.
+class Image {
+public:
+    Image() = default;
+    /// A transparent black picture of the given size.
+    Image(int width, int height);
+
+    /// PNG or JPG through SDL2_image; an empty image when it cannot be read, with the reason
+    /// in `error` when given, else in one log line.
+    static Image load(const std::string& fullPath, std::string* error = nullptr);
+    /// Writes a PNG with alpha; false (and one log line) on failure.
+    bool saveToPng(const std::string& fullPath) const;
+
+    bool isEmpty() const { return _width <= 0 || _height <= 0; }
+    int getWidth() const { return _width; }
+    int getHeight() const { return _height; }
+    /// width * height * 4 bytes, red, green, blue, alpha.
+    const std::vector<uint8_t>& getPixels() const { return _pixels; }
+    std::vector<uint8_t>& getPixels() { return _pixels; }
+
+    /// Pixel (x, y) with y counted from the top row; transparent black outside the picture.
+    Color4B getPixel(int x, int y) const;
+    void setPixel(int x, int y, const Color4B& color);
+    /// Fills the rectangle of pixels [x, x+w) x [y, y+h), y from the top, clipped to the picture.
+    void fillRect(int x, int y, int w, int h, const Color4B& color);
+
+private:
+    int _width = 0;
+    int _height = 0;
+    std::vector<uint8_t> _pixels;
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/render/RenderTarget.h"
+
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+
+RenderTarget* RenderTarget::create(int width, int height, bool withDepthStencil) {
+    if (width < 1 || height < 1) {
+        Log::print("cannot make a render target of %d x %d pixels", width, height);
+        return nullptr;
+    }
+    return createAutoreleased<RenderTarget>([&](RenderTarget* target) {
+        target->_width = width;
+        target->_height = height;
+        target->_withDepthStencil = withDepthStencil;
+        return true;
+    });
+}
+
+RenderTarget::~RenderTarget() {
+    if (_begun) end();
+    deleteGlObjects();
+}
+
+void RenderTarget::deleteGlObjects() {
+    if (_glGeneration == Renderer::getInstance()->getGlGeneration() && SDL_GL_GetCurrentContext()) {
+        glDeleteFramebuffers(1, &_framebuffer);
+        glDeleteTextures(1, &_colorTexture);
+        glDeleteRenderbuffers(2, _depthStencil);
+    }
+    _framebuffer = _colorTexture = 0;
+    _depthStencil[0] = _depthStencil[1] = 0;
+}
+
+bool RenderTarget::ensureFramebuffer() {
+    Renderer* renderer = Renderer::getInstance();
+    if (_framebuffer && _glGeneration == renderer->getGlGeneration()) return true;
+    if (!renderer->ensureGlReady()) return false;
+    _glGeneration = renderer->getGlGeneration();
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+
+    glGenTextures(1, &_colorTexture);
+    glBindTexture(GL_TEXTURE_2D, _colorTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colorTexture, 0);
+    if (_withDepthStencil) {
+        // One packed buffer where the driver has it, else separate depth and stencil.
+        const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        const bool packed = extensions && std::strstr(extensions, "GL_OES_packed_depth_stencil");
+        glGenRenderbuffers(packed ? 1 : 2, _depthStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil[0]);
+        glRenderbufferStorage(GL_RENDERBUFFER,
+                              packed ? GL_DEPTH24_STENCIL8_OES : GL_DEPTH_COMPONENT16, _width,
+                              _height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  _depthStencil[0]);
+        if (!packed) {
+            glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil[1]);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, _width, _height);
+        }
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  _depthStencil[packed ? 0 : 1]);
+    }
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        Log::print("render target of %d x %d is not usable (GL status 0x%x)", _width, _height,
+                   status);
+        deleteGlObjects();
+        return false;
+    }
+    return true;
+}
+
+void RenderTarget::begin() {
+    if (_begun || !ensureFramebuffer()) return;
+    Renderer* renderer = Renderer::getInstance();
+    renderer->pushFramebuffer(_framebuffer,
+                              Size(static_cast<float>(_width), static_cast<float>(_height)));
+    renderer->clear(Color4F{0, 0, 0, 0});
+    _begun = true;
+}
+
+void RenderTarget::visit(Node* node) {
+    if (!_begun || !node) return;
+    Node* parent = node->getParent();
+    node->visit(Renderer::getInstance(),
+                parent ? parent->getNodeToWorldTransform() : AffineTransform::IDENTITY);
+}
+
+void RenderTarget::end() {
+    if (!_begun) return;
+    Renderer::getInstance()->popFramebuffer();
+    _begun = false;
+}
+
+Image RenderTarget::newImage() {
+    if (!ensureFramebuffer()) return Image();
+    return Renderer::getInstance()->readPixels(_framebuffer, _width, _height);
+}
+
+bool RenderTarget::saveToFile(const std::string& fileName) {
+    Files* files = Files::getInstance();
+    const std::string fullPath = files->getWritablePath() + fileName;
+    const Image image = newImage();
+    if (image.isEmpty()) {
+        Log::print("cannot save render target as %s: nothing was drawn", fullPath.c_str());
+        return false;
+    }
+    if (!image.saveToPng(fullPath)) return false;
+    files->traceWrite(fullPath);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Node;
+
+/// An off-screen RGBA8 picture to draw nodes into, optionally with 24-bit depth and 8-bit
+/// stencil (needed by clipping nodes drawn into it). One pixel per design unit.
+class RenderTarget : public Ref {
+public:
+    /// Null (and one log line) for a size under 1 pixel.
+    static RenderTarget* create(int width, int height, bool withDepthStencil = false);
+    ~RenderTarget() override;
+
+    int getWidth() const { return _width; }
+    int getHeight() const { return _height; }
+
+    /// Draws into this target from now on, over (0,0)-(width,height), cleared to transparent.
+    void begin();
+    /// Draws a node and its children with their current transforms; the node need not be in
+    /// the running scene. Only between begin and end.
+    void visit(Node* node);
+    /// Executes the queued drawing and goes back to the previous target and projection.
+    void end();
+
+    /// The pixels, upright (row 0 at the top), straight alpha; empty without GL.
+    Image newImage();
+    /// Writes a PNG with alpha into the writable directory and traces the write; false on
+    /// failure (one log line).
+    bool saveToFile(const std::string& fileName);
+
+private:
+    bool ensureFramebuffer();
+    void deleteGlObjects();
+
+    int _width = 0;
+    int _height = 0;
+    bool _withDepthStencil = false;
+    bool _begun = false;
+    unsigned _framebuffer = 0;
+    unsigned _colorTexture = 0;
+    unsigned _depthStencil[2] = {0, 0};
+    unsigned _glGeneration = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#pragma once
+
+// Renderer: draws the node tree with GL ES 2.
+// [SECTION] set-up: the singleton, hooking into the director, GL resources per context
+// [SECTION] frames: drawing the running scene, projection, statistics, window read-back
+// [SECTION] quads: the batched submission API used by every drawable node kind
+// [SECTION] clipping: the stencil stack used by ClippingNode
+// [SECTION] targets: switching framebuffers for RenderTarget
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Node;
+class Scene;
+class Texture;
+
+/// How a quad mixes with what is under it; colours are premultiplied in both.
+enum class BlendMode {
+    NORMAL,    // one, one minus source alpha
+    ADDITIVE,  // one, one
+};
+
+/// One corner of a quad: world position (design units), texture coordinates (0..1, v down
+/// from the picture's top row) and a premultiplied colour.
+struct QuadVertex {
+    Vec2 position;
+    Vec2 texCoord;
+    Color4B color;
+};
+
+/// Four corners in the order bottom-left, bottom-right, top-left, top-right.
+struct Quad {
+    QuadVertex corners[4];
+};
+
+/// Draw calls and quads of one frame.
+struct RenderStats {
+    unsigned drawCalls = 0;
+    unsigned quads = 0;
+};
+
+/// The one GL renderer, reached with `Renderer::getInstance()`. `install` makes the director
+/// draw the running scene through it every frame; the shell swaps the window afterwards.
+class Renderer {
+public:
+    static Renderer* getInstance();
+
+    // --- set-up -----------------------------------------------------------------------------
+    /// Makes the director call `drawScene` for the running scene every frame.
+    void install();
+    /// Called by GlWindow before its context goes away: deletes the GL objects of this
+    /// context; textures upload again into the next one.
+    void releaseGlResources();
+    /// Changes when a GL context is made or released; textures compare it with their upload.
+    unsigned getGlGeneration() const { return _generation; }
+    /// True when a GL context is current and the renderer's objects exist in it.
+    bool ensureGlReady();
+
+    // --- frames -----------------------------------------------------------------------------
+    /// Window size in pixels; until set, the director's frame size is used.
+    void setWindowPixelSize(const Size& pixels) { _windowPixels = pixels; }
+    Size getWindowPixelSize() const;
+    /// Clears the window to black and draws the scene over the visible area of design space.
+    void drawScene(Scene* scene);
+    /// Statistics of the last frame drawn by `drawScene` (render-target drawing included).
+    const RenderStats& getLastFrameStats() const { return _lastFrame; }
+    /// Statistics since the last frame ended.
+    const RenderStats& getCurrentStats() const { return _current; }
+    /// Clears colour, depth and stencil of the framebuffer being drawn into.
+    void clear(const Color4F& color);
+    /// The window's pixels as last drawn (call before swapping), upright.
+    Image readWindowPixels();
+    /// Pixels of a framebuffer, upright, straight alpha; empty without GL.
+    Image readPixels(unsigned framebuffer, int width, int height);
+
+    // --- quads ------------------------------------------------------------------------------
+    /// Queues a quad; consecutive quads of one texture, shader and blend mode share a draw
+    /// call. A null texture draws plain colour.
+    void drawQuad(Texture* texture, const Quad& quad, BlendMode blend = BlendMode::NORMAL);
+    void drawQuads(Texture* texture, const Quad* quads, size_t count,
+                   BlendMode blend = BlendMode::NORMAL);
+    /// Executes the queued quads now.
+    void flush();
+    /// The quad of `localRect` (node space) under `nodeToWorld`, with texture rectangle
+    /// `texRect` in the picture's pixels (origin top-left) of a `texSize` picture.
+    static Quad makeQuad(const AffineTransform& nodeToWorld, const Rect& localRect,
+                         const Rect& texRect, const Size& texSize, const Color4B& color);
+    /// A colour and opacity as the premultiplied vertex colour.
+    static Color4B premultiply(const Color3B& color, unsigned char opacity);
+
+    // --- clipping ---------------------------------------------------------------------------
+    /// Starts a stencil level: what is drawn until `endStencilMask` marks the stencil only.
+    /// Fragments with alpha at or below `alphaThreshold` do not mark (>= 1: whole quads mark).
+    /// False when all 8 levels are in use (the content is then drawn unclipped).
+    bool beginStencilMask(float alphaThreshold);
+    /// Ends the mask; drawing is now limited to inside it (or outside when `inverted`).
+    void endStencilMask(bool inverted);
+    /// Leaves the innermost level.
+    void popStencil();
+
+    // --- targets ----------------------------------------------------------------------------
+    /// Draws into `framebuffer` of `pixels` size with (0,0)-(pixels) as the design area.
+    void pushFramebuffer(unsigned framebuffer, const Size& pixels);
+    void popFramebuffer();
+
+private:
+    Renderer() = default;
+    struct Vertex;
+    struct StencilLevel {
+        unsigned bit;
+        bool inverted;
+    };
+    struct Target {
+        int framebuffer;
+        Size pixels;
+        Rect view;
+        std::vector<StencilLevel> stencil;
+    };
+    bool createGlResources();
+    void setView(const Rect& view);
+    void applyStencilTest();
+
+    unsigned _generation = 1;
+    bool _glReady = false;
+    bool _reportedNoContext = false;
+    unsigned _programs[2] = {0, 0};  // plain, alpha test
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+    unsigned _whiteTexture = 0;
+
+    std::vector<Vertex> _vertices;
+    unsigned _batchTexture = 0;
+    BlendMode _batchBlend = BlendMode::NORMAL;
+    bool _batchAlphaTest = false;
+    float _alphaThreshold = 1;
+
+    Rect _view;
+    Size _viewportPixels;
+    Size _windowPixels;
+    std::vector<StencilLevel> _stencil;
+    bool _maskingStencil = false;
+    std::vector<Target> _targets;
+
+    RenderStats _current;
+    RenderStats _lastFrame;
+};
+
+}  // namespace engine
