@@ -1,39 +1,49 @@
 #include "engine/actions/Action.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
-namespace {
-// Fixed steps of 1/60 s do not add up exactly; an action this close to its end is done.
-constexpr double kTimeEpsilon = 1e-6;
-}  // namespace
+void Action::startWithTarget(Node* target) {
+    _target = target;
+}
+void Action::stop() {
+    _target = nullptr;
+}
 
-void Action::startWithTarget(Node* target) { _target = target; }
-void Action::stop() { _target = nullptr; }
-void Action::update(float) {}
-
-void IntervalAction::startWithTarget(Node* target) {
+void FiniteTimeAction::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     _elapsed = 0;
+    _stepped = false;
 }
 
-void IntervalAction::step(float dt) {
+void FiniteTimeAction::step(float dt) {
     _elapsed += dt;
-    const double progress = _duration > 0 ? std::min(1.0, _elapsed / _duration) : 1.0;
-    update(isDone() ? 1.0f : static_cast<float>(progress));
+    _stepped = true;
+    updateTime(isDone() ? _duration : _elapsed);
 }
 
-bool IntervalAction::isDone() const { return _elapsed + kTimeEpsilon >= _duration; }
+bool FiniteTimeAction::isDone() const {
+    return _stepped && _elapsed + kActionTimeEpsilon >= _duration;
+}
+
+void IntervalAction::updateTime(double seconds) {
+    if (_duration <= 0 || std::fabs(seconds - _duration) < kActionTimeEpsilon) {
+        update(1);
+        return;
+    }
+    update(static_cast<float>(seconds / _duration));
+}
 
 void InstantAction::startWithTarget(Node* target) {
-    Action::startWithTarget(target);
-    _done = false;
+    FiniteTimeAction::startWithTarget(target);
+    _fired = false;
 }
 
-void InstantAction::step(float) {
-    _done = true;
-    update(1);
+void InstantAction::updateTime(double) {
+    if (_fired) return;
+    _fired = true;
+    fire();
 }
 
 }  // namespace engine

@@ -3,104 +3,117 @@
 #include <algorithm>
 
 #include "engine/actions/Action.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-/// One running action. The entry holds the action's reference; the target is not retained
-/// between frames (a node that goes away takes its actions with it).
-struct ActionManager::Entry {
-    Node* target;
-    Action* action;
-    bool removed = false;
-
-    Entry(Node* t, Action* a) : target(t), action(a) { action->retain(); }
-    ~Entry() { action->release(); }
-};
-
-ActionManager::~ActionManager() = default;
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
-    _entries.push_back(std::make_shared<Entry>(target, action));
+    if (action->getTarget()) {
+        Log::print("ActionManager: the action is already running; run a new one instead");
+        return;
+    }
+    action->retain();
+    _entries.push_back(Entry{target, action, false});
     if (_pausedTargets.find(target) == _pausedTargets.end()) _pausedTargets[target] = paused;
     action->startWithTarget(target);
 }
 
+void ActionManager::stopEntry(Entry& entry) {
+    entry.removed = true;
+    entry.action->stop();
+}
+
 void ActionManager::removeAction(Action* action) {
-    for (auto& entry : _entries) {
-        if (!entry->removed && entry->action == action) {
-            entry->removed = true;
-            action->stop();
-        }
-    }
+    for (Entry& entry : _entries)
+        if (!entry.removed && entry.action == action) stopEntry(entry);
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
-    for (auto& entry : _entries) {
-        if (!entry->removed && entry->target == target && entry->action->getTag() == tag) {
-            entry->removed = true;
-            entry->action->stop();
+    for (Entry& entry : _entries) {
+        if (!entry.removed && entry.target == target && entry.action->getTag() == tag) {
+            stopEntry(entry);
             return;
         }
     }
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-    for (auto& entry : _entries) {
-        if (!entry->removed && entry->target == target) {
-            entry->removed = true;
-            entry->action->stop();
-        }
-    }
+    for (Entry& entry : _entries)
+        if (!entry.removed && entry.target == target) stopEntry(entry);
     _pausedTargets.erase(target);
 }
 
 void ActionManager::removeAllActions() {
-    for (auto& entry : _entries) entry->removed = true;
-    _entries.clear();
+    for (Entry& entry : _entries)
+        if (!entry.removed) stopEntry(entry);
     _pausedTargets.clear();
+    purgeRemoved();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    for (const auto& entry : _entries)
-        if (!entry->removed && entry->target == target && entry->action->getTag() == tag)
-            return entry->action;
+    for (const Entry& entry : _entries)
+        if (!entry.removed && entry.target == target && entry.action->getTag() == tag)
+            return entry.action;
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [&](const auto& entry) {
-        return !entry->removed && entry->target == target;
+    return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(), [&](const Entry& e) {
+        return !e.removed && e.target == target;
     }));
 }
 
-void ActionManager::pauseTarget(const Node* target) { _pausedTargets[target] = true; }
-void ActionManager::resumeTarget(const Node* target) { _pausedTargets[target] = false; }
+void ActionManager::pauseTarget(const Node* target) {
+    _pausedTargets[target] = true;
+}
+void ActionManager::resumeTarget(const Node* target) {
+    _pausedTargets[target] = false;
+}
 
 bool ActionManager::isTargetPaused(const Node* target) const {
     auto it = _pausedTargets.find(target);
     return it != _pausedTargets.end() && it->second;
 }
 
+void ActionManager::purgeRemoved() {
+    if (_updating) return;
+    // Release only after the vector is settled: a destructor may reach this manager.
+    size_t kept = 0;
+    for (Entry& entry : _entries) {
+        if (entry.removed)
+            _dropped.push_back(entry.action);
+        else
+            _entries[kept++] = entry;
+    }
+    _entries.resize(kept);
+    for (Action* action : _dropped) action->release();
+    _dropped.clear();
+}
+
 void ActionManager::update(float dt) {
-    // Actions added during this pass start stepping next frame.
-    const std::vector<std::shared_ptr<Entry>> snapshot = _entries;
-    for (const auto& entry : snapshot) {
-        if (entry->removed || isTargetPaused(entry->target)) continue;
+    // Entries are only marked while stepping, never erased, so indices stay valid; actions
+    // added during this pass start stepping next frame.
+    _updating = true;
+    const size_t count = _entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (_entries[i].removed || isTargetPaused(_entries[i].target)) continue;
         // Keep the node alive while its action runs: a callback may remove it.
-        Node* target = entry->target;
+        Node* target = _entries[i].target;
+        Action* action = _entries[i].action;
         target->retain();
-        entry->action->step(dt);
-        if (!entry->removed && entry->action->isDone()) {
-            entry->removed = true;
-            entry->action->stop();
-        }
+        action->step(dt);
+        // The step may have added entries and moved the vector; look the entry up again.
+        if (!_entries[i].removed && action->isDone()) stopEntry(_entries[i]);
         target->release();
     }
-    _entries.erase(std::remove_if(_entries.begin(), _entries.end(),
-                                  [](const auto& entry) { return entry->removed; }),
-                   _entries.end());
+    _updating = false;
+    purgeRemoved();
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -16,8 +15,11 @@ class ActionManager {
 public:
     ~ActionManager();
 
+    /// Starts `action` on `target`. An action already running (on any node) is refused with
+    /// a log line: one action object runs on one node at a time.
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
+    /// Stops the first running action of `target` with that tag.
     void removeActionByTag(int tag, const Node* target);
     void removeAllActionsFromTarget(const Node* target);
     void removeAllActions();
@@ -31,10 +33,22 @@ public:
     void update(float dt);
 
 private:
-    struct Entry;
+    /// One running action; the entry holds the action's reference. The target is not
+    /// retained between frames: a node that goes away takes its actions with it.
+    struct Entry {
+        Node* target;
+        Action* action;
+        bool removed;
+    };
 
-    std::vector<std::shared_ptr<Entry>> _entries;
+    void stopEntry(Entry& entry);
+    /// Drops stopped entries, unless a frame is being stepped (then the frame's end does it).
+    void purgeRemoved();
+
+    std::vector<Entry> _entries;
+    std::vector<Action*> _dropped;  // kept to reuse its memory from frame to frame
     std::unordered_map<const Node*, bool> _pausedTargets;
+    bool _updating = false;
 };
 
 }  // namespace engine

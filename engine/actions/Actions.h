@@ -1,0 +1,28 @@
+#pragma once
+
+// Every action and easing, for screens that build animations.
+
+#include "engine/actions/BounceOut.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/ElasticIn.h"
+#include "engine/actions/ElasticOut.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/FrameAnimation.h"
+#include "engine/actions/Hide.h"
+#include "engine/actions/JumpBy.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RemoveSelf.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/actions/RotateTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Show.h"
+#include "engine/actions/SineIn.h"
+#include "engine/actions/SineOut.h"
+#include "engine/actions/Spawn.h"
