@@ -1,0 +1,252 @@
+#include "engine/ui/ScrollView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/Action.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchListener.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ScrollViewDelegate.h"
+
+namespace engine {
+
+namespace {
+/// Feel of the scrolling, all on the fixed 1/60 s step.
+struct ScrollFeel {
+    float animatedScrollSec;     // setContentOffset(offset, true)
+    float bounceBackSec;         // back into range once the glide has stopped
+    float glideKeptPerFrame;     // share of the glide speed kept each frame
+    float overscrollResistance;  // share of a move (or glide) kept beyond the range
+    float glideStopDistance;     // the glide ends below this travel per frame, per axis
+};
+constexpr ScrollFeel kFeel = {0.15f, 0.2f, 0.95f, 0.5f, 1.0f};
+
+/// Tag of the offset animation on the scroll view, so a new one replaces it.
+constexpr int kOffsetAnimationTag = 0x5C0011;
+}  // namespace
+
+/// Moves a scroll view's content offset in a straight line over a duration.
+class ScrollOffsetAction : public IntervalAction {
+public:
+    static ScrollOffsetAction* create(const Vec2& target, float seconds) {
+        return createAutoreleased<ScrollOffsetAction>([&](ScrollOffsetAction* action) {
+            action->_to = target;
+            action->setDuration(seconds);
+            action->setTag(kOffsetAnimationTag);
+            return true;
+        });
+    }
+    void startWithTarget(Node* target) override {
+        IntervalAction::startWithTarget(target);
+        _view = static_cast<ScrollView*>(target);
+        _from = _view->getContentOffset();
+    }
+    void update(float t) override {
+        if (_view) _view->applyOffset(_from + (_to - _from) * t);
+    }
+    void stop() override {
+        _view = nullptr;
+        IntervalAction::stop();
+    }
+
+private:
+    ScrollView* _view = nullptr;
+    Vec2 _from;
+    Vec2 _to;
+};
+
+ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
+    return createAutoreleased<ScrollView>(
+        [&](ScrollView* view) { return view->initWithViewSize(viewSize, container); });
+}
+
+bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
+    if (!Layer::init()) return false;
+    if (!container) container = Layer::create();
+    _container = container;
+    // The offset is the container's lower-left corner, whatever its anchor.
+    _container->setIgnoreAnchorPointForPosition(true);
+    _container->setPosition(0, 0);
+
+    ColorLayer* stencil = ColorLayer::create(Color4B(255, 255, 255, 255), 0, 0);
+    _clipper = ClippingNode::create(stencil);
+    if (!_clipper) return false;
+    _clipper->addChild(_container);
+    addChild(_clipper);
+    setViewSize(viewSize);
+
+    TouchListener* listener = TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
+    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                          this);
+    return true;
+}
+
+void ScrollView::setViewSize(const Size& size) {
+    _viewSize = size;
+    Node::setContentSize(size);
+    if (_clipper && _clipper->getStencil()) _clipper->getStencil()->setContentSize(size);
+}
+
+void ScrollView::setContentSize(const Size& size) {
+    // Layer::init sets the window size before the container exists; the view keeps its own.
+    if (_container) _container->setContentSize(size);
+}
+
+// --- offsets ------------------------------------------------------------------------------------
+
+Vec2 ScrollView::getContentOffset() const {
+    return _container->getPosition();
+}
+
+Vec2 ScrollView::getMinContainerOffset() const {
+    const Size& content = _container->getContentSize();
+    return Vec2(_viewSize.width - content.width * _container->getScaleX(),
+                _viewSize.height - content.height * _container->getScaleY());
+}
+
+Vec2 ScrollView::clampOffset(const Vec2& offset) const {
+    const Vec2 lowest = getMinContainerOffset();
+    return Vec2(std::clamp(offset.x, std::min(lowest.x, 0.0f), 0.0f),
+                std::clamp(offset.y, std::min(lowest.y, 0.0f), 0.0f));
+}
+
+Vec2 ScrollView::alongDirection(const Vec2& v) const {
+    switch (_direction) {
+        case Direction::HORIZONTAL:
+            return Vec2(v.x, 0);
+        case Direction::VERTICAL:
+            return Vec2(0, v.y);
+        case Direction::BOTH:
+            break;
+    }
+    return v;
+}
+
+Vec2 ScrollView::draggedOffset(const Vec2& delta) const {
+    const Vec2 current = getContentOffset();
+    const Vec2 target = current + delta;
+    const Vec2 inRange = clampOffset(target);
+    if (!_bounceable) return inRange;
+    // Only the part of the move that goes (further) beyond the range is damped.
+    auto resist = [](float from, float to, float limit) {
+        const float before = (from - limit) * (to - limit) > 0 ? from - limit : 0.0f;
+        const float after = to - limit;
+        if (std::fabs(after) <= std::fabs(before)) return to;  // coming back: no resistance
+        return limit + before + (after - before) * kFeel.overscrollResistance;
+    };
+    Vec2 result = target;
+    if (target.x != inRange.x) result.x = resist(current.x, target.x, inRange.x);
+    if (target.y != inRange.y) result.y = resist(current.y, target.y, inRange.y);
+    return result;
+}
+
+void ScrollView::applyOffset(const Vec2& offset) {
+    _container->setPosition(offset);
+    if (_delegate) _delegate->scrollViewDidScroll(this);
+}
+
+void ScrollView::stopAnimatedScroll() {
+    stopActionByTag(kOffsetAnimationTag);
+}
+
+void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
+    if (animated) {
+        setContentOffsetInDuration(offset, kFeel.animatedScrollSec);
+        return;
+    }
+    stopAnimatedScroll();
+    unschedule(DECELERATION_KEY);
+    applyOffset(offset);
+}
+
+void ScrollView::setContentOffsetInDuration(const Vec2& offset, float seconds) {
+    stopAnimatedScroll();
+    unschedule(DECELERATION_KEY);
+    if (seconds <= 0) {
+        applyOffset(offset);
+        return;
+    }
+    runAction(ScrollOffsetAction::create(offset, seconds));
+}
+
+// --- glide --------------------------------------------------------------------------------------
+
+void ScrollView::startDeceleration() {
+    schedule([this](float) { decelerate(); }, 0, DECELERATION_KEY);
+}
+
+void ScrollView::decelerate() {
+    if (_dragging) {
+        unschedule(DECELERATION_KEY);
+        return;
+    }
+    Vec2 target = getContentOffset() + _scrollDistance;
+    const Vec2 inRange = clampOffset(target);
+    if (!_bounceable) {
+        if (inRange.x != target.x) _scrollDistance.x = 0;
+        if (inRange.y != target.y) _scrollDistance.y = 0;
+        target = inRange;
+    }
+    applyOffset(target);
+
+    const bool outOfRange = inRange != target;
+    _scrollDistance = _scrollDistance * kFeel.glideKeptPerFrame;
+    if (outOfRange) _scrollDistance = _scrollDistance * kFeel.overscrollResistance;
+    if (std::fabs(_scrollDistance.x) > kFeel.glideStopDistance ||
+        std::fabs(_scrollDistance.y) > kFeel.glideStopDistance)
+        return;
+    unschedule(DECELERATION_KEY);
+    _scrollDistance = Vec2();
+    if (outOfRange) setContentOffsetInDuration(inRange, kFeel.bounceBackSec);
+}
+
+// --- touches ------------------------------------------------------------------------------------
+
+bool ScrollView::isShown() const {
+    for (const Node* node = this; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+bool ScrollView::onTouchBegan(Touch* touch, Event*) {
+    if (!touch || _dragging || !isShown()) return false;
+    const Vec2 local = convertToNodeSpace(touch->getLocation());
+    if (!Rect(0, 0, _viewSize.width, _viewSize.height).containsPoint(local)) return false;
+    stopAnimatedScroll();
+    unschedule(DECELERATION_KEY);
+    _dragging = true;
+    _touchMoved = false;
+    _scrollDistance = Vec2();
+    return true;
+}
+
+void ScrollView::onTouchMoved(Touch* touch, Event*) {
+    if (!touch || !_dragging) return;
+    const Vec2 travel = alongDirection(convertToNodeSpace(touch->getLocation()) -
+                                       convertToNodeSpace(touch->getPreviousLocation()));
+    if (travel == Vec2()) return;
+    _touchMoved = true;
+    _scrollDistance = travel;
+    applyOffset(draggedOffset(travel));
+}
+
+void ScrollView::onTouchEnded(Touch*, Event*) {
+    if (!_dragging) return;
+    _dragging = false;
+    if (_touchMoved || clampOffset(getContentOffset()) != getContentOffset()) startDeceleration();
+}
+
+void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
+    onTouchEnded(touch, event);
+}
+
+}  // namespace engine

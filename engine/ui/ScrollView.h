@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+class ClippingNode;
+class Event;
+class ScrollViewDelegate;
+class Touch;
+
+/// A window of `viewSize` onto a larger container that the finger drags along one or both
+/// axes. The content offset is the container's position (its lower-left corner) in the view:
+/// 0 shows the left / bottom end, viewSize - contentSize the right / top end. Released, the
+/// content glides on, slows down and, when bounceable, springs back into range.
+///
+/// Its own swallowing touch listener is registered at creation; a widget may remove it and
+/// call the handlers below by hand. The glide runs as the callback scheduled under
+/// `DECELERATION_KEY`, so unscheduling that key (or all callbacks) stops it.
+class ScrollView : public Layer {
+public:
+    enum class Direction { HORIZONTAL, VERTICAL, BOTH };
+
+    static constexpr const char* DECELERATION_KEY = "deceleration";
+
+    /// A null container gives an empty layer as the content.
+    static ScrollView* create(const Size& viewSize, Node* container = nullptr);
+
+    void setDirection(Direction direction) { _direction = direction; }
+    Direction getDirection() const { return _direction; }
+    void setBounceable(bool bounceable) { _bounceable = bounceable; }
+    bool isBounceable() const { return _bounceable; }
+    /// Not retained.
+    void setDelegate(ScrollViewDelegate* delegate) { _delegate = delegate; }
+    ScrollViewDelegate* getDelegate() const { return _delegate; }
+
+    Node* getContainer() const { return _container; }
+    /// The view's own content size stays the view size; this sets the container's size.
+    void setContentSize(const Size& size) override;
+    const Size& getViewSize() const { return _viewSize; }
+    void setViewSize(const Size& size);
+
+    /// Moves the container at once, or over a short glide when `animated`.
+    void setContentOffset(const Vec2& offset, bool animated = false);
+    /// Moves the container to `offset` over `seconds`, telling the delegate every frame.
+    void setContentOffsetInDuration(const Vec2& offset, float seconds);
+    Vec2 getContentOffset() const;
+    /// The smallest offsets (right / top end shown); the largest are (0, 0).
+    Vec2 getMinContainerOffset() const;
+
+    bool isDragging() const { return _dragging; }
+
+    /// Claims a touch that starts inside the view rectangle while the view is shown.
+    bool onTouchBegan(Touch* touch, Event* event);
+    void onTouchMoved(Touch* touch, Event* event);
+    void onTouchEnded(Touch* touch, Event* event);
+    void onTouchCancelled(Touch* touch, Event* event);
+
+private:
+    bool initWithViewSize(const Size& viewSize, Node* container);
+    /// Offset kept inside the range on each axis.
+    Vec2 clampOffset(const Vec2& offset) const;
+    /// A drag step: along the direction only, damped beyond the range or clamped to it.
+    Vec2 draggedOffset(const Vec2& delta) const;
+    Vec2 alongDirection(const Vec2& v) const;
+    void applyOffset(const Vec2& offset);
+    void stopAnimatedScroll();
+    void startDeceleration();
+    void decelerate();
+    bool isShown() const;
+
+    friend class ScrollOffsetAction;
+
+    Size _viewSize;
+    ClippingNode* _clipper = nullptr;
+    Node* _container = nullptr;
+    Direction _direction = Direction::BOTH;
+    bool _bounceable = true;
+    ScrollViewDelegate* _delegate = nullptr;
+    bool _dragging = false;
+    bool _touchMoved = false;
+    /// Travel of the last move, in view units per frame; the glide starts from it.
+    Vec2 _scrollDistance;
+};
+
+}  // namespace engine
