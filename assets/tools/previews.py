@@ -3,6 +3,7 @@
 Pictures are placed with the positions, anchors, scales and turns the screens use (design
 area 640 x 960, y up), so one can check that yolks land in the bowl, oil falls into the pan,
 fillings lie on the omelette and the cup stands on the table."""
+import base64
 import os
 import struct
 import subprocess
@@ -24,12 +25,18 @@ def size_of(rel):
         return struct.unpack(">II", f.read(24)[16:24])
 
 
+def data_uri(rel):
+    """Inline the picture: rsvg-convert only reads files beside the SVG itself."""
+    kind = "jpeg" if rel.endswith(".jpg") else "png"
+    return "data:image/%s;base64,%s" % (kind, base64.b64encode(open(os.path.join(RES, rel), "rb").read()).decode())
+
+
 def node(rel, x, y, anchor=(0.5, 0.5), scale=1.0, rot=0.0, children=(), opacity=1.0):
     """A sprite at (x, y) of its parent; children are placed in its own content box."""
     w, h = size_of(rel)
     sx, sy = scale if isinstance(scale, tuple) else (scale, scale)
-    inner = ('<g transform="translate(0 %d) scale(1 -1)"><image width="%d" height="%d" xlink:href="file://%s"/></g>'
-             % (h, w, h, escape(os.path.join(RES, rel))))
+    inner = ('<g transform="translate(0 %d) scale(1 -1)"><image width="%d" height="%d" xlink:href="%s"/></g>'
+             % (h, w, h, data_uri(rel)))
     return ('<g opacity="%.2f" transform="translate(%.2f %.2f) rotate(%.2f) scale(%.3f %.3f) translate(%.2f %.2f)">%s%s</g>'
             % (opacity, x, y, -rot, sx, sy, -anchor[0] * w, -anchor[1] * h, inner, "".join(children)))
 
