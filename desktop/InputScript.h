@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "desktop/InputEvent.h"
+
+/// An input script: one command a line, `#` starts a comment. Parsing expands every command
+/// into the events the runner plays in order (a tap becomes down and up, a drag its moves,
+/// a wait a number of frames).
+class InputScript {
+public:
+    static constexpr int FRAMES_PER_SECOND = 60;
+
+    /// Where and why a script cannot be played (line 0: the file itself); `text()` is the
+    /// line shown to the user.
+    struct Error {
+        int line = 0;
+        std::string message;
+        std::string text() const;
+    };
+
+    static std::optional<InputScript> parse(const std::string& source, Error& error);
+    static std::optional<InputScript> load(const std::string& path, Error& error);
+
+    const std::vector<InputEvent>& events() const { return _events; }
+
+    /// The script line of one event, as the recorder writes it.
+    static std::string formatLine(const InputEvent& event);
+    /// The value a coordinate has once written into a script and read back, so live input
+    /// behaves exactly like its replay.
+    static float roundTrip(float coordinate);
+
+private:
+    std::vector<InputEvent> _events;
+};

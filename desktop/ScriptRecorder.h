@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "desktop/InputEvent.h"
+
+/// Writes live input as a script: each event on its own line, with the waits between them
+/// counted in frames, so that playing the script gives the run its exact frame timing.
+class ScriptRecorder {
+public:
+    ScriptRecorder() = default;
+    ScriptRecorder(const ScriptRecorder&) = delete;
+    ScriptRecorder& operator=(const ScriptRecorder&) = delete;
+    ~ScriptRecorder();
+
+    /// Opens (truncates) the file; false when it cannot be written.
+    bool open(const std::string& path);
+    bool isOpen() const { return _file != nullptr; }
+    /// `event` was delivered at the start of frame `frame` (counted from 0, one a step).
+    void record(long long frame, const InputEvent& event);
+    /// The run stops before frame `frame`: writes the wait up to it and closes the file.
+    void finish(long long frame);
+
+private:
+    void writeLine(const std::string& line);
+    void waitUntil(long long frame);
+
+    std::FILE* _file = nullptr;
+    long long _nextFrame = 0;
+};

@@ -1,0 +1,142 @@
+#include "desktop/ShellOptions.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+constexpr int MAX_FRAME_SIDE = 16384;
+
+/// Sets one option from its value (empty for flags); returns the error text, or "".
+using Setter = std::function<std::string(ShellOptions&, const std::string& value)>;
+
+struct OptionSpec {
+    const char* name;
+    bool takesValue;
+    Setter set;
+};
+
+std::optional<long> wholeNumber(const std::string& text, long min, long max) {
+    if (text.empty() || text[0] == '-' || text[0] == '+' || text[0] == ' ') return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || n < min || n > max) return std::nullopt;
+    return n;
+}
+
+std::string setFrame(ShellOptions& options, const std::string& value) {
+    const size_t x = value.find('x');
+    const std::string wrong = "wants WxH in pixels, like 640x960, not '" + value + "'";
+    if (x == std::string::npos) return wrong;
+    const auto width = wholeNumber(value.substr(0, x), 1, MAX_FRAME_SIDE);
+    const auto height = wholeNumber(value.substr(x + 1), 1, MAX_FRAME_SIDE);
+    if (!width || !height) return wrong;
+    options.frameWidth = static_cast<int>(*width);
+    options.frameHeight = static_cast<int>(*height);
+    return "";
+}
+
+std::string setSeed(ShellOptions& options, const std::string& value) {
+    const auto seed = wholeNumber(value, 0, LONG_MAX);
+    if (!seed) return "wants a whole number of zero or more, not '" + value + "'";
+    options.seed = *seed;
+    return "";
+}
+
+Setter flag(bool ShellOptions::*field) {
+    return [field](ShellOptions& options, const std::string&) {
+        options.*field = true;
+        return std::string();
+    };
+}
+
+Setter path(std::string ShellOptions::*field) {
+    return [field](ShellOptions& options, const std::string& value) {
+        if (value.empty()) return std::string("needs a non-empty path");
+        options.*field = value;
+        return std::string();
+    };
+}
+
+const std::vector<OptionSpec>& optionTable() {
+    static const std::vector<OptionSpec> table = {
+        {"--frame", true, setFrame},
+        {"--headless", false, flag(&ShellOptions::headless)},
+        {"--fast", false, flag(&ShellOptions::fast)},
+        {"--script", true, path(&ShellOptions::scriptPath)},
+        {"--record", true, path(&ShellOptions::recordPath)},
+        {"--trace", true, path(&ShellOptions::tracePath)},
+        {"--data", true, path(&ShellOptions::dataDir)},
+        {"--assets", true, path(&ShellOptions::assetsDir)},
+        {"--seed", true, setSeed},
+        {"--mute", false, flag(&ShellOptions::mute)},
+        {"--stats", false, flag(&ShellOptions::stats)},
+        {"--help", false, flag(&ShellOptions::help)},
+    };
+    return table;
+}
+
+const OptionSpec* findOption(const std::string& name) {
+    for (const OptionSpec& spec : optionTable())
+        if (name == spec.name) return &spec;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<ShellOptions> ShellOptions::parse(const std::vector<std::string>& args,
+                                                std::string& error) {
+    ShellOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        // Both "--name value" and "--name=value".
+        std::string name = args[i];
+        std::optional<std::string> value;
+        const size_t equals = name.find('=');
+        if (name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        const OptionSpec* spec = findOption(name);
+        if (!spec) {
+            error = name.rfind("-", 0) == 0 ? "unknown option '" + name + "' (see --help)"
+                                            : "unexpected argument '" + name + "' (see --help)";
+            return std::nullopt;
+        }
+        if (spec->takesValue && !value) {
+            if (i + 1 == args.size()) {
+                error = name + " needs a value";
+                return std::nullopt;
+            }
+            value = args[++i];
+        } else if (!spec->takesValue && value) {
+            error = name + " takes no value";
+            return std::nullopt;
+        }
+        const std::string problem = spec->set(options, value.value_or(""));
+        if (!problem.empty()) {
+            error = name + " " + problem;
+            return std::nullopt;
+        }
+    }
+    if (options.headless) options.fast = true;
+    return options;
+}
+
+const char* ShellOptions::usage() {
+    return "usage: yolkfield [options]\n"
+           "  --frame WxH     device frame in pixels (default 640x960)\n"
+           "  --headless      no window and no sound device; implies --fast\n"
+           "  --fast          run frames as fast as possible instead of at 60 per second\n"
+           "  --script FILE   play the input script FILE; the run ends at its end\n"
+           "  --record FILE   write the live input to FILE as a script\n"
+           "  --trace FILE    write the trace (JSON lines) to FILE\n"
+           "  --data DIR      writable directory (default: a per-user data folder)\n"
+           "  --assets DIR    asset root (default: Resources next to the binary)\n"
+           "  --seed N        seed of the random generators (default: the time)\n"
+           "  --mute          no sound output (calls are still traced)\n"
+           "  --stats         draw calls per frame in the window title and the trace\n"
+           "  --help          this text\n";
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+/// The game binary's command line.
+struct ShellOptions {
+    int frameWidth = 640;
+    int frameHeight = 960;
+    bool headless = false;
+    bool fast = false;
+    bool mute = false;
+    bool stats = false;
+    bool help = false;
+    std::string scriptPath;
+    std::string recordPath;
+    std::string tracePath;
+    std::string dataDir;
+    std::string assetsDir;
+    std::optional<long> seed;
+
+    /// Reads the arguments after the program name. On a bad one, returns nothing and sets
+    /// `error` to the one line to show.
+    static std::optional<ShellOptions> parse(const std::vector<std::string>& args,
+                                             std::string& error);
+    /// The text shown by --help.
+    static const char* usage();
+};

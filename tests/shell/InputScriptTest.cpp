@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "desktop/InputScript.h"
+
+namespace {
+
+using Kind = InputEvent::Kind;
+
+InputEvent ev(Kind kind, float x = 0, float y = 0) {
+    InputEvent e;
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+InputEvent wait(int frames) {
+    InputEvent e;
+    e.frames = frames;
+    return e;
+}
+
+InputEvent shot(const std::string& file) {
+    InputEvent e = ev(Kind::Shot);
+    e.file = file;
+    return e;
+}
+
+std::vector<InputEvent> parsed(const std::string& source) {
+    InputScript::Error error;
+    auto script = InputScript::parse(source, error);
+    EXPECT_TRUE(script) << error.text();
+    return script ? script->events() : std::vector<InputEvent>{};
+}
+
+struct CommandCase {
+    const char* source;
+    std::vector<InputEvent> events;
+};
+
+TEST(InputScript, EachCommandExpandsToItsEvents) {
+    const CommandCase cases[] = {
+        {"wait 1", {wait(60)}},
+        {"wait 0.25", {wait(15)}},
+        {"wait 0.001", {}},  // rounds to no frame at all
+        {"down 10 20", {ev(Kind::Down, 10, 20)}},
+        {"move -5.5 1e2", {ev(Kind::Move, -5.5f, 100)}},
+        {"up 1 2", {ev(Kind::Up, 1, 2)}},
+        {"cancel 3 4", {ev(Kind::Cancel, 3, 4)}},
+        {"tap 320 480", {ev(Kind::Down, 320, 480), ev(Kind::Up, 320, 480)}},
+        {"key back", {ev(Kind::Back)}},
+        {"background\nforeground", {ev(Kind::Background), ev(Kind::Foreground)}},
+        {"shot out/a.png", {shot("out/a.png")}},
+        {"quit", {ev(Kind::Quit)}},
+        {"# a comment\n\n   \ntap 1 1 # after a command\r\n",
+         {ev(Kind::Down, 1, 1), ev(Kind::Up, 1, 1)}},
+    };
+    for (const CommandCase& c : cases) EXPECT_EQ(parsed(c.source), c.events) << c.source;
+}
+
+TEST(InputScript, DragMovesOncePerFrameByDefault) {
+    // Four frames of moves, evenly spaced, the last on the end point; up one frame later.
+    EXPECT_EQ(parsed("drag 0 0 40 80 0.0667"),
+              (std::vector<InputEvent>{ev(Kind::Down, 0, 0), ev(Kind::Move, 10, 20),
+                                       ev(Kind::Move, 20, 40), ev(Kind::Move, 30, 60),
+                                       ev(Kind::Move, 40, 80), ev(Kind::Up, 40, 80)}));
+}
+
+TEST(InputScript, DragSpreadsFewerMovesOverItsTime) {
+    // Two moves over one second: at frames 30 and 60 after the down.
+    EXPECT_EQ(parsed("drag 0 0 100 0 1 2"),
+              (std::vector<InputEvent>{ev(Kind::Down, 0, 0), wait(29), ev(Kind::Move, 50, 0),
+                                       wait(29), ev(Kind::Move, 100, 0), ev(Kind::Up, 100, 0)}));
+    // More moves than frames: one a frame, never two in the same frame.
+    EXPECT_EQ(
+        parsed("drag 0 0 30 0 0 3"),
+        (std::vector<InputEvent>{ev(Kind::Down, 0, 0), ev(Kind::Move, 10, 0), ev(Kind::Move, 20, 0),
+                                 ev(Kind::Move, 30, 0), ev(Kind::Up, 30, 0)}));
+    // No time and no count: straight from down to up.
+    EXPECT_EQ(parsed("drag 1 2 3 4 0"),
+              (std::vector<InputEvent>{ev(Kind::Down, 1, 2), ev(Kind::Up, 3, 4)}));
+}
+
+struct BadLine {
+    const char* source;
+    const char* text;
+};
+
+TEST(InputScript, MalformedLinesNameTheirLineAndTheProblem) {
+    const BadLine cases[] = {
+        {"jump 1 2", "script:1: unknown command 'jump'"},
+        {"tap 1 2\n\n  TAP 1 2", "script:3: unknown command 'TAP'"},
+        {"tap 1", "script:1: wrong number of arguments (tap X Y)"},
+        {"tap 1 2 3", "script:1: wrong number of arguments (tap X Y)"},
+        {"down x 2", "script:1: 'x' is not a number (down X Y)"},
+        {"move 1 2px", "script:1: '2px' is not a number (move X Y)"},
+        {"up nan 0", "script:1: 'nan' is not a number (up X Y)"},
+        {"cancel", "script:1: wrong number of arguments (cancel X Y)"},
+        {"wait", "script:1: wrong number of arguments (wait S)"},
+        {"wait -1", "script:1: seconds cannot be negative (wait S)"},
+        {"wait 1s", "script:1: '1s' is not a number (wait S)"},
+        {"drag 0 0 1 1", "script:1: wrong number of arguments (drag X1 Y1 X2 Y2 S [N])"},
+        {"drag 0 0 1 1 -2", "script:1: seconds cannot be negative (drag X1 Y1 X2 Y2 S [N])"},
+        {"drag 0 0 1 1 1 0",
+         "script:1: the number of moves must be a whole number of 1 or more, not '0' "
+         "(drag X1 Y1 X2 Y2 S [N])"},
+        {"drag 0 0 1 1 1 2.5",
+         "script:1: the number of moves must be a whole number of 1 or more, not '2.5' "
+         "(drag X1 Y1 X2 Y2 S [N])"},
+        {"key menu", "script:1: the only key is 'back' (key back)"},
+        {"key", "script:1: the only key is 'back' (key back)"},
+        {"shot", "script:1: wants one file name (without spaces) (shot FILE)"},
+        {"shot a b", "script:1: wants one file name (without spaces) (shot FILE)"},
+        {"quit now", "script:1: takes no arguments (quit)"},
+        {"wait 1\nbackground 2", "script:2: takes no arguments (background)"},
+    };
+    for (const BadLine& c : cases) {
+        InputScript::Error error;
+        EXPECT_FALSE(InputScript::parse(c.source, error)) << c.source;
+        EXPECT_EQ(error.text(), c.text);
+    }
+}
+
+TEST(InputScript, MissingFileIsOneError) {
+    InputScript::Error error;
+    EXPECT_FALSE(InputScript::load("/nonexistent/dir/x.script", error));
+    EXPECT_EQ(error.text(), "script: cannot read /nonexistent/dir/x.script");
+}
+
+TEST(InputScript, WrittenLinesReadBackAsTheSameEvents) {
+    const std::vector<InputEvent> events = {
+        ev(Kind::Down, 320, 480),
+        ev(Kind::Move, 12.25f, -3.5f),
+        ev(Kind::Up, 0, 1137.78f),
+        ev(Kind::Cancel, 1, 2),
+        ev(Kind::Back),
+        ev(Kind::Background),
+        ev(Kind::Foreground),
+        shot("x.png"),
+        ev(Kind::Quit),
+        wait(1),
+        wait(7),
+        wait(12345),
+    };
+    for (const InputEvent& e : events) {
+        const std::string line = InputScript::formatLine(e);
+        EXPECT_EQ(parsed(line), std::vector<InputEvent>{e}) << line;
+    }
+}
+
+TEST(InputScript, RoundTripMatchesWhatTheScriptGives) {
+    for (float v : {0.0f, 1.0f / 3, -2.005f, 1137.7778f, 639.999f}) {
+        const float written = InputScript::roundTrip(v);
+        InputEvent down = ev(Kind::Down, v, v);
+        const auto back = parsed(InputScript::formatLine(down));
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_EQ(back[0].x, written);
+        EXPECT_NEAR(written, v, 0.0051f);
+    }
+}
+
+}  // namespace

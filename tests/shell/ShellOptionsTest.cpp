@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "desktop/ShellOptions.h"
+
+namespace {
+
+std::optional<ShellOptions> parse(std::vector<std::string> args, std::string& error) {
+    return ShellOptions::parse(args, error);
+}
+
+TEST(ShellOptions, DefaultsWithoutArguments) {
+    std::string error;
+    const auto options = parse({}, error);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->frameWidth, 640);
+    EXPECT_EQ(options->frameHeight, 960);
+    EXPECT_FALSE(options->headless || options->fast || options->mute || options->stats);
+    EXPECT_FALSE(options->seed);
+    EXPECT_TRUE(options->scriptPath.empty() && options->dataDir.empty());
+}
+
+TEST(ShellOptions, EveryOptionIsRead) {
+    std::string error;
+    const auto options = parse({"--frame", "1080x1920", "--headless", "--script", "a.script",
+                                "--record=r.script", "--trace", "t.jsonl", "--data", "d",
+                                "--assets", "res", "--seed", "42", "--mute", "--stats"},
+                               error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->frameWidth, 1080);
+    EXPECT_EQ(options->frameHeight, 1920);
+    EXPECT_TRUE(options->headless);
+    EXPECT_TRUE(options->fast);  // implied by --headless
+    EXPECT_EQ(options->scriptPath, "a.script");
+    EXPECT_EQ(options->recordPath, "r.script");
+    EXPECT_EQ(options->tracePath, "t.jsonl");
+    EXPECT_EQ(options->dataDir, "d");
+    EXPECT_EQ(options->assetsDir, "res");
+    EXPECT_EQ(options->seed, 42);
+    EXPECT_TRUE(options->mute);
+    EXPECT_TRUE(options->stats);
+
+    const auto fastOnly = parse({"--fast"}, error);
+    ASSERT_TRUE(fastOnly);
+    EXPECT_TRUE(fastOnly->fast);
+    EXPECT_FALSE(fastOnly->headless);
+}
+
+struct BadArgs {
+    std::vector<std::string> args;
+    const char* error;
+};
+
+TEST(ShellOptions, BadArgumentsGiveOneLine) {
+    const BadArgs cases[] = {
+        {{"--fly"}, "unknown option '--fly' (see --help)"},
+        {{"-h"}, "unknown option '-h' (see --help)"},
+        {{"game.script"}, "unexpected argument 'game.script' (see --help)"},
+        {{"--frame"}, "--frame needs a value"},
+        {{"--frame", "640"}, "--frame wants WxH in pixels, like 640x960, not '640'"},
+        {{"--frame", "0x960"}, "--frame wants WxH in pixels, like 640x960, not '0x960'"},
+        {{"--frame", "-640x960"}, "--frame wants WxH in pixels, like 640x960, not '-640x960'"},
+        {{"--frame", "640x960x2"}, "--frame wants WxH in pixels, like 640x960, not '640x960x2'"},
+        {{"--frame=99999x10"}, "--frame wants WxH in pixels, like 640x960, not '99999x10'"},
+        {{"--seed", "abc"}, "--seed wants a whole number of zero or more, not 'abc'"},
+        {{"--seed", "-3"}, "--seed wants a whole number of zero or more, not '-3'"},
+        {{"--seed", "99999999999999999999"},
+         "--seed wants a whole number of zero or more, not '99999999999999999999'"},
+        {{"--script", ""}, "--script needs a non-empty path"},
+        {{"--trace"}, "--trace needs a value"},
+        {{"--mute=yes"}, "--mute takes no value"},
+    };
+    for (const BadArgs& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parse(c.args, error)) << c.args[0];
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "desktop/TraceFile.h"
+#include "engine/base/Trace.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+std::vector<std::string> readLines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(TraceFile, WritesEachEventAsItComesAndEndsWithEnd) {
+    const std::string path = std::string(TEST_BINARY_DIR) + "/trace-file-test.jsonl";
+    // The director's clock stamps the events.
+    engine::Director::getInstance()->reset();
+    engine::Director::getInstance()->stepFrames(90);
+    {
+        TraceFile trace;
+        ASSERT_TRUE(trace.open(path));
+        engine::Trace::event("scene", {{"name", "Home"}});
+        // Visible before the run ends, so a crash keeps it.
+        EXPECT_EQ(readLines(path),
+                  std::vector<std::string>{R"({"t":1.500,"ev":"scene","name":"Home"})"});
+        trace.finish();
+        EXPECT_FALSE(engine::Trace::isEnabled());
+    }
+    EXPECT_EQ(readLines(path),
+              (std::vector<std::string>{R"({"t":1.500,"ev":"scene","name":"Home"})",
+                                        R"({"t":1.500,"ev":"end"})"}));
+    engine::Director::getInstance()->reset();
+}
+
+TEST(TraceFile, UnwritablePathFailsAndTracesNothing) {
+    TraceFile trace;
+    EXPECT_FALSE(trace.open("/nonexistent/dir/trace.jsonl"));
+    EXPECT_FALSE(engine::Trace::isEnabled());
+}
+
+TEST(TraceFile, ClosingWithoutFinishWritesNoEnd) {
+    const std::string path = std::string(TEST_BINARY_DIR) + "/trace-file-crash.jsonl";
+    {
+        TraceFile trace;
+        ASSERT_TRUE(trace.open(path));
+        engine::Trace::event("log", {{"text", "hello"}});
+    }
+    EXPECT_FALSE(engine::Trace::isEnabled());
+    const auto lines = readLines(path);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"hello\""), std::string::npos);
+}
+
+}  // namespace
