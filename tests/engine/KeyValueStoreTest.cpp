@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/base/Trace.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/KeyValueStore.h"
+
+using namespace engine;
+
+namespace {
+
+/// A fresh directory per test with the store opened on it; log lines are collected.
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/kvstore-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir = pattern;
+        Log::setQuiet(true);
+        Log::setListener([this](const std::string& line) { logged.push_back(line); });
+        store()->open(dir);
+    }
+    void TearDown() override {
+        Log::setListener(nullptr);
+        Log::setQuiet(false);
+        Trace::setWriter(nullptr);
+        std::filesystem::remove_all(dir);
+    }
+
+    KeyValueStore* store() { return KeyValueStore::getInstance(); }
+    std::string file() const { return dir + "/settings.xml"; }
+    std::string read(const std::string& path) const {
+        return Files::getInstance()->readFile(path).value_or("<missing>");
+    }
+    void write(const std::string& path, const std::string& data) const {
+        ASSERT_TRUE(Files::getInstance()->writeFileAtomically(path, data));
+    }
+
+    std::string dir;
+    std::vector<std::string> logged;
+};
+
+TEST_F(KeyValueStoreTest, ValuesOfEveryTypeSurviveAFlushAndReopen) {
+    const std::vector<float> floats = {0.1f,
+                                       -1.5f,
+                                       1e-7f,
+                                       123456.789f,
+                                       std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::denorm_min()};
+    const std::vector<std::string> strings = {
+        "07", "", " two  spaces ", "line\nbreak\ttab", "<&\"'>", "caf\xc3\xa9"};
+    store()->setBoolForKey("music", true);
+    store()->setBoolForKey("1", false);
+    store()->setIntegerForKey("int", -2147483647 - 1);
+    store()->setIntegerForKey("int2", 2147483647);
+    for (size_t i = 0; i < floats.size(); ++i)
+        store()->setFloatForKey("f" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < strings.size(); ++i)
+        store()->setStringForKey("s" + std::to_string(i), strings[i]);
+    ASSERT_TRUE(store()->flush());
+
+    store()->open(dir);
+    EXPECT_TRUE(store()->getBoolForKey("music", false));
+    EXPECT_FALSE(store()->getBoolForKey("1", true));
+    EXPECT_EQ(store()->getIntegerForKey("int"), -2147483647 - 1);
+    EXPECT_EQ(store()->getIntegerForKey("int2"), 2147483647);
+    for (size_t i = 0; i < floats.size(); ++i)
+        EXPECT_EQ(store()->getFloatForKey("f" + std::to_string(i)), floats[i]) << floats[i];
+    for (size_t i = 0; i < strings.size(); ++i)
+        EXPECT_EQ(store()->getStringForKey("s" + std::to_string(i), "default"), strings[i]);
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(KeyValueStoreTest, AbsentKeysGiveTheDefault) {
+    EXPECT_TRUE(store()->getBoolForKey("3", true));
+    EXPECT_FALSE(store()->getBoolForKey("3", false));
+    EXPECT_EQ(store()->getIntegerForKey("n", 17), 17);
+    EXPECT_EQ(store()->getFloatForKey("v", 0.5f), 0.5f);
+    EXPECT_EQ(store()->getStringForKey("data", ""), "");
+    EXPECT_EQ(store()->getStringForKey("data"), "");
+    EXPECT_FALSE(store()->hasKey("3"));
+
+    store()->setIntegerForKey("n", 4);
+    store()->deleteValueForKey("n");
+    EXPECT_EQ(store()->getIntegerForKey("n", 17), 17);
+}
+
+TEST_F(KeyValueStoreTest, ReadingAsAnotherTypeParsesTheTextOrGivesTheDefault) {
+    struct Case {
+        const char* stored;
+        bool asBool;
+        int asInt;
+        float asFloat;
+    };
+    // Defaults: bool true, int -1, float -1.
+    const Case cases[] = {
+        {"42", true, 42, 42.0f},
+        {"0", false, 0, 0.0f},
+        {"2.5", true, -1, 2.5f},
+        {"true", true, -1, -1.0f},
+        {"false", false, -1, -1.0f},
+        {"abc", true, -1, -1.0f},
+        {"", true, -1, -1.0f},
+        {"12abc", true, -1, -1.0f},
+        {"99999999999", true, -1, 99999999999.0f},
+    };
+    for (const Case& c : cases) {
+        store()->setStringForKey("k", c.stored);
+        EXPECT_EQ(store()->getBoolForKey("k", true), c.asBool) << '"' << c.stored << '"';
+        EXPECT_EQ(store()->getIntegerForKey("k", -1), c.asInt) << '"' << c.stored << '"';
+        EXPECT_EQ(store()->getFloatForKey("k", -1), c.asFloat) << '"' << c.stored << '"';
+    }
+    store()->setBoolForKey("b", true);
+    EXPECT_EQ(store()->getStringForKey("b"), "true");
+    store()->setFloatForKey("f", 0.25f);
+    EXPECT_EQ(store()->getStringForKey("f"), "0.25");
+}
+
+TEST_F(KeyValueStoreTest, ReopeningDropsWhatWasNotFlushed) {
+    store()->setIntegerForKey("kept", 1);
+    store()->flush();
+    store()->setIntegerForKey("lost", 2);
+    store()->open(dir);
+    EXPECT_EQ(store()->getIntegerForKey("kept"), 1);
+    EXPECT_FALSE(store()->hasKey("lost"));
+}
+
+TEST_F(KeyValueStoreTest, OpensTheWritableDirectoryWhenNoneIsGiven) {
+    const std::string previous = Files::getInstance()->getWritablePath();
+    Files::getInstance()->setWritablePath(dir + "/data");
+    store()->open();
+    store()->setStringForKey("data", "07");
+    EXPECT_TRUE(store()->flush());
+    EXPECT_EQ(store()->getFilePath(), dir + "/data/settings.xml");
+    EXPECT_NE(read(dir + "/data/settings.xml").find("07"), std::string::npos);
+    Files::getInstance()->setWritablePath(previous);
+}
+
+TEST_F(KeyValueStoreTest, AnInterruptedFlushLeavesTheOldContent) {
+    store()->setStringForKey("data", "old");
+    ASSERT_TRUE(store()->flush());
+    const std::string good = read(file());
+
+    // A crash after writing part of the temporary file.
+    {
+        FILE* partial = std::fopen((file() + ".tmp").c_str(), "w");
+        std::fputs("<settings><entry key=\"data\">ne", partial);
+        std::fclose(partial);
+    }
+    store()->open(dir);
+    EXPECT_EQ(store()->getStringForKey("data"), "old");
+
+    // A flush that cannot write its temporary file: reported, the file untouched.
+    std::filesystem::remove(file() + ".tmp");
+    std::filesystem::create_directory(file() + ".tmp");
+    store()->setStringForKey("data", "new");
+    EXPECT_FALSE(store()->flush());
+    EXPECT_EQ(logged.size(), 1u);
+    EXPECT_EQ(read(file()), good);
+    EXPECT_EQ(store()->getStringForKey("data"), "new") << "kept in memory for the next try";
+
+    std::filesystem::remove(file() + ".tmp");
+    EXPECT_TRUE(store()->flush());
+    store()->open(dir);
+    EXPECT_EQ(store()->getStringForKey("data"), "new");
+    EXPECT_FALSE(std::filesystem::exists(file() + ".tmp"));
+}
+
+TEST_F(KeyValueStoreTest, ACorruptFileIsSetAsideAndTheStoreStartsEmpty) {
+    const char* corrupt[] = {
+        "not xml at all <<<",
+        "",
+        "<settings><entry key=\"music\">true</entr",
+        "<preferences><entry key=\"music\">true</entry></preferences>",
+        "\x89PNG\r\n\x1a\n\0\0",
+    };
+    for (const char* content : corrupt) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directory(dir);
+        write(file(), content);
+        logged.clear();
+
+        store()->open(dir);
+        EXPECT_EQ(logged.size(), 1u) << content;
+        EXPECT_FALSE(store()->hasKey("music")) << content;
+        EXPECT_EQ(read(file() + ".corrupt"), content);
+        EXPECT_FALSE(std::filesystem::exists(file()));
+
+        store()->setBoolForKey("music", false);
+        EXPECT_TRUE(store()->flush());
+        store()->open(dir);
+        EXPECT_FALSE(store()->getBoolForKey("music", true)) << content;
+        EXPECT_EQ(logged.size(), 1u) << content;
+    }
+}
+
+TEST_F(KeyValueStoreTest, AnOlderSetAsideFileIsNotOverwritten) {
+    write(file(), "first broken");
+    store()->open(dir);
+    write(file(), "second broken");
+    store()->open(dir);
+    EXPECT_EQ(read(file() + ".corrupt"), "first broken");
+    EXPECT_EQ(read(file() + ".corrupt.1"), "second broken");
+}
+
+TEST_F(KeyValueStoreTest, SetsAndFlushesAreTraced) {
+    std::vector<std::string> lines;
+    Trace::setWriter([&lines](const std::string& line) { lines.push_back(line); });
+    store()->setBoolForKey("1", false);
+    store()->setFloatForKey("musicVolume", 0.5f);
+    store()->flush();
+    Trace::setWriter(nullptr);
+
+    auto contains = [&lines](const std::string& a, const std::string& b) {
+        for (const std::string& line : lines)
+            if (line.find(a) != std::string::npos && line.find(b) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(contains("\"key\":\"1\"", "\"value\":\"false\""));
+    EXPECT_TRUE(contains("\"key\":\"musicVolume\"", "\"value\":\"0.5\""));
+    EXPECT_TRUE(contains("\"ev\":\"store\"", "\"op\":\"flush\""));
+}
+
+}  // namespace
