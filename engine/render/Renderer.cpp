@@ -219,6 +219,7 @@ void Renderer::drawScene(Scene* scene) {
     _targets.clear();
     _stencil.clear();
     _maskingStencil = false;
+    _current = RenderStats();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
     _viewportPixels = pixels;
@@ -228,7 +229,6 @@ void Renderer::drawScene(Scene* scene) {
     scene->visit(this, AffineTransform::IDENTITY);
     flush();
     _lastFrame = _current;
-    _current = RenderStats();
 }
 
 Image Renderer::readWindowPixels() {

@@ -68,9 +68,9 @@ public:
     Size getWindowPixelSize() const;
     /// Clears the window to black and draws the scene over the visible area of design space.
     void drawScene(Scene* scene);
-    /// Statistics of the last frame drawn by `drawScene` (render-target drawing included).
+    /// Statistics of the last `drawScene` (render targets drawn inside the scene's drawing count).
     const RenderStats& getLastFrameStats() const { return _lastFrame; }
-    /// Statistics since the last frame ended.
+    /// Statistics since the last `drawScene` began.
     const RenderStats& getCurrentStats() const { return _current; }
     /// Clears colour, depth and stencil of the framebuffer being drawn into.
     void clear(const Color4F& color);
