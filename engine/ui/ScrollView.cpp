@@ -46,7 +46,7 @@ public:
         _from = _view->getContentOffset();
     }
     void update(float t) override {
-        if (_view) _view->applyOffset(_from + (_to - _from) * t);
+        if (_view) _view->applyOffset(t >= 1 ? _to : _from + (_to - _from) * t);
     }
     void stop() override {
         _view = nullptr;
