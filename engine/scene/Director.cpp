@@ -94,9 +94,20 @@ void Director::popToRootScene() {
 }
 
 void Director::releaseStackedScene(Scene* scene) {
-    // The running scene keeps its own reference until the switch; others go now.
-    if (scene != _runningScene) scene->cleanup();
-    scene->release();
+    // The running scene keeps its own reference until the switch; others wait for it.
+    if (scene == _runningScene)
+        scene->release();
+    else
+        _droppedScenes.push_back(scene);
+}
+
+void Director::releaseDroppedScenes() {
+    std::vector<Scene*> dropped;
+    dropped.swap(_droppedScenes);
+    for (Scene* scene : dropped) {
+        scene->cleanup();
+        scene->release();
+    }
 }
 
 void Director::end() {
@@ -115,6 +126,7 @@ void Director::setNextScene() {
         if (_sendCleanupToScene) old->cleanup();
         old->release();
     }
+    releaseDroppedScenes();
     if (next && next != _runningScene) {
         next->retain();
         _runningScene = next;
@@ -134,6 +146,7 @@ void Director::purgeScenes() {
         old->cleanup();
         old->release();
     }
+    releaseDroppedScenes();
     std::vector<Scene*> stack;
     stack.swap(_sceneStack);
     for (Scene* scene : stack) {

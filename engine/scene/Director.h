@@ -82,6 +82,7 @@ private:
     Director();
     void setNextScene();
     void releaseStackedScene(Scene* scene);
+    void releaseDroppedScenes();
     void purgeScenes();
     void updateViewScale();
 
@@ -90,6 +91,9 @@ private:
     std::unique_ptr<EventDispatcher> _eventDispatcher;
 
     std::vector<Scene*> _sceneStack;
+    /// Scenes dropped from the stack while not running; released at the next scene switch,
+    /// so a callback that pops or replaces them never sees them freed under its feet.
+    std::vector<Scene*> _droppedScenes;
     Scene* _runningScene = nullptr;
     Scene* _nextScene = nullptr;
     bool _sendCleanupToScene = false;

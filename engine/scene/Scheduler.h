@@ -29,7 +29,9 @@ public:
     bool isTargetPaused(const void* target) const;
 
     /// Runs once per frame before the scheduled callbacks; the action manager lives here.
-    void setPreUpdate(std::function<void(float dt)> preUpdate) { _preUpdate = std::move(preUpdate); }
+    void setPreUpdate(std::function<void(float dt)> preUpdate) {
+        _preUpdate = std::move(preUpdate);
+    }
 
     /// Advances every timer of unpaused targets by `dt` seconds.
     void update(float dt);
@@ -49,8 +51,13 @@ private:
     };
 
     void fire(Timer& timer);
+    /// Drops unscheduled timers, unless a frame is being stepped (then the frame's end does it).
+    void purgeRemoved();
 
-    std::vector<std::shared_ptr<Timer>> _timers;
+    // Timers are only marked while a frame runs, never erased, so a callback may schedule or
+    // unschedule anything, itself included, and the frame needs no copy of the list.
+    std::vector<std::unique_ptr<Timer>> _timers;
+    bool _updating = false;
     std::unordered_map<const void*, bool> _pausedTargets;
     std::function<void(float)> _preUpdate;
 };
