@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <fstream>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Files.h"
+#include "tests/gl/GlTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+const Color4B kRed(255, 0, 0, 255);
+
+using PictureLoadingTest = GlTest;
+
+TEST_F(PictureLoadingTest, MissingOrBrokenPictureLogsOnceAndGivesAnEmptySprite) {
+    std::ofstream(folder + "broken.png") << "not a picture";
+    for (const std::string& file :
+         {std::string("nowhere.png"), std::string("broken.png"), folder + "gone.png"}) {
+        SCOPED_TRACE(file);
+        logLines.clear();
+        Sprite* sprite = Sprite::create(file);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getContentSize(), Size(0, 0));
+        EXPECT_EQ(sprite->getTexture(), nullptr);
+        EXPECT_FALSE(Sprite::create()->initWithFile(file));
+        sprite->setTexture(file);
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find(file), std::string::npos) << logLines[0];
+        EXPECT_EQ(render(sprite, 8, 8).getPixel(4, 4).a, 0);
+    }
+}
+
+TEST_F(PictureLoadingTest, CacheSharesByFullPathAndForgetsByEitherPath) {
+    const std::string full = writePicture("dish.png", 30, 20, kRed);
+    TextureCache* cache = TextureCache::getInstance();
+    Texture* first = cache->addImage("dish.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache->addImage(full), first);
+    EXPECT_EQ(first->getPath(), full);
+
+    // A new file under the same name is read again once its entry is removed.
+    for (const std::string& key : {full, std::string("dish.png")}) {
+        SCOPED_TRACE(key);
+        writePicture("dish.png", 50, 40, kRed);
+        EXPECT_EQ(cache->addImage("dish.png")->getPixelsWide(), 30);  // still the cached one
+        cache->removeTextureForKey(key);
+        EXPECT_EQ(cache->getTextureForKey("dish.png"), nullptr);
+        EXPECT_EQ(cache->addImage("dish.png")->getPixelsWide(), 50);
+        writePicture("dish.png", 30, 20, kRed);
+        cache->removeTextureForKey(key);
+        EXPECT_EQ(cache->addImage(full)->getPixelsWide(), 30);
+    }
+}
+
+TEST_F(PictureLoadingTest, ChangingThePictureChangesTheContentSize) {
+    writePicture("small.png", 10, 12, kRed);
+    writePicture("large.png", 40, 30, kRed);
+    Sprite* sprite = Sprite::create("small.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(10, 12));
+    sprite->setTexture("large.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(40, 30));
+    sprite->setTextureRect(Rect(5, 5, 20, 10));
+    EXPECT_EQ(sprite->getContentSize(), Size(20, 10));
+    sprite->setTexture(TextureCache::getInstance()->addImage("small.png"));
+    EXPECT_EQ(sprite->getContentSize(), Size(10, 12));
+}
+
+TEST_F(PictureLoadingTest, SpriteFrameMakesAnIdenticalSprite) {
+    Image image(20, 20);
+    image.fillRect(0, 0, 20, 10, kRed);  // top half red
+    writePicture("sheet.png", image);
+    Sprite* source = Sprite::create("sheet.png");
+    source->setTextureRect(Rect(0, 0, 20, 10));
+    Sprite* copy = Sprite::createWithSpriteFrame(source->getSpriteFrame());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getTexture(), source->getTexture());
+    EXPECT_EQ(copy->getTextureRect(), source->getTextureRect());
+    copy->setAnchorPoint(Vec2(0, 0));
+    const Image drawn = render(copy, 20, 10);
+    EXPECT_TRUE(colorNear(pixelAt(drawn, 10, 5), kRed));  // the rect's origin is the top-left
+}
+
+/// Logic tests run without GL: picture sizes come from the file, drawing is skipped safely.
+TEST(PicturesWithoutGl, SizeIsKnownAndDrawingIsSkipped) {
+    ASSERT_EQ(SDL_GL_GetCurrentContext(), nullptr);
+    char pattern[] = "/tmp/yolkfield-nogl-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = std::string(pattern) + "/";
+    Image image(33, 17);
+    image.fillRect(0, 0, 33, 17, kRed);
+    ASSERT_TRUE(image.saveToPng(folder + "p.png"));
+    Files::getInstance()->setAssetRoot(folder);
+    Director* director = Director::getInstance();
+    director->reset();
+
+    Sprite* sprite = Sprite::create("p.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(33, 17));
+    EXPECT_EQ(sprite->getTexture()->getPixelsHigh(), 17);
+
+    Renderer::getInstance()->install();
+    Scene* scene = Scene::create();
+    scene->addChild(sprite);
+    director->runWithScene(scene);
+    director->stepFrames(2);
+    EXPECT_EQ(Renderer::getInstance()->getLastFrameStats().drawCalls, 0u);
+    director->reset();
+    TextureCache::getInstance()->removeAllTextures();
+    std::remove((folder + "p.png").c_str());
+    std::remove(pattern);
+}
+
+}  // namespace
