@@ -1,0 +1,310 @@
+#include "desktop/Shell.h"
+
+// Shell: the desktop and headless run of the game.
+// [SECTION] main: command line to exit status
+// [SECTION] start: outputs, files, seed, window, sound, launch
+// [SECTION] frames: script or live input, drawing, pacing, shots, statistics
+// [SECTION] finish: trace end, recording end, shutting down
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/base/Log.h"
+#include "engine/base/Trace.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/GlWindow.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/KeyValueStore.h"
+
+namespace {
+
+/// The window may take this share of the desktop at most (room for its frame and panels).
+constexpr float DESKTOP_SHARE = 0.9f;
+/// With --stats: the trace gets a `stats` event, and the title is updated, this often.
+constexpr long long STATS_TRACE_FRAMES = 60;
+constexpr long long STATS_TITLE_FRAMES = 15;
+/// Real time that falls this far behind is given up rather than caught up.
+constexpr double MAX_LAG_SECONDS = 0.25;
+
+void printError(const std::string& line) {
+    std::fprintf(stderr, "yolkfield: %s\n", line.c_str());
+}
+
+std::string dataDirectory() {
+    char* path = SDL_GetPrefPath("yolkfield", "yolkfield");
+    std::string dir = path ? path : "";
+    SDL_free(path);
+    return dir;
+}
+
+std::string assetDirectory() {
+    if (const char* fromTests = std::getenv("YOLKFIELD_RESOURCES"); fromTests && *fromTests)
+        return fromTests;
+    char* base = SDL_GetBasePath();
+    std::string dir = std::string(base ? base : "./") + "Resources";
+    SDL_free(base);
+    return dir;
+}
+
+/// Shrinks a window that would not fit on its desktop, keeping the frame's proportions.
+void fitToDesktop(SDL_Window* window, int width, int height) {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &desktop) != 0) return;
+    const float scale = std::min({1.0f, DESKTOP_SHARE * float(desktop.w) / float(width),
+                                  DESKTOP_SHARE * float(desktop.h) / float(height)});
+    if (scale >= 1) return;
+    SDL_SetWindowSize(window, std::max(1, int(float(width) * scale)),
+                      std::max(1, int(float(height) * scale)));
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+}  // namespace
+
+// --- main ---------------------------------------------------------------------------------------
+
+int Shell::main(int argc, char** argv, const AppFactory& createApp) {
+    std::string error;
+    const auto options =
+        ShellOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        printError(error);
+        return EXIT_USAGE;
+    }
+    if (options->help) {
+        std::fputs(ShellOptions::usage(), stdout);
+        return EXIT_OK;
+    }
+    std::unique_ptr<engine::Application> app = createApp();
+    Shell shell(*options);
+    const int status = shell.start(*app);
+    if (status != EXIT_OK) return status;
+    shell.run();
+    return EXIT_OK;
+}
+
+Shell::Shell(ShellOptions options) : _options(std::move(options)) {}
+
+Shell::~Shell() {
+    finish();
+}
+
+// --- start --------------------------------------------------------------------------------------
+
+int Shell::start(engine::Application& app) {
+    // A bad script stops the run before anything of the game runs.
+    if (!_options.scriptPath.empty()) {
+        InputScript::Error error;
+        _script = InputScript::load(_options.scriptPath, error);
+        if (!_script) {
+            std::fprintf(stderr, "%s\n", error.text().c_str());
+            return EXIT_USAGE;
+        }
+    }
+    engine::Director::getInstance()->reset();  // also puts the trace on the game clock
+    if (const int status = openOutputs(); status != EXIT_OK) return status;
+    _started = true;
+    setUpFiles();
+    seedRandom();
+    if (!openWindow(app)) return EXIT_FAILED;
+    chooseAudio();
+
+    _runner = std::make_unique<FrameRunner>(app);
+    _runner->setFrameHook([this] { afterFrame(); });
+    _runner->setShotHandler([this](const std::string& file) { saveShot(file); });
+    if (_recorder.isOpen()) _runner->setRecorder(&_recorder);
+
+    if (!app.applicationDidFinishLaunching()) {
+        printError("the application did not launch");
+        return EXIT_FAILED;
+    }
+    return EXIT_OK;
+}
+
+int Shell::openOutputs() {
+    if (!_options.tracePath.empty() && !_trace.open(_options.tracePath)) {
+        printError("cannot write the trace file " + _options.tracePath);
+        return EXIT_USAGE;
+    }
+    if (!_options.recordPath.empty() && !_recorder.open(_options.recordPath)) {
+        printError("cannot write the recording " + _options.recordPath);
+        return EXIT_USAGE;
+    }
+    return EXIT_OK;
+}
+
+void Shell::setUpFiles() {
+    engine::Files* files = engine::Files::getInstance();
+    files->setAssetRoot(_options.assetsDir.empty() ? assetDirectory() : _options.assetsDir);
+    files->setWritablePath(_options.dataDir.empty() ? dataDirectory() : _options.dataDir);
+    engine::KeyValueStore::getInstance()->open();
+}
+
+void Shell::seedRandom() {
+    const long seed = _options.seed.value_or(static_cast<long>(std::time(nullptr)));
+    srand48(seed);
+    engine::ParticleSystem::setRandomSeed(static_cast<unsigned>(seed));
+}
+
+bool Shell::openWindow(engine::Application& app) {
+    app.initGLContextAttributes();
+    const engine::GLContextAttributes& bits = engine::Application::getGLContextAttributes();
+    engine::GlWindowOptions window;
+    window.title = app.getViewName();
+    window.width = _options.frameWidth;
+    window.height = _options.frameHeight;
+    window.headless = _options.headless;
+    window.redBits = bits.redBits;
+    window.greenBits = bits.greenBits;
+    window.blueBits = bits.blueBits;
+    window.alphaBits = bits.alphaBits;
+    window.depthBits = bits.depthBits;
+    window.stencilBits = bits.stencilBits;
+    _window = engine::GlWindow::create(window);
+    if (!_window) return false;
+    if (!_options.headless) fitToDesktop(_window->getSdlWindow(), window.width, window.height);
+
+    // The game sees the frame size, whatever size the window ends up with.
+    engine::Director::getInstance()->setFrameSize(
+        engine::Size(float(_options.frameWidth), float(_options.frameHeight)));
+    engine::Renderer* renderer = engine::Renderer::getInstance();
+    renderer->setWindowPixelSize(_window->getDrawableSize());
+    renderer->install();
+    return true;
+}
+
+void Shell::chooseAudio() {
+    engine::AudioPlayer* audio = engine::AudioPlayer::getInstance();
+    if (_options.mute || _options.headless)
+        audio->useBackend(nullptr);
+    else
+        audio->useBackend(engine::MixerAudioBackend::open());  // null (silent) without a device
+}
+
+// --- frames -------------------------------------------------------------------------------------
+
+void Shell::run() {
+    if (_script) {
+        for (const InputEvent& event : _script->events()) {
+            if (_runner->isFinished()) break;
+            _runner->play(event);
+        }
+    } else {
+        while (step()) {
+        }
+    }
+    finish();
+}
+
+bool Shell::step() {
+    if (!_started || _runner->isFinished()) return false;
+    pollWindow();
+    InputEvent next;
+    next.frames = 1;  // a frame without input
+    if (!_liveInput.empty()) {
+        next = _liveInput.front();
+        _liveInput.pop_front();
+    }
+    _runner->play(next);
+    return !_runner->isFinished();
+}
+
+void Shell::afterFrame() {
+    if (_options.stats) showStats();
+    _window->swap();
+    if (!_options.fast) paceRealTime();
+    // Live input is read before each frame (step); a script only listens for the window closing.
+    if (_script) pollWindow();
+}
+
+void Shell::pollWindow() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(_window->getSdlWindow(), &width, &height);
+    const engine::Size windowSize{static_cast<float>(width), static_cast<float>(height)};
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        const auto input = _windowInput.translate(event, windowSize);
+        if (!input) continue;
+        if (!_script)
+            queueLiveInput(*input);
+        else if (input->kind == InputEvent::Kind::Quit)
+            _runner->stop();
+    }
+}
+
+void Shell::queueLiveInput(const InputEvent& event) {
+    // One event a frame: a run of moves waiting in the queue collapses into the newest.
+    const bool isMove = event.kind == InputEvent::Kind::Move;
+    if (isMove && !_liveInput.empty() && _liveInput.back().kind == InputEvent::Kind::Move)
+        _liveInput.back() = event;
+    else
+        _liveInput.push_back(event);
+}
+
+void Shell::saveShot(const std::string& file) {
+    // The last frame is already swapped away: draw the same state again and read it back.
+    engine::Renderer* renderer = engine::Renderer::getInstance();
+    renderer->drawScene(engine::Director::getInstance()->getRunningScene());
+    const engine::Image picture = renderer->readWindowPixels();
+    if (picture.isEmpty())
+        engine::Log::print("shot %s: nothing to save", file.c_str());
+    else
+        picture.saveToPng(file);
+}
+
+void Shell::showStats() {
+    const long long frame = _runner->getFrame();
+    const engine::RenderStats& stats = engine::Renderer::getInstance()->getLastFrameStats();
+    if (frame % STATS_TRACE_FRAMES == 0)
+        engine::Trace::event("stats", {{"drawCalls", stats.drawCalls}, {"quads", stats.quads}});
+    if (!_options.headless && frame % STATS_TITLE_FRAMES == 0) {
+        const std::string title = engine::Application::getInstance()
+                                      ? engine::Application::getInstance()->getViewName()
+                                      : std::string();
+        SDL_SetWindowTitle(
+            _window->getSdlWindow(),
+            (title + " - " + std::to_string(stats.drawCalls) + " draw calls").c_str());
+    }
+}
+
+void Shell::paceRealTime() {
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    const double interval = engine::Director::getInstance()->getAnimationInterval();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (_paceStart == 0) _paceStart = now;
+    ++_paceFrame;
+    const double ahead = double(_paceFrame) * interval - double(now - _paceStart) / frequency;
+    if (ahead < -MAX_LAG_SECONDS) {
+        _paceStart = now;
+        _paceFrame = 0;
+    } else if (ahead > 0) {
+        SDL_Delay(static_cast<Uint32>(ahead * 1000));
+    }
+}
+
+// --- finish -------------------------------------------------------------------------------------
+
+void Shell::finish() {
+    if (!_started) return;
+    _started = false;
+    _recorder.finish(_runner ? _runner->getFrame() : 0);
+    _trace.finish();
+
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    director->setSceneDrawer(nullptr);
+    engine::AudioPlayer::getInstance()->shutdown();
+    // Textures go while their GL context is still there.
+    engine::TextureCache::getInstance()->removeAllTextures();
+    _window.reset();
+    SDL_Quit();
+}

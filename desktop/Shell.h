@@ -1,0 +1,78 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "desktop/FrameRunner.h"
+#include "desktop/InputScript.h"
+#include "desktop/ScriptRecorder.h"
+#include "desktop/ShellOptions.h"
+#include "desktop/TraceFile.h"
+#include "desktop/WindowInput.h"
+
+namespace engine {
+class Application;
+class GlWindow;
+}  // namespace engine
+
+/// Runs an application on the desktop or headless, as the command line says: files, seed,
+/// trace, window or offscreen context, sound, then the frames, fed from a script or from the
+/// window, until the script ends, a quit, the director's end or the window closes.
+class Shell {
+public:
+    using AppFactory = std::function<std::unique_ptr<engine::Application>()>;
+    static constexpr int EXIT_OK = 0;
+    static constexpr int EXIT_FAILED = 1;
+    static constexpr int EXIT_USAGE = 2;
+
+    /// The whole program: returns the exit status.
+    static int main(int argc, char** argv, const AppFactory& createApp);
+
+    explicit Shell(ShellOptions options);
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+    /// Finishes the run if it is still going.
+    ~Shell();
+
+    /// Sets everything up and launches `app` (which must outlive the shell); EXIT_OK or the
+    /// status to exit with, after one line on stderr.
+    int start(engine::Application& app);
+    /// Plays the whole script, or the live input until the run stops, then finishes.
+    void run();
+    /// One frame of live input: the window's events, one of them delivered, one frame.
+    /// False once the run is over.
+    bool step();
+    /// Writes the end of the trace and of the recording and shuts everything down.
+    void finish();
+
+    const FrameRunner* getRunner() const { return _runner.get(); }
+
+private:
+    int openOutputs();
+    void setUpFiles();
+    void seedRandom();
+    bool openWindow(engine::Application& app);
+    void chooseAudio();
+    /// Between frames: shows the frame, paces real time, reads the window.
+    void afterFrame();
+    void pollWindow();
+    void queueLiveInput(const InputEvent& event);
+    void saveShot(const std::string& file);
+    void showStats();
+    void paceRealTime();
+
+    ShellOptions _options;
+    std::optional<InputScript> _script;
+    TraceFile _trace;
+    ScriptRecorder _recorder;
+    std::unique_ptr<engine::GlWindow> _window;
+    std::unique_ptr<FrameRunner> _runner;
+    WindowInput _windowInput;
+    std::deque<InputEvent> _liveInput;
+    unsigned long long _paceStart = 0;
+    long long _paceFrame = 0;
+    bool _started = false;
+};
