@@ -79,8 +79,9 @@ struct EventDispatcher::State {
 
     /// Listeners of `type` that may be served now, in serving order.
     std::vector<EventListener*> servingOrder(EventListener::Type type) const;
-    /// Whether `listener` may still be called during a dispatch.
-    static bool isServable(const EventListener* listener);
+    /// Whether `listener` may be called by a dispatch that began when the next listener to be
+    /// added was number `addedBefore`: later additions wait for the next event.
+    static bool isServable(const EventListener* listener, unsigned long long addedBefore);
     /// Takes the claim of `id` out of the table (the caller releases it).
     bool takeClaim(int id, Claim& claim);
 };
@@ -88,7 +89,7 @@ struct EventDispatcher::State {
 std::vector<EventListener*> EventDispatcher::State::servingOrder(EventListener::Type type) const {
     std::vector<EventListener*> before, graph, after;
     for (EventListener* listener : listeners) {
-        if (listener->getType() != type || !isServable(listener)) continue;
+        if (listener->getType() != type || !isServable(listener, nextOrderOfAddition)) continue;
         if (listener->_node)
             graph.push_back(listener);
         else
@@ -100,9 +101,10 @@ std::vector<EventListener*> EventDispatcher::State::servingOrder(EventListener::
     };
     std::sort(before.begin(), before.end(), byPriority);
     std::sort(after.begin(), after.end(), byPriority);
-    if (!graph.empty()) {
+    const Scene* running = Director::getInstance()->getRunningScene();
+    if (!graph.empty() && running) {
         std::unordered_map<const Node*, int> drawn;
-        numberInDrawingOrder(Director::getInstance()->getRunningScene(), drawn);
+        numberInDrawingOrder(running, drawn);
         std::sort(graph.begin(), graph.end(),
                   [&drawn](const EventListener* a, const EventListener* b) {
                       const int da = drawn[a->_node];
@@ -116,8 +118,10 @@ std::vector<EventListener*> EventDispatcher::State::servingOrder(EventListener::
     return before;
 }
 
-bool EventDispatcher::State::isServable(const EventListener* listener) {
+bool EventDispatcher::State::isServable(const EventListener* listener,
+                                        unsigned long long addedBefore) {
     if (!listener->_registered || !listener->_enabled) return false;
+    if (listener->_orderOfAddition >= addedBefore) return false;
     return !listener->_node || isInRunningScene(listener->_node);
 }
 
@@ -233,6 +237,7 @@ void EventDispatcher::dispatchTouchBegan(int id, float x, float y) {
         const Vec2 last = _state->claims[id].touch->getLocation();
         dispatchTouchCancelled(id, last.x, last.y);
     }
+    const unsigned long long addedBefore = _state->nextOrderOfAddition;
     Touch* touch = new Touch(id, Vec2(x, y));
     Claim claim;
     claim.touch = touch;
@@ -241,10 +246,10 @@ void EventDispatcher::dispatchTouchBegan(int id, float x, float y) {
         Event event(Event::Type::TOUCH);
         for (EventListener* base : order.get()) {
             auto* listener = static_cast<TouchListener*>(base);
-            if (!State::isServable(listener) || !listener->onTouchBegan) continue;
+            if (!State::isServable(listener, addedBefore) || !listener->onTouchBegan) continue;
             event.setCurrentTarget(listener->_node);
             const bool claimed = listener->onTouchBegan(touch, &event);
-            if (!claimed || !State::isServable(listener)) continue;
+            if (!claimed || !State::isServable(listener, addedBefore)) continue;
             listener->retain();
             claim.claimers.push_back(listener);
             if (listener->isSwallowTouches()) break;
@@ -261,6 +266,7 @@ void EventDispatcher::dispatchTouchBegan(int id, float x, float y) {
 void EventDispatcher::dispatchTouchMoved(int id, float x, float y) {
     auto it = _state->claims.find(id);
     if (it == _state->claims.end()) return;
+    const unsigned long long addedBefore = _state->nextOrderOfAddition;
     it->second.touch->moveTo(Vec2(x, y));
     Touch* touch = it->second.touch;
     touch->retain();
@@ -274,7 +280,7 @@ void EventDispatcher::dispatchTouchMoved(int id, float x, float y) {
                 dropClaim(id, listener);
                 continue;
             }
-            if (!State::isServable(listener) || !listener->onTouchMoved) continue;
+            if (!State::isServable(listener, addedBefore) || !listener->onTouchMoved) continue;
             event.setCurrentTarget(listener->_node);
             listener->onTouchMoved(touch, &event);
         }
@@ -293,6 +299,7 @@ void EventDispatcher::dispatchTouchCancelled(int id, float x, float y) {
 void EventDispatcher::finishTouch(int id, float x, float y, bool ended) {
     Claim claim;
     if (!_state->takeClaim(id, claim)) return;
+    const unsigned long long addedBefore = _state->nextOrderOfAddition;
     claim.touch->moveTo(Vec2(x, y));
     {
         std::vector<EventListener*> claimers(claim.claimers.begin(), claim.claimers.end());
@@ -301,7 +308,7 @@ void EventDispatcher::finishTouch(int id, float x, float y, bool ended) {
         Event event(Event::Type::TOUCH);
         for (EventListener* base : order.get()) {
             auto* listener = static_cast<TouchListener*>(base);
-            if (!State::isServable(listener)) continue;
+            if (!State::isServable(listener, addedBefore)) continue;
             auto& handler = ended ? listener->onTouchEnded : listener->onTouchCancelled;
             if (!handler) continue;
             event.setCurrentTarget(listener->_node);
@@ -324,11 +331,12 @@ void EventDispatcher::dropClaim(int id, TouchListener* listener) {
 // --- keys ---------------------------------------------------------------------------------------
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
+    const unsigned long long addedBefore = _state->nextOrderOfAddition;
     RetainedListeners order(_state->servingOrder(EventListener::Type::KEYBOARD));
     Event event(Event::Type::KEYBOARD);
     for (EventListener* base : order.get()) {
         auto* listener = static_cast<KeyboardListener*>(base);
-        if (!State::isServable(listener)) continue;
+        if (!State::isServable(listener, addedBefore)) continue;
         auto& handler = pressed ? listener->onKeyPressed : listener->onKeyReleased;
         if (!handler) continue;
         event.setCurrentTarget(listener->_node);

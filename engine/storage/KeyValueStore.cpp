@@ -2,11 +2,8 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <charconv>
-#include <climits>
 #include <cstdio>
-#include <cstring>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -130,8 +127,7 @@ bool KeyValueStore::flush() {
     std::ostringstream out;
     document.save(out, "  ");
     if (!Files::getInstance()->writeFileAtomically(_filePath, out.str())) {
-        Log::print("settings not saved: cannot write %s (%s)", _filePath.c_str(),
-                   std::strerror(errno));
+        Log::print("settings not saved: cannot write %s", _filePath.c_str());
         return false;
     }
     return true;

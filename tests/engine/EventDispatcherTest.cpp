@@ -321,6 +321,8 @@ TEST_F(EventDispatcherTest, AnEndedHandlerMayRemoveItsOwnNodeAndAnotherClaimer) 
 
 TEST_F(EventDispatcherTest, ListenersRemovedOrAddedDuringADispatch) {
     Node* node = addNode(scene);
+    Node* readdedNode = addNode(scene);
+    TouchListener* readded = listenOn(readdedNode, "readded", false);
     TouchListener* bottom = listenOn(addNode(scene), "bottom", true);
     TouchListener* top = listenOn(addNode(scene), "top", false);
     top->onTouchBegan = [&](Touch*, Event*) {
@@ -328,14 +330,17 @@ TEST_F(EventDispatcherTest, ListenersRemovedOrAddedDuringADispatch) {
         dispatcher()->removeEventListener(bottom);
         dispatcher()->removeEventListener(top);  // its own, while running
         listenOn(node, "added", true);
+        // Registered again, as a node does when it re-enters the scene.
+        dispatcher()->removeEventListener(readded);
+        dispatcher()->addEventListenerWithSceneGraphPriority(readded, readdedNode);
         return false;
     };
     dispatcher()->dispatchTouchBegan(1, 0, 0);
     dispatcher()->dispatchTouchEnded(1, 0, 0);
-    EXPECT_EQ(calls, (Names{"top:began"})) << "removed ones stop, the new one waits";
+    EXPECT_EQ(calls, (Names{"top:began"})) << "removed ones stop, new ones wait";
     calls.clear();
     dispatcher()->dispatchTouchBegan(2, 0, 0);
-    EXPECT_EQ(calls, (Names{"added:began"}));
+    EXPECT_EQ(calls, (Names{"readded:began", "added:began"}));
 }
 
 TEST_F(EventDispatcherTest, ReplacingTheSceneFromAHandlerEndsTheTouchForTheOldScene) {
