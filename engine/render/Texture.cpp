@@ -20,8 +20,8 @@ Texture* Texture::createWithImage(Image image) {
 
 Texture::~Texture() {
     // A name of an earlier context died with that context.
-    if (_glName && _glGeneration == Renderer::getInstance()->getGlGeneration() &&
-        SDL_GL_GetCurrentContext()) {
+    if (_glName && SDL_GL_GetCurrentContext() &&
+        _glGeneration == Renderer::getInstance()->getGlGeneration()) {
         glDeleteTextures(1, &_glName);
     }
 }

@@ -11,6 +11,10 @@ TextureCache* TextureCache::getInstance() {
     return &instance;
 }
 
+TextureCache::~TextureCache() {
+    removeAllTextures();
+}
+
 std::string TextureCache::keyFor(const std::string& path) const {
     const std::string full = Files::getInstance()->fullPathForFilename(path);
     if (!full.empty()) return full;

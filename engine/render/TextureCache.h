@@ -12,6 +12,7 @@ class Texture;
 class TextureCache {
 public:
     static TextureCache* getInstance();
+    ~TextureCache();
 
     /// The texture of a picture, by asset-relative or full path. A missing or unreadable
     /// picture logs one line naming it (the first time only) and gives null.
