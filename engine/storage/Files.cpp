@@ -92,6 +92,14 @@ bool Files::writeFileAtomically(const std::string& fullPath, const std::string& 
         ::unlink(temporary.c_str());
         return false;
     }
+    // Sync the directory too, so the rename itself survives a power cut.
+    const size_t slash = fullPath.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : fullPath.substr(0, slash + 1);
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
     traceWrite(fullPath);
     return true;
 }
