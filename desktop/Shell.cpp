@@ -128,6 +128,10 @@ int Shell::start(engine::Application& app) {
         printError("the application did not launch");
         return EXIT_FAILED;
     }
+    // The first frame puts the first scene on screen; input and script time start after it,
+    // so that a script's first touch finds the scene running.
+    engine::Director::getInstance()->mainLoop();
+    _window->swap();
     return EXIT_OK;
 }
 

@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include "GameRun.h"
+#include "engine/render/Image.h"
+
+namespace {
+
+TEST(GameBinary, RunsItsFirstSceneHeadlessAndTakesAShot) {
+    const std::string dir = gamerun::freshDir("GameBinary");
+    gamerun::writeFile(dir + "/demo.script", "wait 0.5\ntap 320 480\nshot screen.png\n");
+    const auto result =
+        gamerun::run(GAME_BINARY,
+                     {"--headless", "--frame", "1080x1920", "--script", "demo.script", "--trace",
+                      "trace.jsonl", "--data", dir + "/data", "--seed", "1"},
+                     dir);
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const auto trace = gamerun::readLines(dir + "/trace.jsonl");
+    EXPECT_EQ(gamerun::linesWith(trace, R"("ev":"scene")").size(), 1u);
+    EXPECT_EQ(trace.back(), R"({"t":0.550,"ev":"end"})");
+    const engine::Image screen = engine::Image::load(dir + "/screen.png");
+    EXPECT_EQ(screen.getWidth(), 1080);
+    EXPECT_EQ(screen.getHeight(), 1920);
+}
+
+}  // namespace

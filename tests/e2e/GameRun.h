@@ -1,0 +1,83 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+/// Helpers to run a game binary in a folder of its own and read what it left there.
+namespace gamerun {
+
+struct Result {
+    int status = -1;
+    std::string errors;  // stderr
+};
+
+inline std::string quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+/// A fresh, empty folder for one test.
+inline std::string freshDir(const std::string& name) {
+    const std::filesystem::path dir = std::filesystem::path(TEST_BINARY_DIR) / "e2e-runs" / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+inline void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::vector<std::string> readLines(const std::string& path) {
+    std::istringstream in(readFile(path));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+/// Runs `binary` with `args` inside `dir` (headless settings come from the test's
+/// environment); stderr is kept in the result.
+inline Result run(const std::string& binary, const std::vector<std::string>& args,
+                  const std::string& dir) {
+    std::string command = "cd " + quoted(dir) + " && " + quoted(binary);
+    for (const std::string& arg : args) command += " " + quoted(arg);
+    command += " >stdout.txt 2>stderr.txt";
+    const int raw = std::system(command.c_str());
+    Result result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.errors = readFile(dir + "/stderr.txt");
+    return result;
+}
+
+/// The test application headless, with the fixture assets, a fixed seed and its data in `dir`.
+inline Result runTestApp(const std::string& dir, std::vector<std::string> args) {
+    const std::vector<std::string> common = {"--headless",   "--seed", "7",          "--assets",
+                                             E2E_ASSETS_DIR, "--data", dir + "/data"};
+    args.insert(args.begin(), common.begin(), common.end());
+    return run(TEST_APP_BINARY, args, dir);
+}
+
+/// Lines of `lines` that contain `part`.
+inline std::vector<std::string> linesWith(const std::vector<std::string>& lines,
+                                          const std::string& part) {
+    std::vector<std::string> found;
+    for (const std::string& line : lines)
+        if (line.find(part) != std::string::npos) found.push_back(line);
+    return found;
+}
+
+}  // namespace gamerun

@@ -1,0 +1,9 @@
+// The shell with the test application, for the end-to-end tests.
+#include <memory>
+
+#include "TestApp.h"
+#include "desktop/Shell.h"
+
+int main(int argc, char** argv) {
+    return Shell::main(argc, argv, [] { return std::make_unique<TestApp>(); });
+}
