@@ -15,6 +15,12 @@ std::unique_ptr<GlWindow> GlWindow::create(const GlWindowOptions& options) {
         Log::print("cannot start SDL video: %s", SDL_GetError());
         return nullptr;
     }
+    // SDL's video and the GL driver stay loaded for the rest of the process (until SDL_Quit):
+    // windows made one after another (tests) would otherwise load and unload the whole driver
+    // each time, and the driver leaves memory behind on every unload.
+    static const bool driverLoaded =
+        SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)driverLoaded;
     std::unique_ptr<GlWindow> window(new GlWindow());
     SDL_GL_ResetAttributes();
     const struct {

@@ -141,11 +141,13 @@ TEST_F(ClippingTest, StencilEntersTheRunningSceneWithTheClipper) {
     EXPECT_TRUE(stencil->isRunning());
     EXPECT_GE(frames, 2);
 
+    node->retain();  // kept alive off the scene
     node->removeFromParent();
     EXPECT_FALSE(stencil->isRunning());
     const int before = frames;
     director->stepFrames(3);
     EXPECT_EQ(frames, before);
+    node->release();
 }
 
 }  // namespace
