@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "engine/events/EventDispatcher.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/ScrollView.h"
+#include "tests/ui/UiTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+/// A strip as a paged grid builds it: a menu inside a scroll view's container, both without
+/// listeners, every touch forwarded by hand; taps and drags told apart by the owner.
+class ForwardedStripTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        item = MenuItem::create([this](Ref*) { ++taps; });
+        item->setContentSize(Size(100, 100));
+        item->setAnchorPoint(Vec2(0.5f, 0.5f));
+        item->setPosition(250, 50);
+        menu = Menu::create({item});
+        view = ScrollView::create(Size(300, 100));
+        view->setDirection(ScrollView::Direction::HORIZONTAL);
+        view->setPosition(20, 20);
+        view->setContentSize(Size(1000, 100));
+        view->getContainer()->addChild(menu);
+        scene->addChild(view);
+        EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+        dispatcher->removeEventListenersForTarget(menu);
+        dispatcher->removeEventListenersForTarget(view);
+        view->setContentOffset(Vec2(-200, 0));  // the item's centre is now at (70, 70)
+    }
+
+    MenuItem* item = nullptr;
+    Menu* menu = nullptr;
+    ScrollView* view = nullptr;
+    int taps = 0;
+};
+
+TEST_F(ForwardedStripTest, TapHitsTheItemWhereScrollingPutIt) {
+    Finger finger(Vec2(70, 70));
+    EXPECT_TRUE(menu->onTouchBegan(finger.touch(), finger.event()));
+    EXPECT_TRUE(view->onTouchBegan(finger.touch(), finger.event()));
+    view->onTouchEnded(finger.to(Vec2(72, 70)), finger.event());
+    menu->onTouchEnded(finger.touch(), finger.event());
+    EXPECT_EQ(taps, 1);
+
+    Finger elsewhere(Vec2(250, 70));  // where the item was before scrolling
+    EXPECT_FALSE(menu->onTouchBegan(elsewhere.touch(), elsewhere.event()));
+}
+
+TEST_F(ForwardedStripTest, DragScrollsAndTheOwnerSnapsAfterStoppingTheGlide) {
+    Finger finger(Vec2(70, 70));
+    ASSERT_TRUE(menu->onTouchBegan(finger.touch(), finger.event()));
+    ASSERT_TRUE(view->onTouchBegan(finger.touch(), finger.event()));
+    for (int i = 1; i <= 5; ++i) {
+        view->onTouchMoved(finger.to(Vec2(70 - 10.0f * i, 70)), finger.event());
+        if (i == 1) menu->onTouchCancelled(finger.touch(), finger.event());
+    }
+    view->onTouchEnded(finger.touch(), finger.event());
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(view->getContentOffset(), Vec2(-250, 0));
+    EXPECT_TRUE(view->isScheduled(ScrollView::DECELERATION_KEY));
+
+    view->unscheduleAllCallbacks();
+    view->setContentOffsetInDuration(Vec2(-320, 0), 0.5f);
+    step(30);
+    EXPECT_EQ(view->getContentOffset(), Vec2(-320, 0));
+    step(30);
+    EXPECT_EQ(view->getContentOffset(), Vec2(-320, 0));
+}
+
+}  // namespace
