@@ -41,7 +41,9 @@ TEST_F(SchedulerTest, IntervalsFireOnTimeWithTheirInterval) {
         node->schedule([&](float dt) { ++calls, lastDt = dt; }, c.interval, "tick");
         step(c.frames);
         EXPECT_EQ(calls, c.calls);
-        if (calls) EXPECT_NEAR(lastDt, c.dt, 1e-6);
+        if (calls) {
+            EXPECT_NEAR(lastDt, c.dt, 1e-6);
+        }
         node->removeFromParent();
     }
 }
