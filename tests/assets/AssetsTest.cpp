@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,9 +23,11 @@ struct Asset {
   std::string path;
 };
 
+// The built assets: the test environment names them; a test binary run by hand falls back to
+// its own build's folder.
 std::string resources() {
   const char* dir = std::getenv("YOLKFIELD_RESOURCES");
-  return dir ? dir : "";
+  return dir && *dir ? dir : TEST_BINARY_DIR "/Resources";
 }
 
 bool endsWith(const std::string& s, const std::string& tail) {
@@ -71,8 +74,10 @@ std::string full(const std::string& rel) { return resources() + "/" + rel; }
 
 class AssetsTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    ASSERT_TRUE(std::filesystem::is_directory(resources())) << "no built assets at " << resources();
+  }
   static void SetUpTestSuite() {
-    ASSERT_FALSE(resources().empty()) << "YOLKFIELD_RESOURCES is not set";
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_NE(IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), 0) << IMG_GetError();
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
