@@ -14,6 +14,10 @@ class Touch;
 class TouchListener : public EventListener {
 public:
     static TouchListener* create();
+    /// A listener that hands all four phases to the methods of the same names on `handler`
+    /// (onTouchBegan, onTouchMoved, onTouchEnded, onTouchCancelled).
+    template <class Handler>
+    static TouchListener* createForwardingTo(Handler* handler, bool swallowTouches);
     TouchListener() : EventListener(Type::TOUCH) {}
 
     std::function<bool(Touch*, Event*)> onTouchBegan;
@@ -27,5 +31,16 @@ public:
 private:
     bool _swallowTouches = false;
 };
+
+template <class Handler>
+TouchListener* TouchListener::createForwardingTo(Handler* handler, bool swallowTouches) {
+    TouchListener* listener = create();
+    listener->setSwallowTouches(swallowTouches);
+    listener->onTouchBegan = [handler](Touch* t, Event* e) { return handler->onTouchBegan(t, e); };
+    listener->onTouchMoved = [handler](Touch* t, Event* e) { handler->onTouchMoved(t, e); };
+    listener->onTouchEnded = [handler](Touch* t, Event* e) { handler->onTouchEnded(t, e); };
+    listener->onTouchCancelled = [handler](Touch* t, Event* e) { handler->onTouchCancelled(t, e); };
+    return listener;
+}
 
 }  // namespace engine

@@ -22,14 +22,8 @@ bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
     for (MenuItem* item : items)
         if (item) addChild(item);
 
-    TouchListener* listener = TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                          this);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        TouchListener::createForwardingTo(this, true), this);
     return true;
 }
 
