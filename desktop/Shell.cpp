@@ -309,6 +309,6 @@ void Shell::finish() {
     engine::AudioPlayer::getInstance()->shutdown();
     // Textures go while their GL context is still there.
     engine::TextureCache::getInstance()->removeAllTextures();
+    // SDL itself stays up: the GL window keeps its video and driver loaded for the process.
     _window.reset();
-    SDL_Quit();
 }
