@@ -116,7 +116,10 @@ int Shell::start(engine::Application& app) {
     _started = true;
     setUpFiles();
     seedRandom();
-    if (!openWindow(app)) return EXIT_FAILED;
+    if (!openWindow(app)) {
+        finish();
+        return EXIT_FAILED;
+    }
     chooseAudio();
 
     _runner = std::make_unique<FrameRunner>(app);
@@ -126,6 +129,7 @@ int Shell::start(engine::Application& app) {
 
     if (!app.applicationDidFinishLaunching()) {
         printError("the application did not launch");
+        finish();
         return EXIT_FAILED;
     }
     // The first frame puts the first scene on screen; input and script time start after it,
@@ -198,6 +202,7 @@ void Shell::chooseAudio() {
 // --- frames -------------------------------------------------------------------------------------
 
 void Shell::run() {
+    if (!_started) return;
     if (_script) {
         for (const InputEvent& event : _script->events()) {
             if (_runner->isFinished()) break;

@@ -38,7 +38,7 @@ public:
     ~Shell();
 
     /// Sets everything up and launches `app` (which must outlive the shell); EXIT_OK or the
-    /// status to exit with, after one line on stderr.
+    /// status to exit with, after one line on stderr (and everything shut down again).
     int start(engine::Application& app);
     /// Plays the whole script, or the live input until the run stops, then finishes.
     void run();
