@@ -10,7 +10,7 @@ enum class PlayState { Stopped, Playing, Paused };
 /// What the audio player drives: a sound device or a silent stand-in. Paths are full paths;
 /// volumes and gains arrive clamped to 0..1 and pan to -1..1 (left to right).
 class AudioBackend {
-  public:
+public:
     virtual ~AudioBackend() = default;
 
     /// Starts the one background track in place of the current one; false when the file

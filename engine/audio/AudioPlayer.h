@@ -23,7 +23,7 @@ namespace engine {
 /// F is the file as the caller named it, B a bool, N the id (a number), V the volume
 /// after clamping to 0..1. The play event comes before the log line of a missing file.
 class AudioPlayer {
-  public:
+public:
     static AudioPlayer* getInstance();
 
     /// Replaces (and closes) the current backend; null means the silent one. The current
@@ -59,7 +59,7 @@ class AudioPlayer {
     void setEffectsVolume(float volume);
     float getEffectsVolume() const { return _effectsVolume; }
 
-  private:
+private:
     AudioPlayer();
     /// The full path of a playable file, or empty after logging (once) that it is missing.
     std::string findFile(const std::string& file);

@@ -14,7 +14,7 @@ namespace engine {
 /// The sound device through SDL2_mixer: MP3 music and effects, 44.1 kHz stereo.
 /// SDL2_mixer cannot shift pitch, so an effect's pitch is accepted and not used.
 class MixerAudioBackend : public AudioBackend {
-  public:
+public:
     /// Opens the device; logs one line and gives null when it cannot (the player then
     /// plays silently).
     static std::unique_ptr<MixerAudioBackend> open();
@@ -39,7 +39,7 @@ class MixerAudioBackend : public AudioBackend {
     PlayState effectState(unsigned id) const override;
     void setEffectsVolume(float volume) override;
 
-  private:
+private:
     struct Effect {
         int channel;
         float gain;

@@ -10,7 +10,7 @@ namespace engine {
 /// No device: keeps the state a device would have, for tests and muted or headless runs.
 /// An effect that does not loop still counts as playing until it is stopped.
 class SilentAudioBackend : public AudioBackend {
-  public:
+public:
     bool playMusic(const std::string& fullPath, bool loop) override;
     void stopMusic() override;
     void pauseMusic() override;
@@ -36,7 +36,7 @@ class SilentAudioBackend : public AudioBackend {
     bool isEffectLooping(unsigned id) const;
     float effectsVolume() const { return _effectsVolume; }
 
-  private:
+private:
     struct Effect {
         bool loop;
         bool paused;

@@ -11,7 +11,9 @@ AssertHandler& handler() {
 }
 }  // namespace
 
-void setAssertHandler(AssertHandler newHandler) { handler() = std::move(newHandler); }
+void setAssertHandler(AssertHandler newHandler) {
+    handler() = std::move(newHandler);
+}
 
 void assertFailed(const char* condition, const char* message, const char* file, int line) {
     if (handler()) {

@@ -11,8 +11,9 @@ const Color3B Color3B::GRAY{166, 166, 166};
 const AffineTransform AffineTransform::IDENTITY{};
 
 Rect AffineTransform::apply(const Rect& r) const {
-    const Vec2 corners[4] = {apply(Vec2(r.getMinX(), r.getMinY())), apply(Vec2(r.getMaxX(), r.getMinY())),
-                             apply(Vec2(r.getMinX(), r.getMaxY())), apply(Vec2(r.getMaxX(), r.getMaxY()))};
+    const Vec2 corners[4] = {
+        apply(Vec2(r.getMinX(), r.getMinY())), apply(Vec2(r.getMaxX(), r.getMinY())),
+        apply(Vec2(r.getMinX(), r.getMaxY())), apply(Vec2(r.getMaxX(), r.getMaxY()))};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vec2& p : corners) {
         minX = std::min(minX, p.x);
@@ -24,8 +25,8 @@ Rect AffineTransform::apply(const Rect& r) const {
 }
 
 AffineTransform AffineTransform::concat(const AffineTransform& in) const {
-    return {a * in.a + c * in.b,       b * in.a + d * in.b,       a * in.c + c * in.d,
-            b * in.c + d * in.d,       a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
+    return {a * in.a + c * in.b, b * in.a + d * in.b,        a * in.c + c * in.d,
+            b * in.c + d * in.d, a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
 }
 
 AffineTransform AffineTransform::inverse() const {

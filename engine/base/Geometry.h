@@ -17,8 +17,16 @@ struct Vec2 {
     Vec2 operator-() const { return {-x, -y}; }
     Vec2 operator*(float s) const { return {x * s, y * s}; }
     Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(const Vec2& o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(const Vec2& o) { x -= o.x; y -= o.y; return *this; }
+    Vec2& operator+=(const Vec2& o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(const Vec2& o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     bool operator==(const Vec2& o) const { return x == o.x && y == o.y; }
     bool operator!=(const Vec2& o) const { return !(*this == o); }
 
@@ -98,9 +106,7 @@ struct Color4B {
     constexpr Color4B() = default;
     constexpr Color4B(unsigned char r_, unsigned char g_, unsigned char b_, unsigned char a_)
         : r(r_), g(g_), b(b_), a(a_) {}
-    bool operator==(const Color4B& o) const {
-        return r == o.r && g == o.g && b == o.b && a == o.a;
-    }
+    bool operator==(const Color4B& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 };
 
 /// Colour with float channels 0..1.

@@ -36,7 +36,9 @@ void Log::print(const char* format, ...) {
     if (listener()) listener()(line);
 }
 
-void Log::setQuiet(bool quiet) { g_quiet = quiet; }
+void Log::setQuiet(bool quiet) {
+    g_quiet = quiet;
+}
 
 void Log::setListener(std::function<void(const std::string&)> newListener) {
     listener() = std::move(newListener);

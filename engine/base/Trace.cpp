@@ -18,11 +18,21 @@ void appendEscaped(std::string& out, const std::string& text) {
     out += '"';
     for (unsigned char ch : text) {
         switch (ch) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (ch < 0x20) {
                     char code[8];
@@ -52,9 +62,15 @@ void appendValue(std::string& out, const TraceValue& field) {
 }
 }  // namespace
 
-void Trace::setWriter(Writer newWriter) { writer() = std::move(newWriter); }
-void Trace::setClock(std::function<double()> newClock) { clock() = std::move(newClock); }
-bool Trace::isEnabled() { return static_cast<bool>(writer()); }
+void Trace::setWriter(Writer newWriter) {
+    writer() = std::move(newWriter);
+}
+void Trace::setClock(std::function<double()> newClock) {
+    clock() = std::move(newClock);
+}
+bool Trace::isEnabled() {
+    return static_cast<bool>(writer());
+}
 
 std::string Trace::format(double t, const char* ev,
                           std::initializer_list<std::pair<const char*, TraceValue>> fields) {
@@ -74,7 +90,8 @@ std::string Trace::format(double t, const char* ev,
     return line;
 }
 
-void Trace::event(const char* ev, std::initializer_list<std::pair<const char*, TraceValue>> fields) {
+void Trace::event(const char* ev,
+                  std::initializer_list<std::pair<const char*, TraceValue>> fields) {
     if (!writer()) return;
     writer()(format(clock() ? clock()() : 0.0, ev, fields));
 }

@@ -33,7 +33,9 @@ Node* Node::create() {
     return createAutoreleased<Node>([](Node* node) { return node->init(); });
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 Node::~Node() {
     Director* director = Director::getInstance();
@@ -48,7 +50,9 @@ Node::~Node() {
 
 // --- tree ---------------------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->_localZOrder : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
     ENGINE_ASSERT(child != nullptr, "addChild with a null child");
@@ -108,13 +112,17 @@ void Node::removeChildByTag(int tag, bool cleanup) {
     if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (_parent) _parent->removeChild(this, cleanup);
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     while (!_children.empty()) detachChild(_children.back(), _children.size() - 1, cleanup);
@@ -163,16 +171,28 @@ Node* Node::getChildByName(const std::string& name) const {
 
 // --- geometry -----------------------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& position) { _position = position; }
-void Node::setRotation(float degrees) { _rotation = degrees; }
-void Node::setScale(float scale) { setScale(scale, scale); }
+void Node::setPosition(const Vec2& position) {
+    _position = position;
+}
+void Node::setRotation(float degrees) {
+    _rotation = degrees;
+}
+void Node::setScale(float scale) {
+    setScale(scale, scale);
+}
 void Node::setScale(float scaleX, float scaleY) {
     _scaleX = scaleX;
     _scaleY = scaleY;
 }
-void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
-void Node::setContentSize(const Size& size) { _contentSize = size; }
+void Node::setAnchorPoint(const Vec2& anchor) {
+    _anchorPoint = anchor;
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    _ignoreAnchorPointForPosition = ignore;
+}
+void Node::setContentSize(const Size& size) {
+    _contentSize = size;
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     return Vec2(_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height);
@@ -216,7 +236,9 @@ AffineTransform Node::getNodeToParentTransform() const {
     return t;
 }
 
-AffineTransform Node::getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
+AffineTransform Node::getParentToNodeTransform() const {
+    return getNodeToParentTransform().inverse();
+}
 
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform t = getNodeToParentTransform();
@@ -224,7 +246,9 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+AffineTransform Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().inverse();
+}
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
     return getWorldToNodeTransform().apply(worldPoint);
@@ -279,9 +303,13 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { Director::getInstance()->getActionManager()->removeAction(action); }
+void Node::stopAction(Action* action) {
+    Director::getInstance()->getActionManager()->removeAction(action);
+}
 
 void Node::stopActionByTag(int tag) {
     Director::getInstance()->getActionManager()->removeActionByTag(tag, this);
@@ -298,19 +326,22 @@ size_t Node::getNumberOfRunningActions() const {
 // --- scheduled callbacks ------------------------------------------------------------------------
 
 void Node::schedule(const ScheduleCallback& callback, float interval, const std::string& key) {
-    Director::getInstance()->getScheduler()->schedule(callback, this, interval, Scheduler::REPEAT_FOREVER,
-                                                      0.0f, !_running, key);
+    Director::getInstance()->getScheduler()->schedule(
+        callback, this, interval, Scheduler::REPEAT_FOREVER, 0.0f, !_running, key);
 }
 
 void Node::scheduleOnce(const ScheduleCallback& callback, float delay, const std::string& key) {
-    Director::getInstance()->getScheduler()->schedule(callback, this, 0.0f, 0, delay, !_running, key);
+    Director::getInstance()->getScheduler()->schedule(callback, this, 0.0f, 0, delay, !_running,
+                                                      key);
 }
 
 void Node::unschedule(const std::string& key) {
     Director::getInstance()->getScheduler()->unschedule(key, this);
 }
 
-void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+}
 
 bool Node::isScheduled(const std::string& key) const {
     return Director::getInstance()->getScheduler()->isScheduled(key, this);
@@ -323,7 +354,8 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentToWorld) {
     const AffineTransform world = parentToWorld.concat(getNodeToParentTransform());
     sortChildren();
     size_t i = 0;
-    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) _children[i]->visit(renderer, world);
+    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i)
+        _children[i]->visit(renderer, world);
     draw(renderer, world);
     for (; i < _children.size(); ++i) _children[i]->visit(renderer, world);
 }

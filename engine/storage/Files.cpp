@@ -15,7 +15,9 @@
 namespace engine {
 
 namespace {
-bool isAbsolute(const std::string& path) { return !path.empty() && path[0] == '/'; }
+bool isAbsolute(const std::string& path) {
+    return !path.empty() && path[0] == '/';
+}
 
 bool exists(const std::string& path) {
     struct stat info;
@@ -33,7 +35,9 @@ Files* Files::getInstance() {
     return &files;
 }
 
-void Files::setAssetRoot(const std::string& dir) { _assetRoot = withSlash(dir); }
+void Files::setAssetRoot(const std::string& dir) {
+    _assetRoot = withSlash(dir);
+}
 
 std::string Files::fullPathForFilename(const std::string& path) const {
     if (path.empty()) return "";
@@ -41,7 +45,9 @@ std::string Files::fullPathForFilename(const std::string& path) const {
     return exists(full) ? full : "";
 }
 
-bool Files::isFileExist(const std::string& path) const { return !fullPathForFilename(path).empty(); }
+bool Files::isFileExist(const std::string& path) const {
+    return !fullPathForFilename(path).empty();
+}
 
 void Files::setWritablePath(const std::string& dir) {
     _writablePath = withSlash(dir);
@@ -105,8 +111,10 @@ bool Files::writeFileAtomically(const std::string& fullPath, const std::string& 
 }
 
 void Files::traceWrite(const std::string& fullPath) const {
-    const bool inside = !_writablePath.empty() && fullPath.compare(0, _writablePath.size(), _writablePath) == 0;
-    Trace::event("file", {{"op", "write"}, {"path", inside ? fullPath.substr(_writablePath.size()) : fullPath}});
+    const bool inside =
+        !_writablePath.empty() && fullPath.compare(0, _writablePath.size(), _writablePath) == 0;
+    Trace::event("file", {{"op", "write"},
+                          {"path", inside ? fullPath.substr(_writablePath.size()) : fullPath}});
 }
 
 }  // namespace engine

@@ -9,8 +9,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,199 +19,218 @@
 namespace {
 
 struct Asset {
-  std::string screen;
-  std::string path;
+    std::string screen;
+    std::string path;
 };
 
 // The built assets: the test environment names them; a test binary run by hand falls back to
 // its own build's folder.
 std::string resources() {
-  const char* dir = std::getenv("YOLKFIELD_RESOURCES");
-  return dir && *dir ? dir : TEST_BINARY_DIR "/Resources";
+    const char* dir = std::getenv("YOLKFIELD_RESOURCES");
+    return dir && *dir ? dir : TEST_BINARY_DIR "/Resources";
 }
 
 bool endsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // Reads tests/assets/asset_paths.txt, expanding "pattern first last" lines.
 std::vector<Asset> loadTable() {
-  std::ifstream in(std::string(TEST_SOURCE_DIR) + "/assets/asset_paths.txt");
-  std::vector<Asset> out;
-  std::string line, screen;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    if (line.front() == '[') {
-      screen = line.substr(1, line.size() - 2);
-      continue;
+    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/assets/asset_paths.txt");
+    std::vector<Asset> out;
+    std::string line, screen;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        if (line.front() == '[') {
+            screen = line.substr(1, line.size() - 2);
+            continue;
+        }
+        const auto pct = line.find("%d");
+        if (pct == std::string::npos) {
+            out.push_back({screen, line});
+            continue;
+        }
+        const auto space = line.find(' ', pct);
+        const std::string pattern = line.substr(0, space);
+        int first = 0, last = -1;
+        std::sscanf(line.c_str() + space, "%d %d", &first, &last);
+        for (int i = first; i <= last; ++i) {
+            char name[256];
+            std::snprintf(name, sizeof name, pattern.c_str(), i);
+            out.push_back({screen, name});
+        }
     }
-    const auto pct = line.find("%d");
-    if (pct == std::string::npos) {
-      out.push_back({screen, line});
-      continue;
-    }
-    const auto space = line.find(' ', pct);
-    const std::string pattern = line.substr(0, space);
-    int first = 0, last = -1;
-    std::sscanf(line.c_str() + space, "%d %d", &first, &last);
-    for (int i = first; i <= last; ++i) {
-      char name[256];
-      std::snprintf(name, sizeof name, pattern.c_str(), i);
-      out.push_back({screen, name});
-    }
-  }
-  return out;
+    return out;
 }
 
 std::vector<Asset> withSuffix(const std::string& suffix) {
-  std::vector<Asset> out;
-  for (const auto& a : loadTable())
-    if (endsWith(a.path, suffix)) out.push_back(a);
-  return out;
+    std::vector<Asset> out;
+    for (const auto& a : loadTable())
+        if (endsWith(a.path, suffix)) out.push_back(a);
+    return out;
 }
 
-std::string full(const std::string& rel) { return resources() + "/" + rel; }
+std::string full(const std::string& rel) {
+    return resources() + "/" + rel;
+}
 
 class AssetsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(std::filesystem::is_directory(resources())) << "no built assets at " << resources();
-  }
-  static void SetUpTestSuite() {
-    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    ASSERT_NE(IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), 0) << IMG_GetError();
-    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    Mix_Init(MIX_INIT_MP3);
-    ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
-  }
-  static void TearDownTestSuite() {
-    Mix_CloseAudio();
-    Mix_Quit();
-    TTF_Quit();
-    IMG_Quit();
-    SDL_Quit();
-  }
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::is_directory(resources()))
+            << "no built assets at " << resources();
+    }
+    static void SetUpTestSuite() {
+        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_NE(IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), 0) << IMG_GetError();
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        Mix_Init(MIX_INIT_MP3);
+        ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
+    }
+    static void TearDownTestSuite() {
+        Mix_CloseAudio();
+        Mix_Quit();
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
 };
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-Surface loadPicture(const std::string& rel) { return Surface(IMG_Load(full(rel).c_str()), SDL_FreeSurface); }
+Surface loadPicture(const std::string& rel) {
+    return Surface(IMG_Load(full(rel).c_str()), SDL_FreeSurface);
+}
 
 TEST_F(AssetsTest, TableCoversEveryScreenAndFamily) {
-  std::map<std::string, int> perScreen;
-  for (const auto& a : loadTable()) ++perScreen[a.screen];
-  EXPECT_EQ(perScreen.size(), 8u);
-  // The numbered families expand fully: 28 fillings twice, 20 + 20 + 21 items twice.
-  EXPECT_EQ(perScreen["step three"], 5 + 28 * 2 + 1);
-  EXPECT_EQ(perScreen["decoration"], 7 + (20 + 20 + 21) * 2 + 2);
+    std::map<std::string, int> perScreen;
+    for (const auto& a : loadTable()) ++perScreen[a.screen];
+    EXPECT_EQ(perScreen.size(), 8u);
+    // The numbered families expand fully: 28 fillings twice, 20 + 20 + 21 items twice.
+    EXPECT_EQ(perScreen["step three"], 5 + 28 * 2 + 1);
+    EXPECT_EQ(perScreen["decoration"], 7 + (20 + 20 + 21) * 2 + 2);
 }
 
 TEST_F(AssetsTest, EveryPictureDecodes) {
-  for (const std::string suffix : {".png", ".jpg"}) {
-    for (const auto& a : withSuffix(suffix)) {
-      Surface s = loadPicture(a.path);
-      EXPECT_TRUE(s && s->w > 0 && s->h > 0) << a.screen << ": " << a.path << ": " << IMG_GetError();
+    for (const std::string suffix : {".png", ".jpg"}) {
+        for (const auto& a : withSuffix(suffix)) {
+            Surface s = loadPicture(a.path);
+            EXPECT_TRUE(s && s->w > 0 && s->h > 0)
+                << a.screen << ": " << a.path << ": " << IMG_GetError();
+        }
     }
-  }
 }
 
 TEST_F(AssetsTest, EverySoundDecodes) {
-  for (const auto& a : withSuffix(".mp3")) {
-    if (endsWith(a.path, "Bg.mp3")) {
-      Mix_Music* m = Mix_LoadMUS(full(a.path).c_str());
-      EXPECT_NE(m, nullptr) << a.path << ": " << Mix_GetError();
-      if (m) Mix_FreeMusic(m);
-      continue;
+    for (const auto& a : withSuffix(".mp3")) {
+        if (endsWith(a.path, "Bg.mp3")) {
+            Mix_Music* m = Mix_LoadMUS(full(a.path).c_str());
+            EXPECT_NE(m, nullptr) << a.path << ": " << Mix_GetError();
+            if (m) Mix_FreeMusic(m);
+            continue;
+        }
+        Mix_Chunk* c = Mix_LoadWAV(full(a.path).c_str());
+        EXPECT_NE(c, nullptr) << a.screen << ": " << a.path << ": " << Mix_GetError();
+        if (!c) continue;
+        // Effects are short; audible, but never clipping.
+        const auto* samples = reinterpret_cast<const Sint16*>(c->abuf);
+        const size_t count = c->alen / sizeof(Sint16);
+        int peak = 0;
+        for (size_t i = 0; i < count; ++i) peak = std::max(peak, std::abs(int(samples[i])));
+        EXPECT_LT(peak, 32000) << a.path;
+        EXPECT_GT(peak, 3000) << a.path;
+        EXPECT_LE(count / 2.0 / 44100.0, 2.5) << a.path;
+        Mix_FreeChunk(c);
     }
-    Mix_Chunk* c = Mix_LoadWAV(full(a.path).c_str());
-    EXPECT_NE(c, nullptr) << a.screen << ": " << a.path << ": " << Mix_GetError();
-    if (!c) continue;
-    // Effects are short; audible, but never clipping.
-    const auto* samples = reinterpret_cast<const Sint16*>(c->abuf);
-    const size_t count = c->alen / sizeof(Sint16);
-    int peak = 0;
-    for (size_t i = 0; i < count; ++i) peak = std::max(peak, std::abs(int(samples[i])));
-    EXPECT_LT(peak, 32000) << a.path;
-    EXPECT_GT(peak, 3000) << a.path;
-    EXPECT_LE(count / 2.0 / 44100.0, 2.5) << a.path;
-    Mix_FreeChunk(c);
-  }
 }
 
 TEST_F(AssetsTest, ParticleFilesParseAndNameAnExistingTexture) {
-  for (const auto& a : withSuffix(".plist")) {
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_file(full(a.path).c_str())) << a.path;
-    std::map<std::string, pugi::xml_node> values;
-    for (pugi::xml_node key = doc.child("plist").child("dict").child("key"); key; key = key.next_sibling("key"))
-      values[key.text().get()] = key.next_sibling();
-    ASSERT_TRUE(values.count("texture")) << a.path;
-    EXPECT_TRUE(loadPicture(values["texture"].text().get())) << a.path << " names a missing texture";
-    // Bursts end by themselves, quickly.
-    ASSERT_TRUE(values.count("duration")) << a.path;
-    const double duration = values["duration"].text().as_double();
-    EXPECT_GT(duration, 0.0) << a.path;
-    EXPECT_LT(duration + values["life"].text().as_double(), 1.5 + 0.3) << a.path;
-  }
+    for (const auto& a : withSuffix(".plist")) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file(full(a.path).c_str())) << a.path;
+        std::map<std::string, pugi::xml_node> values;
+        for (pugi::xml_node key = doc.child("plist").child("dict").child("key"); key;
+             key = key.next_sibling("key"))
+            values[key.text().get()] = key.next_sibling();
+        ASSERT_TRUE(values.count("texture")) << a.path;
+        EXPECT_TRUE(loadPicture(values["texture"].text().get()))
+            << a.path << " names a missing texture";
+        // Bursts end by themselves, quickly.
+        ASSERT_TRUE(values.count("duration")) << a.path;
+        const double duration = values["duration"].text().as_double();
+        EXPECT_GT(duration, 0.0) << a.path;
+        EXPECT_LT(duration + values["life"].text().as_double(), 1.5 + 0.3) << a.path;
+    }
 }
 
 TEST_F(AssetsTest, DialogFontOpens) {
-  for (const auto& a : withSuffix(".ttf")) {
-    TTF_Font* font = TTF_OpenFont(full(a.path).c_str(), 30);
-    ASSERT_NE(font, nullptr) << a.path << ": " << TTF_GetError();
-    int w = 0, h = 0;
-    EXPECT_EQ(TTF_SizeUTF8(font, "Are you sure you want to start over?", &w, &h), 0);
-    EXPECT_GT(w, 0);
-    TTF_CloseFont(font);
-  }
+    for (const auto& a : withSuffix(".ttf")) {
+        TTF_Font* font = TTF_OpenFont(full(a.path).c_str(), 30);
+        ASSERT_NE(font, nullptr) << a.path << ": " << TTF_GetError();
+        int w = 0, h = 0;
+        EXPECT_EQ(TTF_SizeUTF8(font, "Are you sure you want to start over?", &w, &h), 0);
+        EXPECT_GT(w, 0);
+        TTF_CloseFont(font);
+    }
 }
 
 // Pictures whose size the screens' coordinates assume.
 struct SizeCase {
-  const char* path;
-  int w, h;
+    const char* path;
+    int w, h;
 };
 
 TEST_F(AssetsTest, PicturesHaveTheSizesTheLayoutsAssume) {
-  const SizeCase cases[] = {
-      {"ui/default_popup.png", 450, 358},        {"add_ingredients/bowl.png", 500, 520},
-      {"fry_egg/pot.png", 490, 680},             {"fry_egg/oil0.png", 370, 237},
-      {"add_roll/Omelettes.png", 560, 530},      {"add_roll/Omelettes_t.png", 560, 530},
-      {"add_roll/Omelettes_b.png", 560, 530},    {"add_roll/decoration frame.png", 600, 170},
-      {"decoration/1.png", 560, 370},            {"decoration/2.png", 560, 370},
-      {"decoration/default_plate.png", 562, 340}, {"decoration/Category/drink/cup1.png", 170, 340},
-      {"decoration/Category/drink/cup0.png", 170, 340}, {"gameBg.jpg", 720, 1138},
-      {"dec_eat.jpg", 720, 1138},                {"start/start_bg.jpg", 720, 1138},
-  };
-  for (const auto& c : cases) {
-    Surface s = loadPicture(c.path);
-    ASSERT_TRUE(s) << c.path;
-    EXPECT_EQ(s->w, c.w) << c.path;
-    EXPECT_EQ(s->h, c.h) << c.path;
-  }
-  // Every strip icon fits the 130-high strip; every plate can replace the default plate.
-  for (const auto& a : loadTable()) {
-    Surface s = loadPicture(a.path);
-    if (a.path.find("_Icon/") != std::string::npos || a.path.find("_icon/") != std::string::npos) {
-      ASSERT_TRUE(s) << a.path;
-      EXPECT_LE(s->h, 130) << a.path;
+    const SizeCase cases[] = {
+        {"ui/default_popup.png", 450, 358},
+        {"add_ingredients/bowl.png", 500, 520},
+        {"fry_egg/pot.png", 490, 680},
+        {"fry_egg/oil0.png", 370, 237},
+        {"add_roll/Omelettes.png", 560, 530},
+        {"add_roll/Omelettes_t.png", 560, 530},
+        {"add_roll/Omelettes_b.png", 560, 530},
+        {"add_roll/decoration frame.png", 600, 170},
+        {"decoration/1.png", 560, 370},
+        {"decoration/2.png", 560, 370},
+        {"decoration/default_plate.png", 562, 340},
+        {"decoration/Category/drink/cup1.png", 170, 340},
+        {"decoration/Category/drink/cup0.png", 170, 340},
+        {"gameBg.jpg", 720, 1138},
+        {"dec_eat.jpg", 720, 1138},
+        {"start/start_bg.jpg", 720, 1138},
+    };
+    for (const auto& c : cases) {
+        Surface s = loadPicture(c.path);
+        ASSERT_TRUE(s) << c.path;
+        EXPECT_EQ(s->w, c.w) << c.path;
+        EXPECT_EQ(s->h, c.h) << c.path;
     }
-    if (a.path.find("Category/plate/") != std::string::npos) {
-      ASSERT_TRUE(s) << a.path;
-      EXPECT_EQ(s->w, 562) << a.path;
-      EXPECT_EQ(s->h, 340) << a.path;
+    // Every strip icon fits the 130-high strip; every plate can replace the default plate.
+    for (const auto& a : loadTable()) {
+        Surface s = loadPicture(a.path);
+        if (a.path.find("_Icon/") != std::string::npos ||
+            a.path.find("_icon/") != std::string::npos) {
+            ASSERT_TRUE(s) << a.path;
+            EXPECT_LE(s->h, 130) << a.path;
+        }
+        if (a.path.find("Category/plate/") != std::string::npos) {
+            ASSERT_TRUE(s) << a.path;
+            EXPECT_EQ(s->w, 562) << a.path;
+            EXPECT_EQ(s->h, 340) << a.path;
+        }
     }
-  }
 }
 
 // The bite mask must be opaque in the middle (it is a stencil) and clear at its corners.
 TEST_F(AssetsTest, BiteMaskIsAnOpaqueShape) {
-  Surface raw = loadPicture("eat.png");
-  ASSERT_TRUE(raw);
-  Surface s(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  auto alpha = [&](int x, int y) { return static_cast<const Uint8*>(s->pixels)[y * s->pitch + x * 4 + 3]; };
-  EXPECT_EQ(alpha(s->w / 2, s->h / 2), 255);
-  EXPECT_EQ(alpha(1, 1), 0);
-  EXPECT_EQ(alpha(s->w - 2, s->h - 2), 0);
+    Surface raw = loadPicture("eat.png");
+    ASSERT_TRUE(raw);
+    Surface s(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    auto alpha = [&](int x, int y) {
+        return static_cast<const Uint8*>(s->pixels)[y * s->pitch + x * 4 + 3];
+    };
+    EXPECT_EQ(alpha(s->w / 2, s->h / 2), 255);
+    EXPECT_EQ(alpha(1, 1), 0);
+    EXPECT_EQ(alpha(s->w - 2, s->h - 2), 0);
 }
 
 }  // namespace

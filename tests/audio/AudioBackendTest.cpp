@@ -33,7 +33,7 @@ struct BackendKind {
 
 /// The silent stand-in must answer like the device, so each case runs on both.
 class BackendStateTest : public ::testing::TestWithParam<BackendKind> {
-  protected:
+protected:
     void SetUp() override {
         backend = GetParam().make();
         ASSERT_NE(backend, nullptr);

@@ -18,7 +18,7 @@ namespace {
 
 /// The shared player on a fresh silent backend, full volumes, assets from the fixture folder.
 class AudioPlayerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::Files::getInstance()->setAssetRoot(AUDIO_FIXTURE_DIR);
         auto backend = std::make_unique<SilentAudioBackend>();
