@@ -3,7 +3,7 @@ import math
 
 from art import (BROWN, BUTTON_BLUE, CREAM, LEAF, SKY, STEEL, TOMATO, WHITE, WOOD, YOLK, BERRY, Doc,
                  darker, lighter, polar, poly_path, star_points)
-from layout import SIZE
+from layout import FINGER_TIP, SIZE
 
 
 def candy_round(w, h, color):
@@ -93,25 +93,32 @@ def popup():
     return d
 
 
+SKIN = "#FFD3B0"
+CUFF = SKY
+# The hand is drawn pointing straight up with the fingertip at (0, 0), then turned so the
+# finger points up and left and the tip lands on the anchor.
+HAND_TURN, HAND_SCALE = -36, 0.88
+CURLED = [(-15, 47, 24), (-29, 51, 22), (-41, 57, 18)]   # middle, ring, little: x, top, length
+
+
 def finger():
     """A cartoon hand pointing up and left; the fingertip is at the anchor (0.15, 0.86)."""
     w, h = SIZE["finger.png"]
     d = Doc(w, h, outline=4)
-    skin = "#FFD3B0"
-    tip = (0.15 * w, h - 0.86 * h)
-    ang = math.degrees(math.atan2(tip[1] - 70, tip[0] - 58))
-    # Fist and sleeve.
-    d.rrect(48, 92, 56, 36, 12, BUTTON_BLUE, hl=False)
-    d.path("M40,62 C40,46 60,40 78,46 C96,50 104,64 100,86 C96,104 80,110 62,106 C46,102 38,84 40,62 Z", skin)
-    for k in range(3):
-        d.path("M%.1f,%.1f c10,-4 20,0 20,8 c0,8 -10,10 -20,6 Z" % (64 + k * 2, 56 + k * 14), skin, width=3)
-    # Index finger along the pointing direction.
-    d.raw('<g transform="rotate(%.1f %.1f %.1f)">' % (ang, 58, 70))
-    length = math.hypot(tip[0] - 58, tip[1] - 70)
-    d.rrect(58 - 4, 70 - 13, length + 4 - 6, 26, 13, skin, hl=False)
-    d.ellipse(58 + length - 16, 70, 7, 8, lighter(skin, 0.5), hl=False, stroke="none")
-    d.raw("</g>")
-    d.highlight(56, 58, 10, 5, opacity=0.4)
+    hand = Doc(w, h, outline=4 / HAND_SCALE)
+    edge = darker(SKIN, 0.66)
+    hand.rrect(-47, 94, 58, 22, 9, CUFF, hl=False)
+    hand.path("M-46,62 C-50,86 -40,100 -20,101 L0,101 C14,100 16,86 14,62 Z", SKIN, stroke=edge)
+    for x, top, length in CURLED:
+        hand.rrect(x - 6.5, top, 13, length, 6.5, SKIN, hl=False, stroke=edge)
+    hand.rrect(-11, 0, 22, 70, 11, SKIN, hl=False, stroke=edge)
+    hand.rrect(-6.5, 3, 13, 12, 6, lighter(SKIN, 0.55), hl=False, stroke=darker(SKIN, 0.85), width=2)
+    for y in (30, 46):
+        hand.curve("M-5,%d q5,3 10,0" % y, darker(SKIN, 0.8), 2.2)
+    hand.path("M-44,78 C-36,68 -18,70 -8,76 C0,81 -4,90 -12,89 C-24,88 -36,86 -42,88 Z", SKIN, stroke=edge)
+    hand.highlight(-5, 42, 3, 12, rot=0, opacity=0.45)
+    d.group("translate(%.1f %.1f) rotate(%d) scale(%.2f)" % (FINGER_TIP[0] * w, h - FINGER_TIP[1] * h, HAND_TURN,
+                                                             HAND_SCALE), hand)
     return d
 
 
