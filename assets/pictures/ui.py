@@ -32,12 +32,15 @@ def symbol_arrow(d, cx, cy, s, direction):
 
 
 def symbol_reset(d, cx, cy, s):
-    r = s * 0.62
-    x0, y0 = polar(cx, cy, r, -60)
-    x1, y1 = polar(cx, cy, r, 230)
-    d.curve("M%.1f,%.1f A%.1f,%.1f 0 1 1 %.1f,%.1f" % (x0, y0, r, r, x1, y1), WHITE, s * 0.26)
-    d.path(poly_path([polar(x0, y0, s * 0.45, 170), polar(x0, y0, s * 0.45, 40), polar(x0, y0, s * 0.2, -80)]),
-           WHITE, flat=True, stroke=WHITE, width=s * 0.12)
+    """Three quarters of a thick ring, turning clockwise, ending in a big arrowhead at the top left."""
+    r, start, end = s * 0.7, -40, 190
+    cy -= s * 0.08   # the open top would make the ring look low
+    x0, y0 = polar(cx, cy, r, start)
+    x1, y1 = polar(cx, cy, r, end)
+    d.curve("M%.1f,%.1f A%.1f,%.1f 0 1 1 %.1f,%.1f" % (x0, y0, r, r, x1, y1), WHITE, s * 0.32)
+    tip = polar(x1, y1, s * 0.62, end + 90)
+    inner, outer = polar(cx, cy, r - s * 0.46, end - 4), polar(cx, cy, r + s * 0.46, end - 4)
+    d.path(poly_path([tip, inner, outer]), WHITE, flat=True, stroke=WHITE, width=s * 0.12)
 
 
 def symbol_tick(d, cx, cy, s):
