@@ -1,35 +1,37 @@
 """Decoration: the served roll, its garnish overlay and the three category buttons."""
 from art import BERRY, BUTTON_BLUE, LEAF, TOMATO, WHITE, Doc, darker, lighter
-from _food import berry
-from _omelette import roll_back, roll_front
+from _food import berry, leaf
+from _omelette import flap, gloss, log
 from drinks import DRINKS, drink_icon
 from layout import SIZE
 from plates import PLATES, plate
 
 W, H = SIZE["food"]
-# Fruits land between y 102 and 269 (game units); the roll covers them.
-ROLL_X0, ROLL_X1, ROLL_TOP, ROLL_BOTTOM = 60, 500, 320, 50
+# The roll in game units (y up): fruits land between y 102 and 269 and are dragged within the
+# picture's central 70 %, so the log covers x 84..476, y 55..315.
+ROLL_X0, ROLL_X1, ROLL_TOP, ROLL_LIP, ROLL_BOTTOM = 36, 524, 328, 128, 45
+ROLL = (ROLL_X0, ROLL_X1, H - ROLL_TOP, H - ROLL_BOTTOM, H - ROLL_LIP)
+KETCHUP_X0, KETCHUP_STEP, KETCHUP_Y = 112, 38, (262, 218)   # zigzag along the top, short of the spiral
+HERBS = [(150, 292, -30), (264, 300, 15), (376, 290, -50)]     # parsley leaves: x, y (game units), turn
 
 
 def served():
     d = Doc(W, H)
-    roll_back(d, ROLL_X0, ROLL_X1, d.gy(ROLL_TOP), d.gy(ROLL_BOTTOM))
-    roll_front(d, ROLL_X0, ROLL_X1, d.gy(150), d.gy(ROLL_BOTTOM))
+    log(d, *ROLL)
+    flap(d, *ROLL)
     return d
 
 
 def garnish():
-    """Ketchup zigzag and two parsley sprigs, over the roll."""
+    """Ketchup zigzag along the top, a few parsley leaves and the roll's shine."""
     d = Doc(W, H)
-    pts = []
-    for i in range(9):
-        pts.append((ROLL_X0 + 50 + i * 44, d.gy(250 if i % 2 == 0 else 200)))
-    d.line(pts, darker(TOMATO, 0.7), 18)
-    d.line(pts, TOMATO, 12)
-    d.line([(x - 3, y - 3) for x, y in pts], WHITE, 3, 0.4)
-    for x, y in ((ROLL_X0 + 20, d.gy(290)), (ROLL_X1 - 120, d.gy(110))):
-        for k, dx in enumerate((-12, 0, 12)):
-            d.circle(x + dx, y - (k % 2) * 10, 11, LEAF, hl=k == 1, width=3)
+    gloss(d, *ROLL[:4])
+    pts = [(KETCHUP_X0 + i * KETCHUP_STEP, d.gy(KETCHUP_Y[i % 2])) for i in range(8)]
+    d.line(pts, darker(TOMATO, 0.7), 20)
+    d.line(pts, TOMATO, 13)
+    d.line([(x - 3, y - 3) for x, y in pts], WHITE, 3.5, 0.45)
+    for x, y, turn in HERBS:
+        leaf(d, x, d.gy(y), 40, LEAF, rot=turn)
     return d
 
 

@@ -1,6 +1,6 @@
 """Step three: the flat omelette and the rolled one (back and front, same size)."""
 from art import Doc
-from _omelette import flat, roll_back, roll_front
+from _omelette import flap, flat, gloss, log, tuck_shadow
 from layout import SIZE
 
 W, H = SIZE["add_roll/omelette"]
@@ -13,9 +13,12 @@ def pictures():
     d = Doc(W, H)
     flat(d, W / 2, H / 2, W / 2 - 12, H / 2 - 14)
     yield "add_roll/Omelettes.png", d
+    roll = (ROLL_X0, ROLL_X1, H - ROLL_TOP, H - ROLL_BOTTOM, H - ROLL_LIP)
     back = Doc(W, H)
-    roll_back(back, ROLL_X0, ROLL_X1, back.gy(ROLL_TOP), back.gy(ROLL_BOTTOM))
+    log(back, *roll)
+    gloss(back, *roll[:4])
+    tuck_shadow(back, *roll)
     yield "add_roll/Omelettes_t.png", back
     front = Doc(W, H)
-    roll_front(front, ROLL_X0, ROLL_X1, front.gy(ROLL_LIP), front.gy(ROLL_BOTTOM))
+    flap(front, *roll)
     yield "add_roll/Omelettes_b.png", front
