@@ -63,17 +63,41 @@ def leaf(d, cx, cy, s, color, rot=-30):
     d.raw("</g>")
 
 
-def cluster(d, cx, cy, s, color, n=5, small=0.26, spot=None, leafy=False):
-    """Round things in a heap: peas, blueberries, grapes, corn."""
+def cluster(d, cx, cy, s, color, n=5, small=0.26, spot=None):
+    """Round things in a heap: peas, corn, spring onion."""
     r = s / 2
     rnd = random.Random(color + str(n))
     pts = [(cx, cy)] + [polar(cx, cy, r * 0.52, i * 360 / (n - 1) + rnd.uniform(-10, 10)) for i in range(n - 1)]
-    if leafy:
-        leaf(d, cx, cy - r * 0.55, s * 0.5, LEAF, rot=-10)
     for x, y in sorted(pts, key=lambda p: p[1]):
         d.circle(x, y, r * small * 1.6 if n < 6 else r * small * 1.35, color, width=max(2, d.outline * 0.7))
         if spot:
             d.circle(x + r * 0.08, y + r * 0.06, r * 0.05, spot, hl=False, flat=True, stroke="none")
+
+
+BLUEBERRIES = [(-0.42, -0.22, 0.42), (0.42, -0.26, 0.4), (0.0, 0.3, 0.46)]   # x, y, radius (of s / 2)
+GRAPE_ROWS = [4, 3, 2, 1]   # grapes per row, top to bottom: a bunch that narrows as it hangs
+
+
+def blueberries(d, cx, cy, s, color):
+    """Three round berries, each with the little five-pointed crown on top."""
+    r = s / 2
+    for x, y, k in BLUEBERRIES:
+        bx, by, br = cx + r * x, cy + r * y, r * k
+        d.circle(bx, by, br, color, width=max(2, d.outline * 0.8))
+        d.path(poly_path(star_points(bx + br * 0.1, by - br * 0.42, br * 0.34, br * 0.15, 5)), darker(color, 0.55),
+               flat=True, stroke=darker(color, 0.45), width=1.5)
+
+
+def grapes(d, cx, cy, s, color):
+    """A hanging bunch of oval grapes under a stem and a leaf."""
+    r = s / 2
+    d.curve("M%.1f,%.1f q%.1f,%.1f %.1f,%.1f" % (cx, cy - r * 0.42, r * 0.02, -r * 0.3, r * 0.2, -r * 0.45),
+            "#7A4E2A", max(3, r * 0.1))
+    leaf(d, cx - r * 0.32, cy - r * 0.62, s * 0.4, LEAF, rot=-15)
+    for row, count in enumerate(GRAPE_ROWS):
+        for k in range(count):
+            x = cx + (k - (count - 1) / 2) * r * 0.4
+            d.ellipse(x, cy - r * 0.24 + row * r * 0.33, r * 0.2, r * 0.25, color, width=max(2, d.outline * 0.7))
 
 
 def cube(d, cx, cy, s, color, pattern=None):
@@ -252,8 +276,8 @@ def pear(d, cx, cy, s, color):
 KINDS = {
     "slice": slice_, "ring": ring, "leaf": leaf, "cluster": cluster, "cube": cube, "strip": strip, "disc": disc,
     "wedge": wedge, "triangle": triangle, "mushroom": mushroom, "floret": floret, "shrimp": shrimp,
-    "round": round_fruit, "berry": berry, "cherries": cherries, "banana": banana, "star": star_fruit,
-    "crab": crab_stick, "pear": pear,
+    "round": round_fruit, "berry": berry, "blueberries": blueberries, "grapes": grapes, "cherries": cherries,
+    "banana": banana, "star": star_fruit, "crab": crab_stick, "pear": pear,
 }
 
 

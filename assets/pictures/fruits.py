@@ -15,10 +15,10 @@ FRUITS = [
     ("slice", a("#FDD835", "#FFF59D", pattern="segments")),         # lemon slice
     ("slice", a("#795548", "#8BC34A", "#212121", "seedring", core="#F1F8E9")),  # kiwi
     ("banana", a("#FFE082")),                                       # banana slices
-    ("cluster", a("#3F51B5", 5, 0.3, spot="#C5CAE9")),              # blueberries
+    ("blueberries", a("#4A63C8")),                                  # blueberries
     ("berry", a("#EC407A", kind="drupe")),                          # raspberry
     ("berry", a("#4A148C", kind="drupe")),                          # blackberry
-    ("cluster", a("#8E24AA", 7, 0.26, leafy=True)),                 # grapes
+    ("grapes", a("#8E24AA")),                                       # grapes
     ("round", a("#E53935")),                                        # red apple
     ("pear", a("#C0CA33")),                                         # pear
     ("wedge", a("#43A047", "#EF5350", seed="#212121")),             # watermelon
