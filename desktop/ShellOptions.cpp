@@ -80,8 +80,8 @@ const std::vector<OptionSpec>& optionTable() {
 }
 
 const OptionSpec* findOption(const std::string& name) {
-    for (const OptionSpec& spec : optionTable())
-        if (name == spec.name) return &spec;
+    for (const OptionSpec& option : optionTable())
+        if (name == option.name) return &option;
     return nullptr;
 }
 
@@ -99,23 +99,23 @@ std::optional<ShellOptions> ShellOptions::parse(const std::vector<std::string>& 
             value = name.substr(equals + 1);
             name.resize(equals);
         }
-        const OptionSpec* spec = findOption(name);
-        if (!spec) {
+        const OptionSpec* option = findOption(name);
+        if (!option) {
             error = name.rfind("-", 0) == 0 ? "unknown option '" + name + "' (see --help)"
                                             : "unexpected argument '" + name + "' (see --help)";
             return std::nullopt;
         }
-        if (spec->takesValue && !value) {
+        if (option->takesValue && !value) {
             if (i + 1 == args.size()) {
                 error = name + " needs a value";
                 return std::nullopt;
             }
             value = args[++i];
-        } else if (!spec->takesValue && value) {
+        } else if (!option->takesValue && value) {
             error = name + " takes no value";
             return std::nullopt;
         }
-        const std::string problem = spec->set(options, value.value_or(""));
+        const std::string problem = option->set(options, value.value_or(""));
         if (!problem.empty()) {
             error = name + " " + problem;
             return std::nullopt;

@@ -142,16 +142,16 @@ def liquid(d, color, top, kw, ox=0, oy=0, sx=1.0):
     d.highlight(ox + (inner_x(level)[0] + 18) * sx, oy + (level + 40) * sx, 6 * sx, 30 * sx, rot=-4, opacity=0.35)
 
 
-def drink_picture(spec):
-    color, top, kw = spec
+def drink_picture(variant):
+    color, top, kw = variant
     w, h = SIZE["drink"]
     d = Doc(w, h, outline=3)
     liquid(d, color, top, kw, 0, h - CH)    # same origin as the glass: lower-left corner
     return d
 
 
-def drink_icon(spec):
-    color, top, kw = spec
+def drink_icon(variant):
+    color, top, kw = variant
     iw = SIZE["icon"][0]
     d = Doc(iw, iw, outline=2.5)
     d.circle(iw / 2, iw / 2, iw / 2 - 4, lighter("#5BC0EB", 0.8), hl=False, flat=True, stroke=lighter("#5BC0EB", 0.5),
@@ -167,6 +167,6 @@ def drink_icon(spec):
 def pictures():
     yield "decoration/Category/drink/cup1.png", glass_back()
     yield "decoration/Category/drink/cup0.png", glass_front()
-    for i, spec in enumerate(DRINKS):
-        yield "decoration/Category/drink/%d.png" % i, drink_picture(spec)
-        yield "decoration/Category/drink_icon/%d.png" % i, drink_icon(spec)
+    for i, variant in enumerate(DRINKS):
+        yield "decoration/Category/drink/%d.png" % i, drink_picture(variant)
+        yield "decoration/Category/drink_icon/%d.png" % i, drink_icon(variant)

@@ -26,8 +26,8 @@ def heart(cx, cy, r):
                cx + r * 0.6, cy - r * 1.4, cx + r * 1.6, cy - r * 0.2, cx, cy + r))
 
 
-def plate(d, cx, cy, rx, ry, spec, small=False):
-    rim, well, pattern, deco = spec
+def plate(d, cx, cy, rx, ry, variant, small=False):
+    rim, well, pattern, deco = variant
     outline = darker(rim if rim != WHITE else STEEL_GREY, 0.7)
     d.shadow(cx + 6, cy + ry * 0.12, rx, ry, 0.15)
     d.ellipse(cx, cy, rx, ry, rim, hl=False, stroke=outline)
@@ -57,23 +57,23 @@ def plate(d, cx, cy, rx, ry, spec, small=False):
 
 
 
-def plate_picture(spec):
+def plate_picture(variant):
     w, h = SIZE["plate"]
     d = Doc(w, h, outline=4)
-    plate(d, w / 2, h / 2 - 4, w / 2 - 8, h / 2 - 14, spec)
+    plate(d, w / 2, h / 2 - 4, w / 2 - 8, h / 2 - 14, variant)
     return d
 
 
-def plate_icon(spec):
+def plate_icon(variant):
     iw = SIZE["icon"][0]
     d = Doc(iw, iw, outline=2.5)
     d.circle(iw / 2, iw / 2, iw / 2 - 4, lighter(YOLK, 0.85), hl=False, flat=True, stroke=lighter(YOLK, 0.5), width=3)
-    plate(d, iw / 2, iw / 2, iw / 2 - 12, iw / 2 - 30, spec, small=True)
+    plate(d, iw / 2, iw / 2, iw / 2 - 12, iw / 2 - 30, variant, small=True)
     return d
 
 
 def pictures():
     yield "decoration/default_plate.png", plate_picture(DEFAULT_PLATE)
-    for i, spec in enumerate(PLATES):
-        yield "decoration/Category/plate/%d.png" % i, plate_picture(spec)
-        yield "decoration/Category/plate_icon/%d.png" % i, plate_icon(spec)
+    for i, variant in enumerate(PLATES):
+        yield "decoration/Category/plate/%d.png" % i, plate_picture(variant)
+        yield "decoration/Category/plate_icon/%d.png" % i, plate_icon(variant)
