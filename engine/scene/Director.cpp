@@ -1,14 +1,11 @@
 #include "engine/scene/Director.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <string>
-#include <typeinfo>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/ClassName.h"
 #include "engine/base/Trace.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scene.h"
@@ -20,11 +17,7 @@ namespace {
 /// The class name the trace shows for a scene: that of its first child (the screen's layer).
 std::string screenName(const Scene* scene) {
     const Node* shown = scene->getChildren().empty() ? scene : scene->getChildren().front();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(typeid(*shown).name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : typeid(*shown).name();
-    std::free(demangled);
-    return name;
+    return ClassName::of(*shown);
 }
 }  // namespace
 
