@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+/// Stand-in screen until it is built: an empty layer in its own scene.
+class MakeStepThreeLayer : public engine::Layer {
+public:
+    static engine::Scene* createScene();
+    static MakeStepThreeLayer* create();
+    bool init() override;
+};
