@@ -296,6 +296,23 @@ Uint8 alphaAt(const SDL_Surface& s, int x, int y) {
     return static_cast<const Uint8*>(s.pixels)[y * s.pitch + x * 4 + 3];
 }
 
+// A drawing that runs into its canvas's edge is cut off on screen. Only what is meant to fill
+// the screen from edge to edge may touch it: the backgrounds and the home screen's table.
+TEST_F(AssetsTest, NoDrawingTouchesItsCanvasEdge) {
+    const std::vector<std::string> fillers = {"start/table.png"};
+    for (const auto& a : withSuffix(".png")) {
+        if (std::find(fillers.begin(), fillers.end(), a.path) != fillers.end()) continue;
+        Rgba s = loadRgba(a.path);
+        ASSERT_TRUE(s) << a.path;
+        int solid = 0;
+        for (int x = 0; x < s->w; ++x)
+            solid += (alphaAt(*s, x, 0) > 127) + (alphaAt(*s, x, s->h - 1) > 127);
+        for (int y = 1; y + 1 < s->h; ++y)
+            solid += (alphaAt(*s, 0, y) > 127) + (alphaAt(*s, s->w - 1, y) > 127);
+        EXPECT_EQ(solid, 0) << a.path << " has solid pixels on its edge";
+    }
+}
+
 // The bite mask must be opaque in the middle (it is a stencil) and clear at its corners.
 TEST_F(AssetsTest, BiteMaskIsAnOpaqueShape) {
     Rgba s = loadRgba("eat.png");
