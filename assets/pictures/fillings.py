@@ -12,7 +12,7 @@ def a(*args, **kw):
 FILLINGS = [
     ("slice", a(TOMATO, "#F47A62", "#FFE07A", "chambers")),        # tomato slice
     ("triangle", a("#FFD23F")),                                     # cheese
-    ("ham", a("#F5A3B5", "#FBE3E8")),                               # ham, a folded slice
+    ("ham", a("#EE8AA2", "#FAD3DC")),                               # ham, a folded slice
     ("mushroom", a("#C69A6D")),                                     # mushroom
     ("ring", a("#4CAF50", 0.72)),                                   # green pepper ring
     ("pepper_strip", a("#E53935")),                                 # red pepper strip
