@@ -289,7 +289,7 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
-    stopAllActions();
+    Director::getInstance()->getActionManager()->cleanupTarget(this);
     unscheduleAllCallbacks();
     forEachChildSafely(_children, [](Node* child) { child->cleanup(); });
 }

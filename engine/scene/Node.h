@@ -35,7 +35,9 @@ public:
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
-    /// Removes the child; with clean-up its actions and scheduled callbacks stop for good.
+    /// Removes the child; with clean-up its actions and scheduled callbacks stop for good (an
+    /// action in the middle of its step, such as the sequence that removes its own node,
+    /// first finishes that step).
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeFromParent();

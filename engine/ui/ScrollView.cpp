@@ -220,16 +220,23 @@ bool ScrollView::onTouchBegan(Touch* touch, Event*) {
     _dragging = true;
     _touchMoved = false;
     _scrollDistance = Vec2();
+    _lastTouchPoint = touch->getLocation();
+    _lastTouchFrame = Director::getInstance()->getFrameCount();
     return true;
 }
 
 void ScrollView::onTouchMoved(Touch* touch, Event*) {
     if (!touch || !_dragging) return;
-    const Vec2 travel = alongDirection(convertToNodeSpace(touch->getLocation()) -
-                                       convertToNodeSpace(touch->getPreviousLocation()));
+    const Vec2 point = touch->getLocation();
+    const Vec2 travel =
+        alongDirection(convertToNodeSpace(point) - convertToNodeSpace(_lastTouchPoint));
+    const unsigned long long frame = Director::getInstance()->getFrameCount();
+    const float frames = static_cast<float>(std::max(1ull, frame - _lastTouchFrame));
+    _lastTouchPoint = point;
+    _lastTouchFrame = frame;
     if (travel == Vec2()) return;
     _touchMoved = true;
-    _scrollDistance = travel;
+    _scrollDistance = travel / frames;
     applyOffset(draggedOffset(travel));
 }
 
