@@ -192,7 +192,7 @@ void ToolSprite::onEnter() {
 // --- touches ------------------------------------------------------------------------------------
 
 bool ToolSprite::TouchBegan(Touch* touch, engine::Event*) {
-    if (_isCancel || !isVisible() || !getParent()) return false;
+    if (_isCancel || !isShown() || !getParent()) return false;
     const Vec2 inParent = getParent()->convertToNodeSpace(touch->getLocation());
     if (!getBoundingBox().containsPoint(inParent)) return false;
     if (_delegate) {

@@ -39,12 +39,6 @@ bool isMoveEvent(const Vec2& d) {
     return std::abs(static_cast<int>(d.x)) >= kMoveLimit ||
            std::abs(static_cast<int>(d.y)) >= kMoveLimit;
 }
-
-bool isShown(const engine::Node* node) {
-    for (; node; node = node->getParent())
-        if (!node->isVisible()) return false;
-    return true;
-}
 }  // namespace
 
 // --- construction -------------------------------------------------------------------------------
@@ -327,7 +321,7 @@ void ZeGridView::scrollViewDidZoom(engine::ScrollView* view) {
 
 bool ZeGridView::TouchBegan(Touch* touch, engine::Event* event) {
     // One finger at a time: a second one would mix up the start point and the parts' state.
-    if (_touch || !isShown(this) || !_isEnable) return false;
+    if (_touch || !isShown() || !_isEnable) return false;
     const Size& size = getContentSize();
     const Vec2 local = _touchLayer->convertToNodeSpace(touch->getLocation());
     if (!engine::Rect(0, 0, size.width, size.height).containsPoint(local)) return false;

@@ -101,10 +101,12 @@ TEST_F(ToolSpriteTest, AnInvisibleOrLockedToolLeavesTheTouchToWhatLiesBelow) {
     const std::vector<std::function<void()>> hide = {
         [this] { tool->setVisible(false); },
         [this] { tool->cancelEvent(true); },
+        [this] { board->setVisible(false); },
     };
     for (size_t i = 0; i < hide.size(); ++i) {
         SCOPED_TRACE(i);
         tool->setVisible(true);
+        board->setVisible(true);
         tool->cancelEvent(false);
         hide[i]();
         const int before = touchesBelow();
@@ -116,6 +118,7 @@ TEST_F(ToolSpriteTest, AnInvisibleOrLockedToolLeavesTheTouchToWhatLiesBelow) {
         EXPECT_EQ(tool->getPosition(), Vec2(100, 100));
     }
     // A touch beside the picture is not the tool's either.
+    board->setVisible(true);
     tool->setVisible(true);
     tool->cancelEvent(false);
     const int before = touchesBelow();
