@@ -28,8 +28,11 @@ protected:
         Director::getInstance()->reset();
         const char* resources = std::getenv("YOLKFIELD_RESOURCES");
         Files::getInstance()->setAssetRoot(resources ? resources : "");
-        const std::string dir = std::string(TEST_BINARY_DIR) + "/app-runs/GameAppTest";
+        // A folder a test: ctest runs the tests of this file in parallel processes.
+        const std::string dir = std::string(TEST_BINARY_DIR) + "/app-runs/GameAppTest-" +
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
         Files::getInstance()->setWritablePath(dir);
         KeyValueStore::getInstance()->open(dir);
         Log::setQuiet(true);
