@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -40,6 +41,37 @@ TEST_F(PictureLoadingTest, MissingOrBrokenPictureLogsOnceAndGivesAnEmptySprite) 
         EXPECT_NE(logLines[0].find(file), std::string::npos) << logLines[0];
         EXPECT_EQ(render(sprite, 8, 8).getPixel(4, 4).a, 0);
     }
+}
+
+/// A PNG of a few bytes whose header claims `side` x `side` pixels.
+std::string pngClaiming(uint32_t side) {
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (int i = 0; i < 2; ++i)
+        for (int shift = 24; shift >= 0; shift -= 8) png += char(side >> shift & 0xFF);
+    png += std::string("\x08\x06\0\0\0\0\0\0\0\0\0\0\0IEND\xae\x42\x60\x82", 21);
+    return png;
+}
+
+TEST_F(PictureLoadingTest, PicturesLargerThanATextureAreRefusedBeforeDecoding) {
+    // A header claiming a huge picture would cost gigabytes to decode.
+    for (uint32_t side : {65535u, 100000u, uint32_t(Image::getMaxSide()) + 1}) {
+        SCOPED_TRACE(side);
+        std::ofstream(folder + "huge.png", std::ios::binary) << pngClaiming(side);
+        std::string error;
+        EXPECT_TRUE(Image::load(folder + "huge.png", &error).isEmpty());
+        EXPECT_NE(error.find("larger than the texture limit"), std::string::npos) << error;
+    }
+    // A real picture over a (lowered) limit is refused too; at the limit it loads.
+    Image(32, 32).saveToPng(folder + "square.png");
+    const int limit = Image::getMaxSide();
+    Image::setMaxSide(31);
+    logLines.clear();
+    Sprite* sprite = Sprite::create(folder + "square.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(0, 0));
+    EXPECT_EQ(logLines.size(), 1u);
+    Image::setMaxSide(32);
+    EXPECT_EQ(Image::load(folder + "square.png").getWidth(), 32);
+    Image::setMaxSide(limit);
 }
 
 TEST_F(PictureLoadingTest, CacheSharesByFullPathAndForgetsByEitherPath) {
@@ -90,6 +122,35 @@ TEST_F(PictureLoadingTest, SpriteFrameMakesAnIdenticalSprite) {
     copy->setAnchorPoint(Vec2(0, 0));
     const Image drawn = render(copy, 20, 10);
     EXPECT_TRUE(colorNear(pixelAt(drawn, 10, 5), kRed));  // the rect's origin is the top-left
+}
+
+/// A sprite kind that loads its own picture in its init, as the game's sprites do.
+class Cup : public Sprite {
+public:
+    static Cup* create() {
+        return createAutoreleased<Cup>([](Cup* cup) { return cup->init(); });
+    }
+    bool init() override {
+        ++inits;
+        if (!initWithFile("cup.png")) return false;
+        setAnchorPoint(Vec2(0, 0));
+        return true;
+    }
+    int inits = 0;
+};
+
+TEST_F(PictureLoadingTest, ASpriteKindMayLoadItsPictureInItsOwnInit) {
+    writePicture("cup.png", 12, 16, kRed);
+    Cup* cup = Cup::create();
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(cup->inits, 1);
+    EXPECT_EQ(cup->getContentSize(), Size(12, 16));
+    EXPECT_EQ(cup->getAnchorPoint(), Vec2(0, 0)) << "its own settings come after the picture";
+    EXPECT_TRUE(colorNear(pixelAt(render(cup, 12, 16), 6, 8), kRed));
+    // The other ways in do not reach the subclass's init either.
+    EXPECT_TRUE(cup->initWithTexture(cup->getTexture(), Rect(0, 0, 4, 4)));
+    EXPECT_EQ(cup->inits, 1);
+    EXPECT_EQ(cup->getContentSize(), Size(4, 4));
 }
 
 /// Logic tests run without GL: picture sizes come from the file, drawing is skipped safely.
