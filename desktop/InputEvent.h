@@ -21,10 +21,13 @@ struct InputEvent {
     Kind kind = Kind::Wait;
     float x = 0;
     float y = 0;
+    /// The touch's finger id (scripts and the mouse touch with FrameRunner::FINGER).
+    int finger = 0;
     int frames = 0;
     std::string file;
 
     bool operator==(const InputEvent& o) const {
-        return kind == o.kind && x == o.x && y == o.y && frames == o.frames && file == o.file;
+        return kind == o.kind && x == o.x && y == o.y && finger == o.finger && frames == o.frames &&
+               file == o.file;
     }
 };

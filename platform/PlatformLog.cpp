@@ -27,7 +27,11 @@ void traceAndWrite(const __android_logger_data* data, const char* message) {
 }  // namespace
 
 void PlatformLog::jniError(const std::string& line) {
-    __android_log_print(ANDROID_LOG_ERROR, JNI_TAG, "%s", line.c_str());
+    error(JNI_TAG, line);
+}
+
+void PlatformLog::error(const char* tag, const std::string& line) {
+    __android_log_print(ANDROID_LOG_ERROR, tag, "%s", line.c_str());
 }
 
 void PlatformLog::debug(const char* tag, const std::string& line) {

@@ -11,6 +11,8 @@ public:
 
     /// One error-priority line under "from jni".
     static void jniError(const std::string& line);
+    /// One error-priority line under `tag`.
+    static void error(const char* tag, const std::string& line);
     /// One debug-priority line under `tag`.
     static void debug(const char* tag, const std::string& line);
     /// Installs the platform log's writer that also copies every line into the trace (a
