@@ -98,6 +98,8 @@ public:
 
     bool isVisible() const { return _visible; }
     virtual void setVisible(bool visible) { _visible = visible; }
+    /// Visible itself and through every ancestor.
+    bool isShown() const;
 
     unsigned char getOpacity() const { return _opacity; }
     virtual void setOpacity(unsigned char opacity) { _opacity = opacity; }
@@ -114,8 +116,13 @@ public:
     AffineTransform getParentToNodeTransform() const;
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
+    /// NaN for a node that a scale of 0 flattens (it has no own coordinates for the point).
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    /// The hit test of everything a finger presses: the world point lies on the content box
+    /// (rotation and scale included, edges inside), and the node is shown. A hidden node or
+    /// one at scale 0 contains no point.
+    bool containsWorldPoint(const Vec2& worldPoint) const;
 
     // --- scene hooks ------------------------------------------------------------------------
     /// Entering the running scene; children enter after the node itself.

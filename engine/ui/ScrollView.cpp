@@ -205,16 +205,9 @@ void ScrollView::decelerate() {
 
 // --- touches ------------------------------------------------------------------------------------
 
-bool ScrollView::isShown() const {
-    for (const Node* node = this; node; node = node->getParent())
-        if (!node->isVisible()) return false;
-    return true;
-}
-
 bool ScrollView::onTouchBegan(Touch* touch, Event*) {
-    if (!touch || _dragging || !isShown()) return false;
-    const Vec2 local = convertToNodeSpace(touch->getLocation());
-    if (!Rect(0, 0, _viewSize.width, _viewSize.height).containsPoint(local)) return false;
+    // The node's own size is the view size.
+    if (!touch || _dragging || !containsWorldPoint(touch->getLocation())) return false;
     stopAnimatedScroll();
     unschedule(DECELERATION_KEY);
     _dragging = true;
@@ -226,7 +219,8 @@ bool ScrollView::onTouchBegan(Touch* touch, Event*) {
 }
 
 void ScrollView::onTouchMoved(Touch* touch, Event*) {
-    if (!touch || !_dragging) return;
+    // Flattened to scale 0 for a moment: the move waits until the view has a size again.
+    if (!touch || !_dragging || !getNodeToWorldTransform().isInvertible()) return;
     const Vec2 point = touch->getLocation();
     const Vec2 travel =
         alongDirection(convertToNodeSpace(point) - convertToNodeSpace(_lastTouchPoint));

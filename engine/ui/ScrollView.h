@@ -69,7 +69,6 @@ private:
     void stopAnimatedScroll();
     void startDeceleration();
     void decelerate();
-    bool isShown() const;
 
     friend class ScrollOffsetAction;
 

@@ -69,7 +69,7 @@ void AndroidActivity::touch(Kind kind, int id, float x, float y) {
     const engine::Vec2 world = WindowInput::toWorld(x, y, _surfaceSize);
     InputEvent event;
     event.kind = kind;
-    event.finger = id;
+    event.finger = id + 1;  // the runner numbers fingers from 1, as scripts do
     event.x = world.x;
     event.y = world.y;
     deliver(event);
