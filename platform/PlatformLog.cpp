@@ -40,4 +40,6 @@ void PlatformLog::debug(const char* tag, const std::string& line) {
 
 void PlatformLog::copyToTrace() {
     __android_log_set_logger(traceAndWrite);
+    // The host build of the library would drop the start hook's debug line by default.
+    __android_log_set_minimum_priority(ANDROID_LOG_DEBUG);
 }

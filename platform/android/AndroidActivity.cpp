@@ -104,8 +104,8 @@ bool AndroidActivity::isEnded() const {
 }
 
 void AndroidActivity::finish() {
-    _shell.reset();  // the shell finishes its run as it goes
-    _trace.finish();
+    _trace.finish();  // first, as the shell does: its end comes at the game time reached
+    _shell.reset();
 }
 
 // --- called by org.yolkfield.GameView ----------------------------------------------------------

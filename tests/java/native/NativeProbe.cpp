@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/KeyboardListener.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchListener.h"
+#include "engine/scene/Director.h"
 #include "platform/AdvertiseAdapter.h"
 #include "platform/AndroidAdManager.h"
 #include "platform/JniHelper.h"
@@ -85,6 +90,11 @@ std::string boolText(bool value) {
     return value ? "true" : "false";
 }
 
+void logTouch(const char* phase, engine::Touch* touch) {
+    engine::Log::print("input: %s %d at %.1f, %.1f", phase, touch->getId(),
+                       touch->getLocation().x, touch->getLocation().y);
+}
+
 /// The system-function calls by name; each gives its result as text ("" for none).
 using SystemCall = std::function<std::string(QoSystemFunction&, const std::vector<std::string>&)>;
 const std::map<std::string, SystemCall>& systemCalls() {
@@ -140,6 +150,27 @@ JNIEXPORT jobjectArray JNICALL Java_org_yolkfield_test_NativeProbe_takeLog(JNIEn
     jobjectArray lines = toJava(env, g_logged);
     g_logged.clear();
     return lines;
+}
+
+JNIEXPORT void JNICALL Java_org_yolkfield_test_NativeProbe_logInput(JNIEnv*, jclass) {
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    // Ahead of the scene graph, claiming without swallowing: the game still gets everything.
+    engine::TouchListener* touches = engine::TouchListener::create();
+    touches->onTouchBegan = [](engine::Touch* touch, engine::Event*) {
+        logTouch("began", touch);
+        return true;
+    };
+    touches->onTouchMoved = [](engine::Touch* touch, engine::Event*) { logTouch("moved", touch); };
+    touches->onTouchEnded = [](engine::Touch* touch, engine::Event*) { logTouch("ended", touch); };
+    touches->onTouchCancelled = [](engine::Touch* touch, engine::Event*) {
+        logTouch("cancelled", touch);
+    };
+    dispatcher->addEventListenerWithFixedPriority(touches, -1);
+    engine::KeyboardListener* keys = engine::KeyboardListener::create();
+    keys->onKeyReleased = [](engine::KeyCode key, engine::Event*) {
+        engine::Log::print("input: key %d released", static_cast<int>(key));
+    };
+    dispatcher->addEventListenerWithFixedPriority(keys, -1);
 }
 
 JNIEXPORT void JNICALL Java_org_yolkfield_test_NativeProbe_advertise(JNIEnv* env, jclass,

@@ -15,6 +15,9 @@ final class NativeProbe {
     /** The lines kept since the last call. */
     static native String[] takeLog();
 
+    /** Logs every touch ("input: began 0 at 320.0, 720.0") and key the game gets from now on. */
+    static native void logInput();
+
     /** One AdvertiseAdapter call by name ("showBannerAd", ...). */
     static native void advertise(String call);
     static native void showTipDialog(String title, String message);
