@@ -28,8 +28,8 @@ void ClippingNode::setStencil(Node* stencil) {
     }
     assignRetained(_stencil, stencil);
     if (_stencil && _running) {
-        _stencil->onEnter();
-        _stencil->onEnterTransitionDidFinish();
+        _stencil->callOnEnter();
+        _stencil->callOnEnterTransitionDidFinish();
     }
 }
 
@@ -53,12 +53,12 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentToWorl
 
 void ClippingNode::onEnter() {
     Node::onEnter();
-    if (_stencil) _stencil->onEnter();
+    if (_stencil) _stencil->callOnEnter();
 }
 
 void ClippingNode::onEnterTransitionDidFinish() {
     Node::onEnterTransitionDidFinish();
-    if (_stencil) _stencil->onEnterTransitionDidFinish();
+    if (_stencil) _stencil->callOnEnterTransitionDidFinish();
 }
 
 void ClippingNode::onExitTransitionDidStart() {
