@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -52,6 +53,13 @@ InputEvent waitFrames(int frames) {
     return event;
 }
 
+/// What is wrong with a duration in seconds, or "".
+std::string checkSeconds(double seconds) {
+    if (seconds < 0) return "seconds cannot be negative";
+    if (seconds > InputScript::MAX_SECONDS) return "seconds cannot be more than 86400 (a day)";
+    return "";
+}
+
 /// Reads `count` coordinates or durations; the message names the first bad word.
 std::string numbers(const Words& args, size_t count, std::vector<double>& values) {
     if (args.size() != count) return "wrong number of arguments";
@@ -63,11 +71,23 @@ std::string numbers(const Words& args, size_t count, std::vector<double>& values
     return "";
 }
 
+/// `X Y [F]`: a point and an optional finger number.
 Expander touchCommand(Kind kind) {
     return [kind](const Words& args, std::vector<InputEvent>& out) {
         std::vector<double> v;
-        std::string problem = numbers(args, 2, v);
-        if (problem.empty()) out.push_back(touch(kind, float(v[0]), float(v[1])));
+        const Words point(args.begin(), args.begin() + std::min<size_t>(args.size(), 2));
+        std::string problem = args.size() == 2 || args.size() == 3 ? numbers(point, 2, v)
+                                                                   : "wrong number of arguments";
+        if (!problem.empty()) return problem;
+        InputEvent event = touch(kind, float(v[0]), float(v[1]));
+        if (args.size() == 3) {
+            const auto finger = number(args[2]);
+            if (!finger || *finger < 1 || *finger > InputScript::MAX_FINGERS ||
+                *finger != std::floor(*finger))
+                return "the finger must be a whole number from 1 to 10, not '" + args[2] + "'";
+            event.finger = int(*finger);
+        }
+        out.push_back(event);
         return problem;
     };
 }
@@ -83,8 +103,8 @@ Expander plainCommand(Kind kind) {
 std::string expandWait(const Words& args, std::vector<InputEvent>& out) {
     std::vector<double> v;
     std::string problem = numbers(args, 1, v);
+    if (problem.empty()) problem = checkSeconds(v[0]);
     if (!problem.empty()) return problem;
-    if (v[0] < 0) return "seconds cannot be negative";
     if (framesFor(v[0]) > 0) out.push_back(waitFrames(framesFor(v[0])));
     return "";
 }
@@ -105,16 +125,17 @@ std::string expandDrag(const Words& args, std::vector<InputEvent>& out) {
     const Words head(args.begin(), args.begin() + std::min<size_t>(args.size(), 5));
     std::string problem =
         args.size() == 5 || args.size() == 6 ? numbers(head, 5, v) : "wrong number of arguments";
+    if (problem.empty()) problem = checkSeconds(v[4]);
     if (!problem.empty()) return problem;
-    if (v[4] < 0) return "seconds cannot be negative";
     const int spanFrames = framesFor(v[4]);
     int moves = spanFrames;
     if (args.size() == 6) {
         const auto n = number(args[5]);
-        if (!n || *n < 1 || *n != std::floor(*n) || *n > 1e6)
+        if (!n || *n < 1 || *n != std::floor(*n))
             return "the number of moves must be a whole number of 1 or more, not '" + args[5] + "'";
-        moves = static_cast<int>(*n);
+        moves = *n > InputScript::MAX_DRAG_MOVES ? InputScript::MAX_DRAG_MOVES + 1 : int(*n);
     }
+    if (moves > InputScript::MAX_DRAG_MOVES) return "a drag cannot have more than 100000 moves";
     const float x1 = float(v[0]), y1 = float(v[1]), x2 = float(v[2]), y2 = float(v[3]);
     out.push_back(touch(Kind::Down, x1, y1));
     int previousFrame = 0;
@@ -147,10 +168,10 @@ std::string expandShot(const Words& args, std::vector<InputEvent>& out) {
 const std::vector<Command>& commandTable() {
     static const std::vector<Command> table = {
         {"wait", "wait S", expandWait},
-        {"down", "down X Y", touchCommand(Kind::Down)},
-        {"move", "move X Y", touchCommand(Kind::Move)},
-        {"up", "up X Y", touchCommand(Kind::Up)},
-        {"cancel", "cancel X Y", touchCommand(Kind::Cancel)},
+        {"down", "down X Y [F]", touchCommand(Kind::Down)},
+        {"move", "move X Y [F]", touchCommand(Kind::Move)},
+        {"up", "up X Y [F]", touchCommand(Kind::Up)},
+        {"cancel", "cancel X Y [F]", touchCommand(Kind::Cancel)},
         {"tap", "tap X Y", expandTap},
         {"drag", "drag X1 Y1 X2 Y2 S [N]", expandDrag},
         {"key", "key back", expandKey},
@@ -210,6 +231,11 @@ std::optional<InputScript> InputScript::parse(const std::string& source, Error& 
 }
 
 std::optional<InputScript> InputScript::load(const std::string& path, Error& error) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        error = {0, path + " is a folder, not a script"};
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = {0, "cannot read " + path};
@@ -221,7 +247,8 @@ std::optional<InputScript> InputScript::load(const std::string& path, Error& err
 }
 
 std::string InputScript::formatLine(const InputEvent& event) {
-    const std::string at = formatCoordinate(event.x) + " " + formatCoordinate(event.y);
+    const std::string at = formatCoordinate(event.x) + " " + formatCoordinate(event.y) +
+                           (event.finger != 1 ? " " + std::to_string(event.finger) : "");
     switch (event.kind) {
         case Kind::Wait: {
             char seconds[32];

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "desktop/StopSignal.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/base/Log.h"
@@ -20,6 +21,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GlWindow.h"
+#include "engine/platform/LaunchSettings.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -85,12 +87,13 @@ int Shell::main(int argc, char** argv, const AppFactory& createApp) {
         std::fputs(ShellOptions::usage(), stdout);
         return EXIT_OK;
     }
+    StopSignal::install();
     std::unique_ptr<engine::Application> app = createApp();
     Shell shell(*options);
     const int status = shell.start(*app);
     if (status != EXIT_OK) return status;
     shell.run();
-    return EXIT_OK;
+    return StopSignal::received() ? EXIT_SIGNAL_BASE + StopSignal::received() : EXIT_OK;
 }
 
 Shell::Shell(ShellOptions options) : _options(std::move(options)) {}
@@ -116,6 +119,7 @@ int Shell::start(engine::Application& app) {
     _started = true;
     setUpFiles();
     seedRandom();
+    engine::LaunchSettings::setToday(_options.today);
     if (!openWindow(app)) {
         finish();
         return EXIT_FAILED;
@@ -162,6 +166,8 @@ void Shell::seedRandom() {
     const long seed = _options.seed.value_or(static_cast<long>(std::time(nullptr)));
     srand48(seed);
     engine::ParticleSystem::setRandomSeed(static_cast<unsigned>(seed));
+    // The game seeds from the same value, so --seed holds through its own start-up.
+    engine::LaunchSettings::setRandomSeed(seed);
 }
 
 bool Shell::openWindow(engine::Application& app) {
@@ -229,6 +235,10 @@ bool Shell::step() {
 }
 
 void Shell::afterFrame() {
+    if (StopSignal::received()) {
+        engine::Log::print("stopped by signal %d", StopSignal::received());
+        _runner->stop();
+    }
     if (_options.stats) showStats();
     _window->swap();
     if (!_options.fast) paceRealTime();

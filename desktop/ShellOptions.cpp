@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -46,6 +47,13 @@ std::string setSeed(ShellOptions& options, const std::string& value) {
     return "";
 }
 
+std::string setToday(ShellOptions& options, const std::string& value) {
+    options.today = engine::LaunchSettings::parseDate(value.c_str());
+    if (!options.today)
+        return "wants a date YYYY-MM-DD that exists, like 2026-03-05, not '" + value + "'";
+    return "";
+}
+
 Setter flag(bool ShellOptions::*field) {
     return [field](ShellOptions& options, const std::string&) {
         options.*field = true;
@@ -72,6 +80,7 @@ const std::vector<OptionSpec>& optionTable() {
         {"--data", true, path(&ShellOptions::dataDir)},
         {"--assets", true, path(&ShellOptions::assetsDir)},
         {"--seed", true, setSeed},
+        {"--today", true, setToday},
         {"--mute", false, flag(&ShellOptions::mute)},
         {"--stats", false, flag(&ShellOptions::stats)},
         {"--help", false, flag(&ShellOptions::help)},
@@ -83,6 +92,29 @@ const OptionSpec* findOption(const std::string& name) {
     for (const OptionSpec& option : optionTable())
         if (name == option.name) return &option;
     return nullptr;
+}
+
+/// The same file named twice (even by different spellings) would be read and overwritten at once.
+bool sameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    const auto resolved = [](const std::string& path) {
+        std::error_code ignored;
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(path).lexically_normal(),
+                                                 ignored);
+    };
+    return resolved(a) == resolved(b);
+}
+
+/// The options that write a file must not name the script being played, nor each other.
+std::string checkOutputs(const ShellOptions& options) {
+    const std::pair<const char*, const std::string*> writers[] = {{"--record", &options.recordPath},
+                                                                  {"--trace", &options.tracePath}};
+    for (const auto& [name, path] : writers)
+        if (sameFile(*path, options.scriptPath))
+            return std::string(name) + " names the same file as --script, which it would overwrite";
+    if (sameFile(options.recordPath, options.tracePath))
+        return "--record and --trace name the same file";
+    return "";
 }
 
 }  // namespace
@@ -122,6 +154,8 @@ std::optional<ShellOptions> ShellOptions::parse(const std::vector<std::string>& 
         }
     }
     if (options.headless) options.fast = true;
+    error = checkOutputs(options);
+    if (!error.empty()) return std::nullopt;
     return options;
 }
 
@@ -136,6 +170,7 @@ const char* ShellOptions::usage() {
            "  --data DIR      writable directory (default: a per-user data folder)\n"
            "  --assets DIR    asset root (default: Resources next to the binary)\n"
            "  --seed N        seed of the random generators (default: the time)\n"
+           "  --today DATE    the local date the game sees, as YYYY-MM-DD (default: today)\n"
            "  --mute          no sound output (calls are still traced)\n"
            "  --stats         draw calls per frame in the window title and the trace\n"
            "  --help          this text\n";
