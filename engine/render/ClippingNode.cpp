@@ -40,9 +40,14 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentToWorl
         if (_inverted) Node::visit(renderer, parentToWorld);
         return;
     }
-    if (!renderer->beginStencilMask(_alphaThreshold)) {
-        Node::visit(renderer, parentToWorld);
-        return;
+    switch (renderer->beginStencilMask(_alphaThreshold)) {
+        case Renderer::StencilStart::MASKING:
+            break;
+        case Renderer::StencilStart::TOO_DEEP:
+            Node::visit(renderer, parentToWorld);
+            return;
+        case Renderer::StencilStart::NO_STENCIL:
+            return;
     }
     const AffineTransform world = parentToWorld.concat(getNodeToParentTransform());
     _stencil->visit(renderer, world);
