@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -52,6 +53,13 @@ InputEvent waitFrames(int frames) {
     return event;
 }
 
+/// What is wrong with a duration in seconds, or "".
+std::string checkSeconds(double seconds) {
+    if (seconds < 0) return "seconds cannot be negative";
+    if (seconds > InputScript::MAX_SECONDS) return "seconds cannot be more than 86400 (a day)";
+    return "";
+}
+
 /// Reads `count` coordinates or durations; the message names the first bad word.
 std::string numbers(const Words& args, size_t count, std::vector<double>& values) {
     if (args.size() != count) return "wrong number of arguments";
@@ -83,8 +91,8 @@ Expander plainCommand(Kind kind) {
 std::string expandWait(const Words& args, std::vector<InputEvent>& out) {
     std::vector<double> v;
     std::string problem = numbers(args, 1, v);
+    if (problem.empty()) problem = checkSeconds(v[0]);
     if (!problem.empty()) return problem;
-    if (v[0] < 0) return "seconds cannot be negative";
     if (framesFor(v[0]) > 0) out.push_back(waitFrames(framesFor(v[0])));
     return "";
 }
@@ -105,16 +113,17 @@ std::string expandDrag(const Words& args, std::vector<InputEvent>& out) {
     const Words head(args.begin(), args.begin() + std::min<size_t>(args.size(), 5));
     std::string problem =
         args.size() == 5 || args.size() == 6 ? numbers(head, 5, v) : "wrong number of arguments";
+    if (problem.empty()) problem = checkSeconds(v[4]);
     if (!problem.empty()) return problem;
-    if (v[4] < 0) return "seconds cannot be negative";
     const int spanFrames = framesFor(v[4]);
     int moves = spanFrames;
     if (args.size() == 6) {
         const auto n = number(args[5]);
-        if (!n || *n < 1 || *n != std::floor(*n) || *n > 1e6)
+        if (!n || *n < 1 || *n != std::floor(*n))
             return "the number of moves must be a whole number of 1 or more, not '" + args[5] + "'";
-        moves = static_cast<int>(*n);
+        moves = *n > InputScript::MAX_DRAG_MOVES ? InputScript::MAX_DRAG_MOVES + 1 : int(*n);
     }
+    if (moves > InputScript::MAX_DRAG_MOVES) return "a drag cannot have more than 100000 moves";
     const float x1 = float(v[0]), y1 = float(v[1]), x2 = float(v[2]), y2 = float(v[3]);
     out.push_back(touch(Kind::Down, x1, y1));
     int previousFrame = 0;
@@ -210,6 +219,11 @@ std::optional<InputScript> InputScript::parse(const std::string& source, Error& 
 }
 
 std::optional<InputScript> InputScript::load(const std::string& path, Error& error) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        error = {0, path + " is a folder, not a script"};
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = {0, "cannot read " + path};

@@ -12,6 +12,10 @@
 class InputScript {
 public:
     static constexpr int FRAMES_PER_SECOND = 60;
+    /// The longest `wait` or `drag` (a day of game time) and the most moves of one drag, so one
+    /// line can neither wrap the frame count nor ask for unbounded memory.
+    static constexpr double MAX_SECONDS = 86400;
+    static constexpr int MAX_DRAG_MOVES = 100000;
 
     /// Where and why a script cannot be played (line 0: the file itself); `text()` is the
     /// line shown to the user.

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "desktop/StopSignal.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/base/Log.h"
@@ -85,12 +86,13 @@ int Shell::main(int argc, char** argv, const AppFactory& createApp) {
         std::fputs(ShellOptions::usage(), stdout);
         return EXIT_OK;
     }
+    StopSignal::install();
     std::unique_ptr<engine::Application> app = createApp();
     Shell shell(*options);
     const int status = shell.start(*app);
     if (status != EXIT_OK) return status;
     shell.run();
-    return EXIT_OK;
+    return StopSignal::received() ? EXIT_SIGNAL_BASE + StopSignal::received() : EXIT_OK;
 }
 
 Shell::Shell(ShellOptions options) : _options(std::move(options)) {}
@@ -229,6 +231,10 @@ bool Shell::step() {
 }
 
 void Shell::afterFrame() {
+    if (StopSignal::received()) {
+        engine::Log::print("stopped by signal %d", StopSignal::received());
+        _runner->stop();
+    }
     if (_options.stats) showStats();
     _window->swap();
     if (!_options.fast) paceRealTime();

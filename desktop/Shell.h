@@ -27,6 +27,8 @@ public:
     static constexpr int EXIT_OK = 0;
     static constexpr int EXIT_FAILED = 1;
     static constexpr int EXIT_USAGE = 2;
+    /// Stopped by signal N: EXIT_SIGNAL_BASE + N, as shells report it.
+    static constexpr int EXIT_SIGNAL_BASE = 128;
 
     /// The whole program: returns the exit status.
     static int main(int argc, char** argv, const AppFactory& createApp);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -85,6 +86,29 @@ const OptionSpec* findOption(const std::string& name) {
     return nullptr;
 }
 
+/// The same file named twice (even by different spellings) would be read and overwritten at once.
+bool sameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    const auto resolved = [](const std::string& path) {
+        std::error_code ignored;
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(path).lexically_normal(),
+                                                 ignored);
+    };
+    return resolved(a) == resolved(b);
+}
+
+/// The options that write a file must not name the script being played, nor each other.
+std::string checkOutputs(const ShellOptions& options) {
+    const std::pair<const char*, const std::string*> writers[] = {{"--record", &options.recordPath},
+                                                                  {"--trace", &options.tracePath}};
+    for (const auto& [name, path] : writers)
+        if (sameFile(*path, options.scriptPath))
+            return std::string(name) + " names the same file as --script, which it would overwrite";
+    if (sameFile(options.recordPath, options.tracePath))
+        return "--record and --trace name the same file";
+    return "";
+}
+
 }  // namespace
 
 std::optional<ShellOptions> ShellOptions::parse(const std::vector<std::string>& args,
@@ -122,6 +146,8 @@ std::optional<ShellOptions> ShellOptions::parse(const std::vector<std::string>& 
         }
     }
     if (options.headless) options.fast = true;
+    error = checkOutputs(options);
+    if (!error.empty()) return std::nullopt;
     return options;
 }
 

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -13,6 +14,10 @@
 namespace engine {
 
 namespace {
+
+/// More particles than any effect needs; a description asking for more is clamped to it, so a
+/// broken file can neither exhaust memory nor stall a frame.
+constexpr int MAX_PARTICLES = 10000;
 
 using FloatField = float* (*)(ParticleConfig&);
 
@@ -65,13 +70,20 @@ const FloatKey kFloatKeys[] = {
 };
 #undef FIELD
 
-/// The number in a <real>, <integer> or <string> value.
+/// The finite number in a <real>, <integer> or <string> value.
 std::optional<float> numberOf(const pugi::xml_node& value) {
     const char* text = value.child_value();
     char* end = nullptr;
     const float number = std::strtof(text, &end);
-    if (end == text) return std::nullopt;
+    if (end == text || !std::isfinite(number)) return std::nullopt;
     return number;
+}
+
+int particleCount(float wanted, const std::string& name) {
+    if (wanted <= MAX_PARTICLES) return std::max(0, static_cast<int>(wanted));
+    Log::print("ParticleSystem: '%s': maxParticles %g is more than %d, clamped", name.c_str(),
+               wanted, MAX_PARTICLES);
+    return MAX_PARTICLES;
 }
 
 std::optional<bool> boolOf(const pugi::xml_node& value) {
@@ -145,7 +157,7 @@ bool ParticleConfig::loadText(const std::string& text, const std::string& name) 
                        keyName.c_str());
     }
 
-    config.maxParticles = std::max(0, static_cast<int>(maxParticles.value_or(100)));
+    config.maxParticles = particleCount(maxParticles.value_or(100), name);
     config.life.value = std::max(0.0f, config.life.value);
     const float rate = config.life.value > 0 ? config.maxParticles / config.life.value : 0;
     config.emissionRate = std::max(0.0f, emissionRate.value_or(rate));

@@ -1,8 +1,10 @@
 #include "engine/platform/GlWindow.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -56,6 +58,9 @@ std::unique_ptr<GlWindow> GlWindow::create(const GlWindowOptions& options) {
         return nullptr;
     }
     window->makeCurrent();
+    GLint maxTextureSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSide);
+    if (maxTextureSide > 0) Image::setMaxSide(maxTextureSide);
     return window;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -18,7 +19,53 @@ void initImageLibrary() {
     (void)started;
 }
 
+/// A side every GL ES device takes, used until a context tells the real limit.
+int maxSide = 4096;
+
+uint32_t bigEndian(const uint8_t* bytes, int count) {
+    uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = value << 8 | bytes[i];
+    return value;
+}
+
+/// Width and height from a PNG's IHDR or a JPEG's frame header, without decoding; {0, 0} when
+/// the header is not one of those (the decoder then decides).
+std::pair<uint32_t, uint32_t> headerSize(SDL_RWops* file) {
+    uint8_t head[24] = {};
+    if (SDL_RWread(file, head, 1, sizeof head) != sizeof head) return {0, 0};
+    static const uint8_t PNG[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (std::memcmp(head, PNG, 8) == 0) return {bigEndian(head + 16, 4), bigEndian(head + 20, 4)};
+    if (head[0] != 0xFF || head[1] != 0xD8) return {0, 0};
+    // JPEG: walk the segments up to the first start-of-frame marker.
+    Sint64 at = 2;
+    uint8_t segment[9];
+    while (SDL_RWseek(file, at, RW_SEEK_SET) == at && SDL_RWread(file, segment, 1, 9) == 9) {
+        if (segment[0] != 0xFF) break;
+        const uint8_t marker = segment[1];
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame) return {bigEndian(segment + 7, 2), bigEndian(segment + 5, 2)};
+        at += 2 + bigEndian(segment + 2, 2);
+    }
+    return {0, 0};
+}
+
+/// Why a picture of this size cannot be a texture, or "".
+std::string sizeProblem(uint32_t width, uint32_t height) {
+    if (width <= uint32_t(maxSide) && height <= uint32_t(maxSide)) return "";
+    return std::to_string(width) + " x " + std::to_string(height) +
+           " is larger than the texture limit of " + std::to_string(maxSide);
+}
+
 }  // namespace
+
+void Image::setMaxSide(int side) {
+    maxSide = std::max(side, 1);
+}
+
+int Image::getMaxSide() {
+    return maxSide;
+}
 
 Image::Image(int width, int height)
     : _width(std::max(width, 0)),
@@ -27,12 +74,26 @@ Image::Image(int width, int height)
 
 Image Image::load(const std::string& fullPath, std::string* error) {
     initImageLibrary();
-    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
-    SDL_Surface* rgba =
-        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(loaded);
+    std::string reason;
+    SDL_Surface* rgba = nullptr;
+    if (SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb")) {
+        const auto [width, height] = headerSize(file);
+        reason = sizeProblem(width, height);
+        SDL_Surface* loaded = nullptr;
+        if (reason.empty() && SDL_RWseek(file, 0, RW_SEEK_SET) == 0) {
+            loaded = IMG_Load_RW(file, 0);
+            if (!loaded) reason = SDL_GetError();
+        }
+        SDL_RWclose(file);
+        if (loaded) reason = sizeProblem(loaded->w, loaded->h);
+        if (loaded && reason.empty())
+            rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        if (loaded && reason.empty() && !rgba) reason = SDL_GetError();
+        SDL_FreeSurface(loaded);
+    } else {
+        reason = SDL_GetError();
+    }
     if (!rgba) {
-        const std::string reason = SDL_GetError();
         if (error)
             *error = reason;
         else

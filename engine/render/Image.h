@@ -15,9 +15,14 @@ public:
     /// A transparent black picture of the given size.
     Image(int width, int height);
 
-    /// PNG or JPG through SDL2_image; an empty image when it cannot be read, with the reason
-    /// in `error` when given, else in one log line.
+    /// PNG or JPG through SDL2_image; an empty image when it cannot be read or is larger than
+    /// a texture may be (checked on the file's header, before decoding), with the reason in
+    /// `error` when given, else in one log line.
     static Image load(const std::string& fullPath, std::string* error = nullptr);
+    /// The largest width or height a picture may have: the GL texture limit once a context
+    /// exists (set by the window), a safe default before.
+    static void setMaxSide(int side);
+    static int getMaxSide();
     /// Writes a PNG with alpha; false (and one log line) on failure.
     bool saveToPng(const std::string& fullPath) const;
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -40,6 +41,37 @@ TEST_F(PictureLoadingTest, MissingOrBrokenPictureLogsOnceAndGivesAnEmptySprite) 
         EXPECT_NE(logLines[0].find(file), std::string::npos) << logLines[0];
         EXPECT_EQ(render(sprite, 8, 8).getPixel(4, 4).a, 0);
     }
+}
+
+/// A PNG of a few bytes whose header claims `side` x `side` pixels.
+std::string pngClaiming(uint32_t side) {
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (int i = 0; i < 2; ++i)
+        for (int shift = 24; shift >= 0; shift -= 8) png += char(side >> shift & 0xFF);
+    png += std::string("\x08\x06\0\0\0\0\0\0\0\0\0\0\0IEND\xae\x42\x60\x82", 21);
+    return png;
+}
+
+TEST_F(PictureLoadingTest, PicturesLargerThanATextureAreRefusedBeforeDecoding) {
+    // A header claiming a huge picture would cost gigabytes to decode.
+    for (uint32_t side : {65535u, 100000u, uint32_t(Image::getMaxSide()) + 1}) {
+        SCOPED_TRACE(side);
+        std::ofstream(folder + "huge.png", std::ios::binary) << pngClaiming(side);
+        std::string error;
+        EXPECT_TRUE(Image::load(folder + "huge.png", &error).isEmpty());
+        EXPECT_NE(error.find("larger than the texture limit"), std::string::npos) << error;
+    }
+    // A real picture over a (lowered) limit is refused too; at the limit it loads.
+    Image(32, 32).saveToPng(folder + "square.png");
+    const int limit = Image::getMaxSide();
+    Image::setMaxSide(31);
+    logLines.clear();
+    Sprite* sprite = Sprite::create(folder + "square.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(0, 0));
+    EXPECT_EQ(logLines.size(), 1u);
+    Image::setMaxSide(32);
+    EXPECT_EQ(Image::load(folder + "square.png").getWidth(), 32);
+    Image::setMaxSide(limit);
 }
 
 TEST_F(PictureLoadingTest, CacheSharesByFullPathAndForgetsByEitherPath) {

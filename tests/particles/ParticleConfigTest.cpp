@@ -164,6 +164,33 @@ TEST_F(ParticleConfigTest, BadValueKeepsTheDefaultWithOneLine) {
     EXPECT_NE(logLines[0].find("speed"), std::string::npos);
 }
 
+TEST_F(ParticleConfigTest, HugeOrNonFiniteNumbersAreRefusedOrClamped) {
+    const struct {
+        const char* value;
+        int maxParticles;
+    } counts[] = {{"1e9", 10000}, {"2147483647", 10000}, {"1e30", 10000}, {"10000", 10000}};
+    for (const auto& c : counts) {
+        SCOPED_TRACE(c.value);
+        logLines.clear();
+        ParticleConfig config;
+        ASSERT_TRUE(config.loadText(
+            plist(std::string("<key>maxParticles</key><real>") + c.value + "</real>"), "big"));
+        EXPECT_EQ(config.maxParticles, c.maxParticles);
+        EXPECT_EQ(logLines.size(), c.value == std::string("10000") ? 0u : 1u);
+    }
+    for (const char* bad : {"inf", "-inf", "nan", "1e40"}) {
+        SCOPED_TRACE(bad);
+        logLines.clear();
+        ParticleConfig config;
+        ASSERT_TRUE(config.loadText(plist(std::string("<key>maxParticles</key><real>") + bad +
+                                          "</real><key>duration</key><real>" + bad + "</real>"),
+                                    "odd"));
+        EXPECT_EQ(config.maxParticles, 100);
+        EXPECT_EQ(config.duration, ParticleConfig().duration);
+        EXPECT_EQ(logLines.size(), 2u);
+    }
+}
+
 TEST_F(ParticleConfigTest, ReadsFilesUnderTheAssetRoot) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / "yolkfield-particle-config";

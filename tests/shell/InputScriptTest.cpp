@@ -107,6 +107,16 @@ TEST(InputScript, MalformedLinesNameTheirLineAndTheProblem) {
         {"drag 0 0 1 1 1 2.5",
          "script:1: the number of moves must be a whole number of 1 or more, not '2.5' "
          "(drag X1 Y1 X2 Y2 S [N])"},
+        // Durations and counts that would wrap the frame count or allocate without bound.
+        {"wait 35791395", "script:1: seconds cannot be more than 86400 (a day) (wait S)"},
+        {"wait 1e300", "script:1: seconds cannot be more than 86400 (a day) (wait S)"},
+        {"wait inf", "script:1: 'inf' is not a number (wait S)"},
+        {"drag 0 0 1 1 3e7",
+         "script:1: seconds cannot be more than 86400 (a day) (drag X1 Y1 X2 Y2 S [N])"},
+        {"drag 0 0 1 1 1 1e6",
+         "script:1: a drag cannot have more than 100000 moves (drag X1 Y1 X2 Y2 S [N])"},
+        {"drag 0 0 1 1 2000",
+         "script:1: a drag cannot have more than 100000 moves (drag X1 Y1 X2 Y2 S [N])"},
         {"key menu", "script:1: the only key is 'back' (key back)"},
         {"key", "script:1: the only key is 'back' (key back)"},
         {"shot", "script:1: wants one file name (without spaces) (shot FILE)"},
@@ -125,6 +135,13 @@ TEST(InputScript, MissingFileIsOneError) {
     InputScript::Error error;
     EXPECT_FALSE(InputScript::load("/nonexistent/dir/x.script", error));
     EXPECT_EQ(error.text(), "script: cannot read /nonexistent/dir/x.script");
+    EXPECT_FALSE(InputScript::load("/tmp", error));
+    EXPECT_EQ(error.text(), "script: /tmp is a folder, not a script");
+}
+
+TEST(InputScript, LimitsThemselvesAreAccepted) {
+    InputScript::Error error;
+    EXPECT_TRUE(InputScript::parse("wait 86400\ndrag 0 0 1 1 1 100000", error)) << error.text();
 }
 
 TEST(InputScript, WrittenLinesReadBackAsTheSameEvents) {

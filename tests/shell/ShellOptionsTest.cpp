@@ -68,6 +68,12 @@ TEST(ShellOptions, BadArgumentsGiveOneLine) {
         {{"--script", ""}, "--script needs a non-empty path"},
         {{"--trace"}, "--trace needs a value"},
         {{"--mute=yes"}, "--mute takes no value"},
+        // A run must never overwrite the script it plays, nor write two outputs to one file.
+        {{"--script", "a.script", "--record", "a.script"},
+         "--record names the same file as --script, which it would overwrite"},
+        {{"--script", "a.script", "--trace", "./x/../a.script"},
+         "--trace names the same file as --script, which it would overwrite"},
+        {{"--record", "out", "--trace", "out"}, "--record and --trace name the same file"},
     };
     for (const BadArgs& c : cases) {
         std::string error;
