@@ -36,16 +36,16 @@ void FrameRunner::deliver(const InputEvent& event) {
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     switch (event.kind) {
         case Kind::Down:
-            dispatcher->dispatchTouchBegan(FINGER, event.x, event.y);
+            dispatcher->dispatchTouchBegan(event.finger - 1, event.x, event.y);
             break;
         case Kind::Move:
-            dispatcher->dispatchTouchMoved(FINGER, event.x, event.y);
+            dispatcher->dispatchTouchMoved(event.finger - 1, event.x, event.y);
             break;
         case Kind::Up:
-            dispatcher->dispatchTouchEnded(FINGER, event.x, event.y);
+            dispatcher->dispatchTouchEnded(event.finger - 1, event.x, event.y);
             break;
         case Kind::Cancel:
-            dispatcher->dispatchTouchCancelled(FINGER, event.x, event.y);
+            dispatcher->dispatchTouchCancelled(event.finger - 1, event.x, event.y);
             break;
         case Kind::Back:
             dispatcher->dispatchKey(engine::KeyCode::BACK, true);

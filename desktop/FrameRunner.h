@@ -16,9 +16,6 @@ class ScriptRecorder;
 /// the game's frames do not run.
 class FrameRunner {
 public:
-    /// The finger id scripts and the mouse touch with.
-    static constexpr int FINGER = 0;
-
     explicit FrameRunner(engine::Application& app);
 
     void play(const InputEvent& event);

@@ -7,10 +7,10 @@
 struct InputEvent {
     enum class Kind {
         Wait,        ///< `frames` frames pass with no input
-        Down,        ///< finger 1 touches at (x, y)
-        Move,        ///< finger 1 moves to (x, y)
-        Up,          ///< finger 1 lifts at (x, y)
-        Cancel,      ///< finger 1's touch is cancelled at (x, y)
+        Down,        ///< `finger` touches at (x, y)
+        Move,        ///< `finger` moves to (x, y)
+        Up,          ///< `finger` lifts at (x, y)
+        Cancel,      ///< `finger`'s touch is cancelled at (x, y)
         Back,        ///< the back key, pressed and released
         Background,  ///< the app goes to the background
         Foreground,  ///< the app comes back
@@ -22,9 +22,12 @@ struct InputEvent {
     float x = 0;
     float y = 0;
     int frames = 0;
+    /// Fingers are numbered from 1, as scripts write them.
+    int finger = 1;
     std::string file;
 
     bool operator==(const InputEvent& o) const {
-        return kind == o.kind && x == o.x && y == o.y && frames == o.frames && file == o.file;
+        return kind == o.kind && x == o.x && y == o.y && frames == o.frames && finger == o.finger &&
+               file == o.file;
     }
 };

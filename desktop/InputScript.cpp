@@ -71,11 +71,23 @@ std::string numbers(const Words& args, size_t count, std::vector<double>& values
     return "";
 }
 
+/// `X Y [F]`: a point and an optional finger number.
 Expander touchCommand(Kind kind) {
     return [kind](const Words& args, std::vector<InputEvent>& out) {
         std::vector<double> v;
-        std::string problem = numbers(args, 2, v);
-        if (problem.empty()) out.push_back(touch(kind, float(v[0]), float(v[1])));
+        const Words point(args.begin(), args.begin() + std::min<size_t>(args.size(), 2));
+        std::string problem = args.size() == 2 || args.size() == 3 ? numbers(point, 2, v)
+                                                                   : "wrong number of arguments";
+        if (!problem.empty()) return problem;
+        InputEvent event = touch(kind, float(v[0]), float(v[1]));
+        if (args.size() == 3) {
+            const auto finger = number(args[2]);
+            if (!finger || *finger < 1 || *finger > InputScript::MAX_FINGERS ||
+                *finger != std::floor(*finger))
+                return "the finger must be a whole number from 1 to 10, not '" + args[2] + "'";
+            event.finger = int(*finger);
+        }
+        out.push_back(event);
         return problem;
     };
 }
@@ -156,10 +168,10 @@ std::string expandShot(const Words& args, std::vector<InputEvent>& out) {
 const std::vector<Command>& commandTable() {
     static const std::vector<Command> table = {
         {"wait", "wait S", expandWait},
-        {"down", "down X Y", touchCommand(Kind::Down)},
-        {"move", "move X Y", touchCommand(Kind::Move)},
-        {"up", "up X Y", touchCommand(Kind::Up)},
-        {"cancel", "cancel X Y", touchCommand(Kind::Cancel)},
+        {"down", "down X Y [F]", touchCommand(Kind::Down)},
+        {"move", "move X Y [F]", touchCommand(Kind::Move)},
+        {"up", "up X Y [F]", touchCommand(Kind::Up)},
+        {"cancel", "cancel X Y [F]", touchCommand(Kind::Cancel)},
         {"tap", "tap X Y", expandTap},
         {"drag", "drag X1 Y1 X2 Y2 S [N]", expandDrag},
         {"key", "key back", expandKey},
@@ -235,7 +247,8 @@ std::optional<InputScript> InputScript::load(const std::string& path, Error& err
 }
 
 std::string InputScript::formatLine(const InputEvent& event) {
-    const std::string at = formatCoordinate(event.x) + " " + formatCoordinate(event.y);
+    const std::string at = formatCoordinate(event.x) + " " + formatCoordinate(event.y) +
+                           (event.finger != 1 ? " " + std::to_string(event.finger) : "");
     switch (event.kind) {
         case Kind::Wait: {
             char seconds[32];

@@ -16,6 +16,8 @@ public:
     /// line can neither wrap the frame count nor ask for unbounded memory.
     static constexpr double MAX_SECONDS = 86400;
     static constexpr int MAX_DRAG_MOVES = 100000;
+    /// Touch commands take an optional finger number, 1 (the default) to MAX_FINGERS.
+    static constexpr int MAX_FINGERS = 10;
 
     /// Where and why a script cannot be played (line 0: the file itself); `text()` is the
     /// line shown to the user.

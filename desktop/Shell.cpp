@@ -21,6 +21,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GlWindow.h"
+#include "engine/platform/LaunchSettings.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -118,6 +119,7 @@ int Shell::start(engine::Application& app) {
     _started = true;
     setUpFiles();
     seedRandom();
+    engine::LaunchSettings::setToday(_options.today);
     if (!openWindow(app)) {
         finish();
         return EXIT_FAILED;
@@ -164,6 +166,8 @@ void Shell::seedRandom() {
     const long seed = _options.seed.value_or(static_cast<long>(std::time(nullptr)));
     srand48(seed);
     engine::ParticleSystem::setRandomSeed(static_cast<unsigned>(seed));
+    // The game seeds from the same value, so --seed holds through its own start-up.
+    engine::LaunchSettings::setRandomSeed(seed);
 }
 
 bool Shell::openWindow(engine::Application& app) {

@@ -47,6 +47,13 @@ std::string setSeed(ShellOptions& options, const std::string& value) {
     return "";
 }
 
+std::string setToday(ShellOptions& options, const std::string& value) {
+    options.today = engine::LaunchSettings::parseDate(value.c_str());
+    if (!options.today)
+        return "wants a date YYYY-MM-DD that exists, like 2026-03-05, not '" + value + "'";
+    return "";
+}
+
 Setter flag(bool ShellOptions::*field) {
     return [field](ShellOptions& options, const std::string&) {
         options.*field = true;
@@ -73,6 +80,7 @@ const std::vector<OptionSpec>& optionTable() {
         {"--data", true, path(&ShellOptions::dataDir)},
         {"--assets", true, path(&ShellOptions::assetsDir)},
         {"--seed", true, setSeed},
+        {"--today", true, setToday},
         {"--mute", false, flag(&ShellOptions::mute)},
         {"--stats", false, flag(&ShellOptions::stats)},
         {"--help", false, flag(&ShellOptions::help)},
@@ -162,6 +170,7 @@ const char* ShellOptions::usage() {
            "  --data DIR      writable directory (default: a per-user data folder)\n"
            "  --assets DIR    asset root (default: Resources next to the binary)\n"
            "  --seed N        seed of the random generators (default: the time)\n"
+           "  --today DATE    the local date the game sees, as YYYY-MM-DD (default: today)\n"
            "  --mute          no sound output (calls are still traced)\n"
            "  --stats         draw calls per frame in the window title and the trace\n"
            "  --help          this text\n";

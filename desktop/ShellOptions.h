@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/LaunchSettings.h"
+
 /// The game binary's command line.
 struct ShellOptions {
     int frameWidth = 640;
@@ -19,6 +21,8 @@ struct ShellOptions {
     std::string dataDir;
     std::string assetsDir;
     std::optional<long> seed;
+    /// The local date the game sees instead of the real one.
+    std::optional<engine::LaunchSettings::Date> today;
 
     /// Reads the arguments after the program name. On a bad one, returns nothing and sets
     /// `error` to the one line to show.

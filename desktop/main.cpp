@@ -1,13 +1,13 @@
 // The game binary: the shell runs the application that createApplication makes.
 #include <memory>
 
-#include "desktop/BuiltinApp.h"
+#include "app/GameApp.h"
 #include "desktop/Shell.h"
 
 namespace {
-/// The one place that names the application the binary runs.
+/// The one place that names the application the binary runs (the platform's start hook).
 std::unique_ptr<engine::Application> createApplication() {
-    return std::make_unique<BuiltinApp>();
+    return std::make_unique<GameApp>();
 }
 }  // namespace
 

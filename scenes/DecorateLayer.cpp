@@ -1,5 +1,9 @@
 #include "scenes/DecorateLayer.h"
 
+engine::Layer* decorationLayer = nullptr;
+int g_iPlateIndex = -1;
+int g_iDrinkIndex = -1;
+
 engine::Scene* DecorateLayer::createScene() {
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(create());

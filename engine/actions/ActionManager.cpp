@@ -44,8 +44,23 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
-    for (Entry& entry : _entries)
-        if (!entry.removed && entry.target == target) stopEntry(entry);
+    stopEntriesOf(target, false);
+}
+
+void ActionManager::cleanupTarget(const Node* target) {
+    stopEntriesOf(target, true);
+}
+
+void ActionManager::stopEntriesOf(const Node* target, bool letSteppingFinish) {
+    for (Entry& entry : _entries) {
+        if (entry.removed || entry.target != target) continue;
+        if (letSteppingFinish && entry.action == _stepping) {
+            entry.removed = true;
+            _steppingStopDeferred = true;
+        } else {
+            stopEntry(entry);
+        }
+    }
     _pausedTargets.erase(target);
 }
 
@@ -107,9 +122,16 @@ void ActionManager::update(float dt) {
         Node* target = _entries[i].target;
         Action* action = _entries[i].action;
         target->retain();
+        _stepping = action;
         action->step(dt);
+        _stepping = nullptr;
         // The step may have added entries and moved the vector; look the entry up again.
-        if (!_entries[i].removed && action->isDone()) stopEntry(_entries[i]);
+        if (_steppingStopDeferred) {
+            _steppingStopDeferred = false;
+            action->stop();
+        } else if (!_entries[i].removed && action->isDone()) {
+            stopEntry(_entries[i]);
+        }
         target->release();
     }
     _updating = false;

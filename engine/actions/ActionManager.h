@@ -22,6 +22,10 @@ public:
     /// Stops the first running action of `target` with that tag.
     void removeActionByTag(int tag, const Node* target);
     void removeAllActionsFromTarget(const Node* target);
+    /// The node leaves for good (removal with clean-up): its actions stop. The action being
+    /// stepped right now, if it is one of them, first finishes this step, so the members of a
+    /// sequence that fall in it still run after a member removed the node.
+    void cleanupTarget(const Node* target);
     void removeAllActions();
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
@@ -42,6 +46,7 @@ private:
     };
 
     void stopEntry(Entry& entry);
+    void stopEntriesOf(const Node* target, bool letSteppingFinish);
     /// Drops stopped entries, unless a frame is being stepped (then the frame's end does it).
     void purgeRemoved();
 
@@ -49,6 +54,9 @@ private:
     std::vector<Action*> _dropped;  // kept to reuse its memory from frame to frame
     std::unordered_map<const Node*, bool> _pausedTargets;
     bool _updating = false;
+    /// The action whose step is running, and whether a clean-up stopped it meanwhile.
+    const Action* _stepping = nullptr;
+    bool _steppingStopDeferred = false;
 };
 
 }  // namespace engine

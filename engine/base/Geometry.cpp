@@ -1,6 +1,7 @@
 #include "engine/base/Geometry.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -31,7 +32,10 @@ AffineTransform AffineTransform::concat(const AffineTransform& in) const {
 
 AffineTransform AffineTransform::inverse() const {
     const float det = a * d - b * c;
-    if (det == 0) return IDENTITY;
+    if (det == 0) {
+        const float none = std::numeric_limits<float>::quiet_NaN();
+        return {none, none, none, none, none, none};
+    }
     const float inv = 1.0f / det;
     return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
 }

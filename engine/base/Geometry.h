@@ -127,6 +127,10 @@ struct AffineTransform {
     Rect apply(const Rect& r) const;
     /// This transform applied after `inner`: result(p) = this(inner(p)).
     AffineTransform concat(const AffineTransform& inner) const;
+    /// False when the transform flattens the plane (a scale of 0 on an axis).
+    bool isInvertible() const { return a * d - b * c != 0; }
+    /// For a flattening transform no point maps back: every point goes to NaN, which no
+    /// rectangle contains, so a node at scale 0 is hit nowhere.
     AffineTransform inverse() const;
 
     static AffineTransform translation(float x, float y) { return {1, 0, 0, 1, x, y}; }

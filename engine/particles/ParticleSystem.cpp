@@ -77,7 +77,7 @@ void ParticleSystem::setRandomSeed(unsigned seed) {
 }
 
 bool ParticleSystem::initWithConfig(const ParticleConfig& config) {
-    if (!init()) return false;
+    if (!Node::init()) return false;
     _config = config;
     _random.seed(seedSource()());
     _additive = config.additive;

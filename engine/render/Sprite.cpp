@@ -53,7 +53,8 @@ bool Sprite::initWithTexture(Texture* texture) {
 }
 
 bool Sprite::initWithTexture(Texture* texture, const Rect& rect) {
-    if (!texture || !init()) return false;
+    // Sprite's own set-up, not a subclass's init: that one may be what is loading the picture.
+    if (!texture || !Sprite::init()) return false;
     assignRetained(_texture, texture);
     setTextureRect(rect);
     return true;

@@ -23,6 +23,8 @@ public:
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     ~Sprite() override;
 
+    /// A subclass may override it and load its picture there with `initWithFile` or
+    /// `initWithTexture`, which run only the sprite's own set-up.
     bool init() override;
     /// False for a missing picture, so a subclass's init can fail on it.
     bool initWithFile(const std::string& file);

@@ -202,6 +202,12 @@ Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().apply(Rect(0, 0, _contentSize.width, _contentSize.height));
 }
 
+bool Node::isShown() const {
+    for (const Node* node = this; node; node = node->_parent)
+        if (!node->_visible) return false;
+    return true;
+}
+
 unsigned char Node::getDisplayedOpacity() const {
     if (!_cascadeOpacity || !_parent) return _opacity;
     return static_cast<unsigned char>(_opacity * _parent->getDisplayedOpacity() / 255);
@@ -258,6 +264,12 @@ Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
     return getNodeToWorldTransform().apply(nodePoint);
 }
 
+bool Node::containsWorldPoint(const Vec2& worldPoint) const {
+    if (!isShown()) return false;
+    const Vec2 local = convertToNodeSpace(worldPoint);
+    return Rect(0, 0, _contentSize.width, _contentSize.height).containsPoint(local);
+}
+
 // --- scene hooks --------------------------------------------------------------------------------
 
 void Node::onEnter() {
@@ -289,7 +301,7 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
-    stopAllActions();
+    Director::getInstance()->getActionManager()->cleanupTarget(this);
     unscheduleAllCallbacks();
     forEachChildSafely(_children, [](Node* child) { child->cleanup(); });
 }

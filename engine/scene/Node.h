@@ -35,7 +35,9 @@ public:
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
-    /// Removes the child; with clean-up its actions and scheduled callbacks stop for good.
+    /// Removes the child; with clean-up its actions and scheduled callbacks stop for good (an
+    /// action in the middle of its step, such as the sequence that removes its own node,
+    /// first finishes that step).
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeFromParent();
@@ -96,6 +98,8 @@ public:
 
     bool isVisible() const { return _visible; }
     virtual void setVisible(bool visible) { _visible = visible; }
+    /// Visible itself and through every ancestor.
+    bool isShown() const;
 
     unsigned char getOpacity() const { return _opacity; }
     virtual void setOpacity(unsigned char opacity) { _opacity = opacity; }
@@ -112,8 +116,13 @@ public:
     AffineTransform getParentToNodeTransform() const;
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
+    /// NaN for a node that a scale of 0 flattens (it has no own coordinates for the point).
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    /// The hit test of everything a finger presses: the world point lies on the content box
+    /// (rotation and scale included, edges inside), and the node is shown. A hidden node or
+    /// one at scale 0 contains no point.
+    bool containsWorldPoint(const Vec2& worldPoint) const;
 
     // --- scene hooks ------------------------------------------------------------------------
     /// Entering the running scene; children enter after the node itself.

@@ -41,19 +41,12 @@ void Menu::alignItemsHorizontallyWithPadding(float padding) {
     }
 }
 
-bool Menu::isShown() const {
-    for (const Node* node = this; node; node = node->getParent())
-        if (!node->isVisible()) return false;
-    return true;
-}
-
 MenuItem* Menu::itemAt(const Vec2& worldPoint) const {
     const std::vector<Node*>& children = getChildren();
     // Topmost first: the item drawn last is offered the finger first.
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
-        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(worldPoint))
-            return item;
+        if (item && item->isEnabled() && item->containsWorldPoint(worldPoint)) return item;
     }
     return nullptr;
 }

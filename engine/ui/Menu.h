@@ -42,7 +42,6 @@ private:
     bool initWithItems(const std::vector<MenuItem*>& items);
     /// The topmost enabled, visible item under a world point, or null.
     MenuItem* itemAt(const Vec2& worldPoint) const;
-    bool isShown() const;
     void select(MenuItem* item);
 
     bool _enabled = true;

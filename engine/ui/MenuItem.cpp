@@ -32,9 +32,4 @@ void MenuItem::setEnabled(bool enabled) {
     _enabled = enabled;
 }
 
-bool MenuItem::containsWorldPoint(const Vec2& worldPoint) const {
-    const Vec2 local = convertToNodeSpace(worldPoint);
-    return Rect(0, 0, _contentSize.width, _contentSize.height).containsPoint(local);
-}
-
 }  // namespace engine

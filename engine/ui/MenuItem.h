@@ -30,9 +30,6 @@ public:
     void setUserObject(Ref* object) { assignRetained(_userObject, object); }
     Ref* getUserObject() const { return _userObject; }
 
-    /// True when a world point lies on the item's content box (rotation and scale included).
-    bool containsWorldPoint(const Vec2& worldPoint) const;
-
 private:
     Callback _callback;
     bool _selected = false;

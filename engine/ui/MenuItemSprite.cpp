@@ -23,7 +23,7 @@ bool MenuItemSprite::initWithImages(Node* normalImage, Node* selectedImage, Node
             return false;
         }
     }
-    if (!init()) return false;
+    if (!MenuItem::init()) return false;
     _normalImage = normalImage;
     _selectedImage = selectedImage;
     _disabledImage = disabledImage;

@@ -205,31 +205,32 @@ void ScrollView::decelerate() {
 
 // --- touches ------------------------------------------------------------------------------------
 
-bool ScrollView::isShown() const {
-    for (const Node* node = this; node; node = node->getParent())
-        if (!node->isVisible()) return false;
-    return true;
-}
-
 bool ScrollView::onTouchBegan(Touch* touch, Event*) {
-    if (!touch || _dragging || !isShown()) return false;
-    const Vec2 local = convertToNodeSpace(touch->getLocation());
-    if (!Rect(0, 0, _viewSize.width, _viewSize.height).containsPoint(local)) return false;
+    // The node's own size is the view size.
+    if (!touch || _dragging || !containsWorldPoint(touch->getLocation())) return false;
     stopAnimatedScroll();
     unschedule(DECELERATION_KEY);
     _dragging = true;
     _touchMoved = false;
     _scrollDistance = Vec2();
+    _lastTouchPoint = touch->getLocation();
+    _lastTouchFrame = Director::getInstance()->getFrameCount();
     return true;
 }
 
 void ScrollView::onTouchMoved(Touch* touch, Event*) {
-    if (!touch || !_dragging) return;
-    const Vec2 travel = alongDirection(convertToNodeSpace(touch->getLocation()) -
-                                       convertToNodeSpace(touch->getPreviousLocation()));
+    // Flattened to scale 0 for a moment: the move waits until the view has a size again.
+    if (!touch || !_dragging || !getNodeToWorldTransform().isInvertible()) return;
+    const Vec2 point = touch->getLocation();
+    const Vec2 travel =
+        alongDirection(convertToNodeSpace(point) - convertToNodeSpace(_lastTouchPoint));
+    const unsigned long long frame = Director::getInstance()->getFrameCount();
+    const float frames = static_cast<float>(std::max(1ull, frame - _lastTouchFrame));
+    _lastTouchPoint = point;
+    _lastTouchFrame = frame;
     if (travel == Vec2()) return;
     _touchMoved = true;
-    _scrollDistance = travel;
+    _scrollDistance = travel / frames;
     applyOffset(draggedOffset(travel));
 }
 

@@ -52,6 +52,8 @@ public:
 
     /// Claims a touch that starts inside the view rectangle while the view is shown.
     bool onTouchBegan(Touch* touch, Event* event);
+    /// Scrolls by the whole travel since the last event the view was given (not since the
+    /// touch's previous event), so moves an owner did not forward still count.
     void onTouchMoved(Touch* touch, Event* event);
     void onTouchEnded(Touch* touch, Event* event);
     void onTouchCancelled(Touch* touch, Event* event);
@@ -67,7 +69,6 @@ private:
     void stopAnimatedScroll();
     void startDeceleration();
     void decelerate();
-    bool isShown() const;
 
     friend class ScrollOffsetAction;
 
@@ -79,6 +80,10 @@ private:
     ScrollViewDelegate* _delegate = nullptr;
     bool _dragging = false;
     bool _touchMoved = false;
+    /// Where the finger was (world) at the last event this view was given, and that frame:
+    /// an owner that forwards only some moves loses none of the travel.
+    Vec2 _lastTouchPoint;
+    unsigned long long _lastTouchFrame = 0;
     /// Travel of the last move, in view units per frame; the glide starts from it.
     Vec2 _scrollDistance;
 };

@@ -145,20 +145,24 @@ TEST_F(ActionCompositionTest, StopByTagStopsOnlyThatAction) {
 }
 
 TEST_F(ActionCompositionTest, CallbacksMayChangeTheirOwnNodeAndAction) {
-    // Removes its own node: the rest of the sequence never runs and the node is freed.
+    // Removes its own node: the members that fall in the same frame still run, then the node
+    // is freed; later members never run.
     auto* removed = RecordingNode::create("removed");
     scene->addChild(removed);
     removed->runAction(
-        Sequence::create({Delay::create(0.1f), RemoveSelf::create(), note("after removal")}));
+        Sequence::create({Delay::create(0.1f), RemoveSelf::create(), note("after removal"),
+                          Delay::create(0.5f), note("later")}));
     auto* byCall = RecordingNode::create("byCall");
     scene->addChild(byCall);
     byCall->runAction(Sequence::create(
         {Call::create([](Node* n) { n->removeFromParent(); }), note("after call")}));
     events().clear();
     step(6);
-    EXPECT_EQ(events(),
-              (std::vector<std::string>{"byCall:leaving", "byCall:exit", "byCall:freed",
-                                        "removed:leaving", "removed:exit", "removed:freed"}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"byCall:leaving", "byCall:exit", "after call",
+                                                  "byCall:freed", "removed:leaving", "removed:exit",
+                                                  "after removal", "removed:freed"}));
+    step(60);
+    EXPECT_EQ(events().back(), "removed:freed");
 
     // Stops its own action.
     Node* stopper = added();
@@ -186,6 +190,36 @@ TEST_F(ActionCompositionTest, CallbacksMayChangeTheirOwnNodeAndAction) {
     events().clear();
     step(1);
     EXPECT_EQ(events().back(), "kept:freed");
+}
+
+TEST_F(ActionCompositionTest, ALandingRunsAfterTheFlyingSpriteRemovedItself) {
+    // The decoration's drink: the picked picture flies to the table and grows, removes itself,
+    // and the landing puts the real cup there. The crack of an egg is the same shape: frames,
+    // remove, then the yolk.
+    Node* layer = added();
+    auto* flyer = RecordingNode::create("flyer");
+    flyer->setScale(0.5f);
+    layer->addChild(flyer);
+    Node* cup = nullptr;
+    flyer->runAction(Sequence::create(
+        {Spawn::create({MoveTo::create(0.5f, Vec2(192, 504)), ScaleTo::create(0.5f, 1)}),
+         RemoveSelf::create(), Call::create([&cup, layer](Node* landed) {
+             events().push_back(landed->getParent() ? "landing on a parent" : "landing");
+             cup = Node::create();
+             cup->setPosition(landed->getPosition());
+             layer->addChild(cup);
+         })}));
+    events().clear();
+    step(29);
+    EXPECT_TRUE(events().empty());
+    step(1);
+    EXPECT_EQ(events(),
+              (std::vector<std::string>{"flyer:leaving", "flyer:exit", "landing", "flyer:freed"}));
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(cup->getPosition(), Vec2(192, 504));
+    EXPECT_EQ(layer->getChildren(), (std::vector<Node*>{cup}));
+    step(60);
+    EXPECT_EQ(events().size(), 4u);
 }
 
 TEST_F(ActionCompositionTest, CallbackMayReplaceTheScene) {

@@ -80,6 +80,38 @@ TEST_F(NodeGeometryTest, LocalPointsLandWhereRotationScaleAndAnchorPutThem) {
     }
 }
 
+TEST_F(NodeGeometryTest, HitTestTakesOnlyPointsOnTheShownContent) {
+    // A 100 x 50 box centred on (320, 480), hit at its centre, a corner, and the lower-left
+    // corner of the window (where a flattened node used to take world points as its own).
+    const struct {
+        const char* name;
+        float scaleX, scaleY;
+        bool parentHidden;
+        bool centre, corner, windowCorner;
+    } cases[] = {
+        {"full size", 1, 1, false, true, true, false},
+        {"scale 0 (before its entry animation)", 0, 0, false, false, false, false},
+        {"flat on one axis", 1, 0, false, false, false, false},
+        {"hidden through its parent", 1, 1, true, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* parent = Node::create();
+        parent->setVisible(!c.parentHidden);
+        scene->addChild(parent);
+        Node* box = placed({{100, 50}, {0.5f, 0.5f}, {320, 480}, 0, c.scaleX, c.scaleY});
+        parent->addChild(box);
+        EXPECT_EQ(box->containsWorldPoint(Vec2(320, 480)), c.centre);
+        EXPECT_EQ(box->containsWorldPoint(Vec2(270, 455)), c.corner);
+        EXPECT_EQ(box->containsWorldPoint(Vec2(10, 10)), c.windowCorner);
+        EXPECT_EQ(box->isShown(), !c.parentHidden);
+        if (c.scaleY == 0) {
+            EXPECT_TRUE(std::isnan(box->convertToNodeSpace(Vec2(10, 10)).x));
+            EXPECT_FALSE(box->getNodeToWorldTransform().isInvertible());
+        }
+    }
+}
+
 TEST_F(NodeGeometryTest, NestedParentsComposeAndRoundTrip) {
     Node* grandparent = placed({{200, 200}, {0.5f, 0.5f}, {320, 480}, 30, 1.5f, 1.5f});
     Node* parent = placed({{80, 40}, {0.25f, 0.75f}, {50, -20}, -75, 0.5f, 2});

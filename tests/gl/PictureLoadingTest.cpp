@@ -124,6 +124,35 @@ TEST_F(PictureLoadingTest, SpriteFrameMakesAnIdenticalSprite) {
     EXPECT_TRUE(colorNear(pixelAt(drawn, 10, 5), kRed));  // the rect's origin is the top-left
 }
 
+/// A sprite kind that loads its own picture in its init, as the game's sprites do.
+class Cup : public Sprite {
+public:
+    static Cup* create() {
+        return createAutoreleased<Cup>([](Cup* cup) { return cup->init(); });
+    }
+    bool init() override {
+        ++inits;
+        if (!initWithFile("cup.png")) return false;
+        setAnchorPoint(Vec2(0, 0));
+        return true;
+    }
+    int inits = 0;
+};
+
+TEST_F(PictureLoadingTest, ASpriteKindMayLoadItsPictureInItsOwnInit) {
+    writePicture("cup.png", 12, 16, kRed);
+    Cup* cup = Cup::create();
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(cup->inits, 1);
+    EXPECT_EQ(cup->getContentSize(), Size(12, 16));
+    EXPECT_EQ(cup->getAnchorPoint(), Vec2(0, 0)) << "its own settings come after the picture";
+    EXPECT_TRUE(colorNear(pixelAt(render(cup, 12, 16), 6, 8), kRed));
+    // The other ways in do not reach the subclass's init either.
+    EXPECT_TRUE(cup->initWithTexture(cup->getTexture(), Rect(0, 0, 4, 4)));
+    EXPECT_EQ(cup->inits, 1);
+    EXPECT_EQ(cup->getContentSize(), Size(4, 4));
+}
+
 /// Logic tests run without GL: picture sizes come from the file, drawing is skipped safely.
 TEST(PicturesWithoutGl, SizeIsKnownAndDrawingIsSkipped) {
     ASSERT_EQ(SDL_GL_GetCurrentContext(), nullptr);

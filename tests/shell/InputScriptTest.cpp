@@ -92,10 +92,15 @@ TEST(InputScript, MalformedLinesNameTheirLineAndTheProblem) {
         {"tap 1 2\n\n  TAP 1 2", "script:3: unknown command 'TAP'"},
         {"tap 1", "script:1: wrong number of arguments (tap X Y)"},
         {"tap 1 2 3", "script:1: wrong number of arguments (tap X Y)"},
-        {"down x 2", "script:1: 'x' is not a number (down X Y)"},
-        {"move 1 2px", "script:1: '2px' is not a number (move X Y)"},
-        {"up nan 0", "script:1: 'nan' is not a number (up X Y)"},
-        {"cancel", "script:1: wrong number of arguments (cancel X Y)"},
+        {"down x 2", "script:1: 'x' is not a number (down X Y [F])"},
+        {"move 1 2px", "script:1: '2px' is not a number (move X Y [F])"},
+        {"up nan 0", "script:1: 'nan' is not a number (up X Y [F])"},
+        {"cancel", "script:1: wrong number of arguments (cancel X Y [F])"},
+        {"down 1 2 0",
+         "script:1: the finger must be a whole number from 1 to 10, not '0' (down X Y [F])"},
+        {"up 1 2 11",
+         "script:1: the finger must be a whole number from 1 to 10, not '11' (up X Y [F])"},
+        {"move 1 2 3 4", "script:1: wrong number of arguments (move X Y [F])"},
         {"wait", "script:1: wrong number of arguments (wait S)"},
         {"wait -1", "script:1: seconds cannot be negative (wait S)"},
         {"wait 1s", "script:1: '1s' is not a number (wait S)"},
@@ -144,6 +149,12 @@ TEST(InputScript, LimitsThemselvesAreAccepted) {
     EXPECT_TRUE(InputScript::parse("wait 86400\ndrag 0 0 1 1 1 100000", error)) << error.text();
 }
 
+/// The same event by a second finger.
+InputEvent second(InputEvent event) {
+    event.finger = 2;
+    return event;
+}
+
 TEST(InputScript, WrittenLinesReadBackAsTheSameEvents) {
     const std::vector<InputEvent> events = {
         ev(Kind::Down, 320, 480),
@@ -158,6 +169,8 @@ TEST(InputScript, WrittenLinesReadBackAsTheSameEvents) {
         wait(1),
         wait(7),
         wait(12345),
+        second(ev(Kind::Down, 10, 20)),
+        second(ev(Kind::Up, 10, 20)),
     };
     for (const InputEvent& e : events) {
         const std::string line = InputScript::formatLine(e);

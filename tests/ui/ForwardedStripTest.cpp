@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/TouchListener.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
@@ -70,6 +73,52 @@ TEST_F(ForwardedStripTest, DragScrollsAndTheOwnerSnapsAfterStoppingTheGlide) {
     EXPECT_EQ(view->getContentOffset(), Vec2(-320, 0));
     step(30);
     EXPECT_EQ(view->getContentOffset(), Vec2(-320, 0));
+}
+
+TEST_F(ForwardedStripTest, MovesTheOwnerHeldBackStillScrollTheView) {
+    // The owner listens for the strip and hands the view only moves of 5 or more on an axis,
+    // as a paged grid does; the view must still follow the whole drag, frame by frame.
+    TouchListener* owner = TouchListener::create();
+    owner->setSwallowTouches(true);
+    owner->onTouchBegan = [this](Touch* t, Event* e) { return view->onTouchBegan(t, e); };
+    owner->onTouchMoved = [this](Touch* t, Event* e) {
+        if (std::fabs(t->getDelta().x) >= 5 || std::fabs(t->getDelta().y) >= 5)
+            view->onTouchMoved(t, e);
+    };
+    owner->onTouchEnded = [this](Touch* t, Event* e) { view->onTouchEnded(t, e); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(owner,
+                                                                                          view);
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    const struct {
+        const char* what;
+        float perFrame;
+        int frames;
+        float lastMove;
+        float scrolled;
+        float longestGlide;  // the glide goes by the speed of the finger, not of the bursts
+    } cases[] = {
+        {"slow, then one quick move", -3, 28, -6, -90, 80},
+        {"quick all along", -9, 10, -9, -99, 200},
+        {"slow only: nothing is forwarded", -2, 20, -2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->setContentOffset(Vec2(-300, 0));
+        Vec2 at(200, 70);
+        dispatcher->dispatchTouchBegan(1, at.x, at.y);
+        for (int i = 0; i < c.frames; ++i) {
+            step(1);
+            at.x += c.perFrame;
+            dispatcher->dispatchTouchMoved(1, at.x, at.y);
+        }
+        step(1);
+        at.x += c.lastMove;
+        dispatcher->dispatchTouchMoved(1, at.x, at.y);
+        EXPECT_FLOAT_EQ(view->getContentOffset().x, -300 + c.scrolled);
+        dispatcher->dispatchTouchEnded(1, at.x, at.y);
+        step(300);
+        EXPECT_LE(std::fabs(view->getContentOffset().x - (-300 + c.scrolled)), c.longestGlide);
+    }
 }
 
 }  // namespace

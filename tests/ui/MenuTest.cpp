@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/actions/Actions.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
@@ -179,6 +180,38 @@ TEST_F(MenuTest, HitTestFollowsScaledAndRotatedParents) {
             << p.local.x << "," << p.local.y;
         turned->onTouchCancelled(finger.touch(), finger.event());
     }
+}
+
+TEST_F(MenuTest, AButtonTakesTapsOnlyOnceItIsShownAndHasGrown) {
+    // The home screen's play button waits at scale 0 until its entry animation has grown it;
+    // the eating screen's next button waits hidden, with its corner of the screen, until the
+    // meal is eaten. Taps come through the dispatcher, actions through the director.
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    const auto tap = [dispatcher](const Vec2& at) {
+        dispatcher->dispatchTouchBegan(1, at.x, at.y);
+        step(1);
+        dispatcher->dispatchTouchEnded(1, at.x, at.y);
+        step(1);
+    };
+    MenuItem* play = makeItem(Vec2(320, 480));
+    play->setScale(0);
+    scene->addChild(Menu::create({play}));
+    play->runAction(Sequence::create({Delay::create(0.5f), ScaleTo::create(0.5f, 1)}));
+
+    Node* corner = Node::create();
+    corner->setVisible(false);
+    scene->addChild(corner);
+    MenuItem* next = makeItem(Vec2(580, 900));
+    corner->addChild(Menu::create({next}));
+
+    for (const Vec2& at : {Vec2(320, 480), Vec2(40, 20), Vec2(580, 900)}) tap(at);
+    EXPECT_TRUE(activated.empty());
+    step(60);
+    corner->runAction(Show::create());
+    step(1);
+    tap(Vec2(320, 480));
+    tap(Vec2(580, 900));
+    EXPECT_EQ(activated, (std::vector<Ref*>{play, next}));
 }
 
 TEST_F(MenuTest, AlignsItemsInARowCentredOnItsOrigin) {

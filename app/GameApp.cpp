@@ -1,0 +1,94 @@
+#include "app/GameApp.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/AdapterScreen.h"
+#include "engine/base/Log.h"
+#include "engine/platform/LaunchSettings.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/KeyValueStore.h"
+#include "scenes/HomeScene.h"
+
+namespace {
+
+const char* const VIEW_NAME = "Yolkfield";
+constexpr engine::GLContextAttributes CONTEXT_BITS{8, 8, 8, 8, 24, 8};
+constexpr float FRAME_INTERVAL = 1.0f / 60;
+constexpr float PROVISIONAL_WIDTH = 480;
+constexpr float PROVISIONAL_HEIGHT = 320;
+constexpr float DESIGN_WIDTH = 640;
+constexpr float DESIGN_HEIGHT = 960;
+
+/// The day of the first launch, two digits.
+const char* const FIRST_DAY_KEY = "data";
+
+/// Item number ranges [first, end) of the fillings and the three decoration groups; the odd
+/// numbers among them are the items the daily reset marks unavailable.
+struct ItemRange {
+    int first;
+    int end;
+};
+constexpr ItemRange ITEM_RANGES[] = {{0, 34}, {100, 120}, {200, 220}, {300, 321}};
+
+}  // namespace
+
+GameApp::GameApp() : Application(VIEW_NAME) {}
+
+void GameApp::initGLContextAttributes() {
+    setGLContextAttributes(CONTEXT_BITS);
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+    // The shell has made the view already, under this application's view name.
+    engine::Director* director = engine::Director::getInstance();
+    director->setDisplayStats(false);
+    director->setAnimationInterval(FRAME_INTERVAL);
+    director->setDesignResolutionSize(PROVISIONAL_WIDTH, PROVISIONAL_HEIGHT,
+                                      engine::ResolutionPolicy::NO_BORDER);
+    AdapterScreen::getInstance()->setUpScreenAdapter(DESIGN_WIDTH, DESIGN_HEIGHT);
+    srand48(engine::LaunchSettings::getRandomSeed());
+
+    const std::string today = getcurrTime();
+    engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+    const std::string firstDay = store->getStringForKey(FIRST_DAY_KEY, "");
+    if (firstDay.empty()) {
+        store->setStringForKey(FIRST_DAY_KEY, today);
+        store->flush();
+        initConfig();
+    } else if (firstDay != today) {
+        initConfig();
+    }
+    engine::Log::print("-------");
+
+    director->runWithScene(HomeScene::createScene());
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+}
+
+void GameApp::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+}
+
+std::string GameApp::getcurrTime() {
+    const std::tm now = engine::LaunchSettings::localNow();
+    engine::Log::print("year = %d", now.tm_year + 1900);
+    char day[16];
+    std::snprintf(day, sizeof day, "%02d", now.tm_mday);
+    engine::Log::print("%s", day);
+    return day;
+}
+
+void GameApp::initConfig() {
+    engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+    for (const ItemRange& range : ITEM_RANGES) {
+        for (int item = range.first; item < range.end; ++item) {
+            if (item % 2 == 0) continue;
+            store->setBoolForKey(std::to_string(item), false);
+            store->flush();
+        }
+    }
+}

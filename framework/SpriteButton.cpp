@@ -1,0 +1,82 @@
+#include "framework/SpriteButton.h"
+
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchListener.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/UiButton.h"
+
+namespace {
+constexpr float PRESSED_SCALE = 1.1f;
+}
+
+SpriteButton* SpriteButton::create(const char* file, const Callback& callback, bool swallowTouches,
+                                   bool grayOnPress) {
+    return engine::createAutoreleased<SpriteButton>([&](SpriteButton* button) {
+        return button->init(file, callback, swallowTouches, grayOnPress);
+    });
+}
+
+bool SpriteButton::init(const char* file, const Callback& callback, bool swallowTouches,
+                        bool grayOnPress) {
+    if (!file || !initWithFile(file)) return false;
+    _grayOnPress = grayOnPress;
+    _touchListener = engine::TouchListener::create();
+    _touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+        return onBtnTouchBegan(t, e);
+    };
+    _touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) {
+        onBtnTouchMove(t, e);
+    };
+    _touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) {
+        onBtnTouchEnd(t, e);
+    };
+    _touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
+        onBtnTouchCancel(t, e);
+    };
+    _touchListener->setSwallowTouches(swallowTouches);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        _touchListener, this);
+    _callback = callback;
+    return true;
+}
+
+bool SpriteButton::isInside(const engine::Touch* touch) const {
+    return touch && engine::UiButton::hitTest(*this, touch->getLocation());
+}
+
+void SpriteButton::restoreLook() {
+    setScale(1.0f);
+    setColor(engine::Color3B::WHITE);
+}
+
+bool SpriteButton::onBtnTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!_isEnabled || !isInside(touch)) return false;
+    if (_grayOnPress)
+        setColor(engine::Color3B::GRAY);
+    else
+        setScale(PRESSED_SCALE);
+    return true;
+}
+
+void SpriteButton::onBtnTouchMove(engine::Touch* touch, engine::Event*) {
+    if (!isInside(touch)) restoreLook();
+}
+
+void SpriteButton::onBtnTouchEnd(engine::Touch* touch, engine::Event*) {
+    restoreLook();
+    if (!isInside(touch) || !_callback) return;
+    // The callback may remove this button or replace the scene.
+    retain();
+    Callback callback = _callback;
+    callback(this);
+    release();
+}
+
+void SpriteButton::onBtnTouchCancel(engine::Touch* touch, engine::Event* event) {
+    onBtnTouchEnd(touch, event);
+}
+
+void SpriteButton::onExit() {
+    Sprite::onExit();
+}

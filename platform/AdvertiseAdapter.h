@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+/// The game's calls to the Java side's ads bridge class (static methods). Without a Java side
+/// (the desktop) each call writes its log line and does nothing else.
+class AdvertiseAdapter {
+public:
+    /// The Java ads bridge class, as a JNI class path.
+    static constexpr const char* JAVA_CLASS = "com/common/android/jni/AdsBridge";
+
+    static void showBannerAd();
+    static void hideBannerAd();
+    static void showInterstitial();
+    static void showMore();
+    /// Asks the Java side for a dialog with a title and a message.
+    static void showTipDialog(const std::string& title, const std::string& message);
+    static void pauseBannerAd() {}
+    static void resumeBannerAd() {}
+    static void showNewsBlast() {}
+    static int getAdViewHeight() { return 0; }
+};

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (address + undefined sanitizers) and runs each on its
+# corpus for SECONDS (default 5). New inputs go to build-fuzz/corpus/, crashes to build-fuzz/findings/;
+# keep a finding's input in fuzz/corpus/<target>/ once it is fixed.
+#   scripts/fuzz.sh [SECONDS] [TARGET...]      e.g. scripts/fuzz.sh 600 picture
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-5}"
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(script particles settings picture)
+declare -A binary=([script]=fuzz_input_script [particles]=fuzz_particle_config
+                   [settings]=fuzz_settings [picture]=fuzz_picture)
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DYOLKFIELD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz -j "$(nproc)" --target fuzzers
+mkdir -p build-fuzz/findings
+export ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+for target in "${targets[@]}"; do
+  work="build-fuzz/corpus/$target"
+  mkdir -p "$work"
+  echo "fuzzing $target for ${seconds}s"
+  "build-fuzz/fuzz/${binary[$target]}" "$work" "fuzz/corpus/$target" -max_total_time="$seconds" \
+    -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="build-fuzz/findings/$target-" 2>&1 | grep -E '^(stat::number_of_executed_units|#[0-9]+ +DONE|==[0-9]+==ERROR|SUMMARY)' || true
+  test "${PIPESTATUS[0]}" -eq 0
+done
