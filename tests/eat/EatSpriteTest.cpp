@@ -108,7 +108,7 @@ TEST_F(EatSpriteTest, EachAcceptedTouchCrumbsAndEachBiteChews) {
     EXPECT_EQ(traced({"\"ev\":\"effect\"", "\"op\":\"play\"", "sound/eating.mp3"}).size(), 1u);
     touch(50, 50, 120, 120);  // not on the food
     EXPECT_EQ(particles(), 1u);
-    EXPECT_EQ(traced({"sound/eating.mp3"}).size(), 1u);
+    EXPECT_EQ(traced({"\"ev\":\"effect\"", "sound/eating.mp3"}).size(), 1u);
     seconds(1);
     EXPECT_EQ(particles(), 0u);  // the burst is over and cleared away
 }
@@ -144,7 +144,7 @@ TEST_F(EatSpriteTest, DisabledTakesNoTouchAndReportsNothing) {
     EXPECT_EQ(accepted, 0);
     seconds(6.1);
     EXPECT_TRUE(shares.empty());
-    EXPECT_EQ(traced({"sound/eating.mp3"}).size(), 0u);
+    EXPECT_EQ(traced({"\"ev\":\"effect\"", "sound/eating.mp3"}).size(), 0u);
 
     eat->setEnable(true);  // back where it was: the next check records the reference
     seconds(2);
