@@ -219,8 +219,8 @@ void ParticleSystem::visit(Renderer* renderer, const AffineTransform& parentToWo
 
 void ParticleSystem::draw(Renderer* renderer, const AffineTransform&) {
     if (_particles.empty() || !renderer) return;
-    const Size texSize = _texture->getContentSize();
-    const Rect texRect(0, 0, texSize.width, texSize.height);
+    const Size pictureSize = _texture->getContentSize();
+    const Size glSize = _texture->getGlSize();
     const float opacity = getDisplayedOpacity() / 255.0f;
     std::vector<Quad> quads;
     quads.reserve(_particles.size());
@@ -233,9 +233,11 @@ void ParticleSystem::draw(Renderer* renderer, const AffineTransform&) {
         const float alpha = std::clamp(p.color.a, 0.0f, 1.0f) * opacity;
         const Color4B color(toByte(p.color.r * alpha), toByte(p.color.g * alpha),
                             toByte(p.color.b * alpha), toByte(alpha));
-        quads.push_back(Renderer::makeQuad(_parentToWorld.concat(local),
-                                           Rect(-half, -half, p.size, p.size), texRect, texSize,
-                                           color));
+        Rect localRect(-half, -half, p.size, p.size);
+        Rect texRect(Vec2(0, 0), pictureSize);
+        if (!_texture->placeQuad(localRect, texRect)) continue;
+        quads.push_back(
+            Renderer::makeQuad(_parentToWorld.concat(local), localRect, texRect, glSize, color));
     }
     renderer->drawQuads(_texture, quads.data(), quads.size(),
                         _additive ? BlendMode::ADDITIVE : BlendMode::NORMAL);

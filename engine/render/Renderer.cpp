@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -87,6 +88,21 @@ GLuint compileShader(GLenum type, const char* source) {
     return shader;
 }
 
+/// Times the GL calls of drawing into the frame's statistics.
+class DriverTimer {
+public:
+    explicit DriverTimer(RenderStats& stats)
+        : _stats(stats), _start(std::chrono::steady_clock::now()) {}
+    ~DriverTimer() {
+        _stats.driverSec +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
+    }
+
+private:
+    RenderStats& _stats;
+    std::chrono::steady_clock::time_point _start;
+};
+
 GLuint linkProgram(const char* fragmentSource) {
     const GLuint vertex = compileShader(GL_VERTEX_SHADER, kVertexShader);
     const GLuint fragment = compileShader(GL_FRAGMENT_SHADER, fragmentSource);
@@ -142,8 +158,15 @@ bool Renderer::ensureGlReady() {
 }
 
 bool Renderer::createGlResources() {
-    for (int i = 0; i < 2; ++i) _programs[i] = linkProgram(kFragmentShaders[i]);
-    if (!_programs[0] || !_programs[1]) return false;
+    _glState.forget();
+    for (int i = 0; i < 2; ++i) {
+        Program& program = _programs[i];
+        program.name = linkProgram(kFragmentShaders[i]);
+        if (!program.name) return false;
+        program.projection = glGetUniformLocation(program.name, "u_projection");
+        program.alphaThreshold = glGetUniformLocation(program.name, "u_alphaThreshold");
+        program.view = Rect();
+    }
 
     std::vector<uint16_t> indices(kMaxQuadsPerBatch * 6);
     for (size_t q = 0; q < kMaxQuadsPerBatch; ++q) {
@@ -156,6 +179,8 @@ bool Renderer::createGlResources() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(),
                  GL_STATIC_DRAW);
     glGenBuffers(1, &_vertexBuffer);
+    _vertexCapacity = _vertexOffset = 0;
+    for (GLuint attribute : {POSITION, TEXCOORD, COLOR}) glEnableVertexAttribArray(attribute);
 
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &_whiteTexture);
@@ -166,20 +191,21 @@ bool Renderer::createGlResources() {
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     return true;
 }
 
 void Renderer::releaseGlResources() {
     _vertices.clear();
     if (_glReady && SDL_GL_GetCurrentContext()) {
-        for (GLuint& program : _programs) glDeleteProgram(program);
+        for (Program& program : _programs) glDeleteProgram(program.name);
         glDeleteBuffers(1, &_vertexBuffer);
         glDeleteBuffers(1, &_indexBuffer);
         glDeleteTextures(1, &_whiteTexture);
     }
-    _programs[0] = _programs[1] = 0;
+    _programs[0] = _programs[1] = Program();
     _vertexBuffer = _indexBuffer = _whiteTexture = 0;
+    _vertexCapacity = _vertexOffset = 0;
+    _glState.forget();
     _glReady = false;
     _reportedNoContext = false;
     _stencil.clear();
@@ -203,13 +229,10 @@ void Renderer::setView(const Rect& view) {
 void Renderer::clear(const Color4F& color) {
     if (!ensureGlReady()) return;
     flush();
+    DriverTimer timer(_current);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(0xff);
-    glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
-    glClearDepthf(1);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Renderer::drawScene(Scene* scene) {
@@ -220,6 +243,11 @@ void Renderer::drawScene(Scene* scene) {
     _stencil.clear();
     _maskingStencil = false;
     _current = RenderStats();
+    // Whatever ran between frames may have changed GL state; a new frame starts a new store.
+    _glState.forget();
+    _vertexOffset = _vertexCapacity;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    for (GLuint attribute : {POSITION, TEXCOORD, COLOR}) glEnableVertexAttribArray(attribute);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     _stencilBits = -1;
     _clipRefused = false;
@@ -306,12 +334,22 @@ void Renderer::drawQuads(Texture* texture, const Quad* quads, size_t count, Blen
     const unsigned glTexture = texture ? texture->getGlName() : _whiteTexture;
     if (!glTexture) return;
     const bool alphaTest = _maskingStencil && _alphaThreshold < 1;
+    BlendState blendState =
+        blend == BlendMode::ADDITIVE ? BlendState::ADDITIVE : BlendState::NORMAL;
+    if (blend == BlendMode::NORMAL && texture && texture->isOpaque()) {
+        // An opaque picture at full opacity covers what is under it: blending would change
+        // nothing but cost a read of every pixel.
+        bool fullOpacity = true;
+        for (size_t q = 0; q < count && fullOpacity; ++q)
+            for (const QuadVertex& corner : quads[q].corners) fullOpacity &= corner.color.a == 255;
+        if (fullOpacity) blendState = BlendState::OFF;
+    }
     if (!_vertices.empty() &&
-        (glTexture != _batchTexture || blend != _batchBlend || alphaTest != _batchAlphaTest)) {
+        (glTexture != _batchTexture || blendState != _batchBlend || alphaTest != _batchAlphaTest)) {
         flush();
     }
     _batchTexture = glTexture;
-    _batchBlend = blend;
+    _batchBlend = blendState;
     _batchAlphaTest = alphaTest;
     for (size_t q = 0; q < count; ++q) {
         if (_vertices.size() >= kMaxQuadsPerBatch * 4) flush();
@@ -324,37 +362,47 @@ void Renderer::drawQuads(Texture* texture, const Quad* quads, size_t count, Blen
     _current.quads += static_cast<unsigned>(count);
 }
 
+size_t Renderer::reserveVertexBytes(size_t bytes) {
+    if (_vertexOffset + bytes > _vertexCapacity) {
+        // A fresh store: the driver may still be reading the old one.
+        _vertexCapacity = std::max({_vertexCapacity, bytes, size_t(64) * 1024});
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexCapacity), nullptr,
+                     GL_STREAM_DRAW);
+        _vertexOffset = 0;
+    }
+    const size_t offset = _vertexOffset;
+    _vertexOffset += bytes;
+    return offset;
+}
+
 void Renderer::flush() {
     if (_vertices.empty()) return;
     if (!ensureGlReady()) {
         _vertices.clear();
         return;
     }
-    const GLuint program = _programs[_batchAlphaTest ? 1 : 0];
-    glUseProgram(program);
-    const float sx = 2 / _view.size.width, sy = 2 / _view.size.height;
-    glUniform4f(glGetUniformLocation(program, "u_projection"), sx, sy, -1 - _view.origin.x * sx,
-                -1 - _view.origin.y * sy);
-    if (_batchAlphaTest)
-        glUniform1f(glGetUniformLocation(program, "u_alphaThreshold"), _alphaThreshold);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _batchTexture);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, _batchBlend == BlendMode::ADDITIVE ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    DriverTimer timer(_current);
+    Program& program = _programs[_batchAlphaTest ? 1 : 0];
+    _glState.useProgram(program.name);
+    if (program.view != _view) {
+        const float sx = 2 / _view.size.width, sy = 2 / _view.size.height;
+        glUniform4f(program.projection, sx, sy, -1 - _view.origin.x * sx, -1 - _view.origin.y * sy);
+        program.view = _view;
+    }
+    if (_batchAlphaTest) glUniform1f(program.alphaThreshold, _alphaThreshold);
+    _glState.bindTexture(_batchTexture);
+    _glState.setBlend(_batchBlend);
 
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, _vertices.size() * sizeof(Vertex), _vertices.data(),
-                 GL_STREAM_DRAW);
-    glEnableVertexAttribArray(POSITION);
-    glEnableVertexAttribArray(TEXCOORD);
-    glEnableVertexAttribArray(COLOR);
-    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glVertexAttribPointer(TEXCOORD, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, u)));
+    _glState.bindArrayBuffer(_vertexBuffer);
+    const size_t bytes = _vertices.size() * sizeof(Vertex);
+    const size_t offset = reserveVertexBytes(bytes);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
+                    _vertices.data());
+    auto at = [offset](size_t member) { return reinterpret_cast<void*>(offset + member); };
+    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+    glVertexAttribPointer(TEXCOORD, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
     glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, r)));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+                          at(offsetof(Vertex, r)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_vertices.size() / 4 * 6), GL_UNSIGNED_SHORT,
                    nullptr);
     ++_current.drawCalls;

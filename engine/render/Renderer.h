@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/render/GlStateCache.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -43,6 +44,8 @@ struct Quad {
 struct RenderStats {
     unsigned drawCalls = 0;
     unsigned quads = 0;
+    /// Seconds spent inside the GL calls of drawing (the driver's share of the frame).
+    double driverSec = 0;
 };
 
 /// The one GL renderer, reached with `Renderer::getInstance()`. `install` makes the director
@@ -72,7 +75,8 @@ public:
     const RenderStats& getLastFrameStats() const { return _lastFrame; }
     /// Statistics since the last `drawScene` began.
     const RenderStats& getCurrentStats() const { return _current; }
-    /// Clears colour, depth and stencil of the framebuffer being drawn into.
+    /// Clears the colour of the framebuffer being drawn into. Depth is never used, and each
+    /// clipping level clears its own stencil bit when it starts, so neither is cleared here.
     void clear(const Color4F& color);
     /// The window's pixels as last drawn (call before swapping), upright.
     Image readWindowPixels();
@@ -80,13 +84,16 @@ public:
     Image readPixels(unsigned framebuffer, int width, int height);
 
     // --- quads ------------------------------------------------------------------------------
-    /// Queues a quad; consecutive quads of one texture, shader and blend mode share a draw
-    /// call. A null texture draws plain colour.
+    /// Queues a quad; consecutive quads of one texture (an atlas page for its pictures), shader
+    /// and blend mode share a draw call. A null texture draws plain colour. Normal quads of an
+    /// opaque picture at full opacity are drawn without blending.
     void drawQuad(Texture* texture, const Quad& quad, BlendMode blend = BlendMode::NORMAL);
     void drawQuads(Texture* texture, const Quad* quads, size_t count,
                    BlendMode blend = BlendMode::NORMAL);
     /// Executes the queued quads now.
     void flush();
+    /// A texture was bound outside the renderer (an upload): the next draw binds its own again.
+    void forgetBoundTexture() { _glState.forgetTexture(); }
     /// The quad of `localRect` (node space) under `nodeToWorld`, with texture rectangle
     /// `texRect` in the picture's pixels (origin top-left) of a `texSize` picture.
     static Quad makeQuad(const AffineTransform& nodeToWorld, const Rect& localRect,
@@ -118,6 +125,13 @@ public:
 private:
     Renderer() = default;
     struct Vertex;
+    struct Program {
+        unsigned name = 0;
+        int projection = -1;
+        int alphaThreshold = -1;
+        /// The view whose projection the program holds; an empty rect when none yet.
+        Rect view;
+    };
     struct StencilLevel {
         unsigned bit;
         bool inverted;
@@ -132,18 +146,26 @@ private:
     bool createGlResources();
     void setView(const Rect& view);
     void applyStencilTest();
+    /// Room for `bytes` more vertex bytes in the vertex buffer, starting a fresh store (and
+    /// growing it) when the frame's part is used up; the offset to write at.
+    size_t reserveVertexBytes(size_t bytes);
 
     unsigned _generation = 1;
     bool _glReady = false;
     bool _reportedNoContext = false;
-    unsigned _programs[2] = {0, 0};  // plain, alpha test
+    Program _programs[2];  // plain, alpha test
     unsigned _vertexBuffer = 0;
+    /// Bytes of the vertex buffer's store, and how much of it this frame's draws used so far:
+    /// each flush writes after the last, and the store is replaced only when it is full.
+    size_t _vertexCapacity = 0;
+    size_t _vertexOffset = 0;
+    GlStateCache _glState;
     unsigned _indexBuffer = 0;
     unsigned _whiteTexture = 0;
 
     std::vector<Vertex> _vertices;
     unsigned _batchTexture = 0;
-    BlendMode _batchBlend = BlendMode::NORMAL;
+    BlendState _batchBlend = BlendState::NORMAL;
     bool _batchAlphaTest = false;
     float _alphaThreshold = 1;
 

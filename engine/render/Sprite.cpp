@@ -103,10 +103,11 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
         texRect.origin.y += texRect.size.height;
         texRect.size.height = -texRect.size.height;
     }
+    Rect localRect(Vec2(0, 0), _textureRect.size);
+    if (!_texture->placeQuad(localRect, texRect)) return;
     const Color4B color = Renderer::premultiply(getDisplayedColor(), getDisplayedOpacity());
-    renderer->drawQuad(_texture,
-                       Renderer::makeQuad(nodeToWorld, Rect(Vec2(0, 0), _textureRect.size), texRect,
-                                          _texture->getContentSize(), color));
+    renderer->drawQuad(_texture, Renderer::makeQuad(nodeToWorld, localRect, texRect,
+                                                    _texture->getGlSize(), color));
 }
 
 }  // namespace engine

@@ -3,22 +3,67 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "engine/render/AtlasIndex.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 
+namespace {
+
+bool allOpaque(const Image& image) {
+    const std::vector<uint8_t>& pixels = image.getPixels();
+    for (size_t i = 3; i < pixels.size(); i += 4)
+        if (pixels[i] != 255) return false;
+    return true;
+}
+
+/// One axis of `placeQuad`: the quad spans [local, local + localExtent] and shows
+/// [tex, tex + texExtent] of the picture, of which only [stored, stored + storedExtent] exists.
+bool clipAxis(float& local, float& localExtent, float& tex, float& texExtent, float stored,
+              float storedExtent) {
+    if (texExtent == 0) return false;
+    float from = (stored - tex) / texExtent, to = (stored + storedExtent - tex) / texExtent;
+    if (from > to) std::swap(from, to);
+    from = std::max(from, 0.0f);
+    to = std::min(to, 1.0f);
+    if (to <= from) return false;
+    local += from * localExtent;
+    localExtent *= to - from;
+    tex += from * texExtent;
+    texExtent *= to - from;
+    return true;
+}
+
+}  // namespace
+
 Texture* Texture::createWithImage(Image image) {
     if (image.isEmpty()) return nullptr;
     return createAutoreleased<Texture>([&](Texture* texture) {
+        texture->_size = Size(float(image.getWidth()), float(image.getHeight()));
+        texture->_opaque = allOpaque(image);
         texture->_image = std::move(image);
         return true;
     });
 }
 
+Texture* Texture::createInAtlas(Texture* page, const AtlasFrame& frame) {
+    if (!page) return nullptr;
+    return createAutoreleased<Texture>([&](Texture* texture) {
+        assignRetained(texture->_page, page);
+        texture->_size = frame.originalSize;
+        texture->_opaque = frame.opaque;
+        texture->_pageRect = frame.rect;
+        texture->_trimOffset = frame.trimOffset;
+        return true;
+    });
+}
+
 Texture::~Texture() {
+    if (_page) _page->release();
     // A name of an earlier context died with that context.
     if (_glName && SDL_GL_GetCurrentContext() &&
         _glGeneration == Renderer::getInstance()->getGlGeneration()) {
@@ -26,11 +71,24 @@ Texture::~Texture() {
     }
 }
 
-Size Texture::getContentSize() const {
-    return Size(static_cast<float>(_image.getWidth()), static_cast<float>(_image.getHeight()));
+Size Texture::getGlSize() const {
+    return _page ? _page->getGlSize() : _size;
+}
+
+bool Texture::placeQuad(Rect& localRect, Rect& texRect) const {
+    if (!_page) return true;
+    if (!clipAxis(localRect.origin.x, localRect.size.width, texRect.origin.x, texRect.size.width,
+                  _trimOffset.x, _pageRect.size.width) ||
+        !clipAxis(localRect.origin.y, localRect.size.height, texRect.origin.y, texRect.size.height,
+                  _trimOffset.y, _pageRect.size.height)) {
+        return false;
+    }
+    texRect.origin += _pageRect.origin - _trimOffset;
+    return true;
 }
 
 unsigned Texture::getGlName() {
+    if (_page) return _page->getGlName();
     Renderer* renderer = Renderer::getInstance();
     if (_glName && _glGeneration == renderer->getGlGeneration()) return _glName;
     if (!renderer->ensureGlReady()) return 0;
@@ -50,6 +108,7 @@ unsigned Texture::getGlName() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     _glGeneration = renderer->getGlGeneration();
+    renderer->forgetBoundTexture();
     return _glName;
 }
 

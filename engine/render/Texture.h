@@ -8,29 +8,49 @@
 
 namespace engine {
 
+struct AtlasFrame;
+
 /// A picture for drawing. Its size is known at once; the pixels go to GL (premultiplied) on
-/// the first draw, and again after a new GL context was made.
+/// the first draw, and again after a new GL context was made. A picture found in an atlas
+/// keeps its own size and coordinates; only the GL texture and where in it are the page's.
 class Texture : public Ref {
 public:
     /// Null when the image is empty.
     static Texture* createWithImage(Image image);
+    /// The picture of `frame` stored in `page`; null without a page.
+    static Texture* createInAtlas(Texture* page, const AtlasFrame& frame);
     Texture() = default;
     ~Texture() override;
 
-    int getPixelsWide() const { return _image.getWidth(); }
-    int getPixelsHigh() const { return _image.getHeight(); }
+    int getPixelsWide() const { return static_cast<int>(_size.width); }
+    int getPixelsHigh() const { return static_cast<int>(_size.height); }
     /// Size in design units (one pixel = one unit).
-    Size getContentSize() const;
+    Size getContentSize() const { return _size; }
     /// The full path it was loaded from, when it came from the texture cache.
     const std::string& getPath() const { return _path; }
     void setPath(const std::string& path) { _path = path; }
+    /// No pixel lets anything behind it show through: drawn without blending.
+    bool isOpaque() const { return _opaque; }
+    /// The atlas page holding the pixels, or null for a picture of its own.
+    Texture* getAtlasPage() const { return _page; }
 
     /// The GL name, uploading the pixels first when needed; 0 without a GL context.
     unsigned getGlName();
+    /// Size in pixels of the GL texture drawn from (the page for a picture in an atlas).
+    Size getGlSize() const;
+    /// Narrows a quad showing `texRect` of this picture (pixels, origin top-left; a negative
+    /// extent mirrors) over `localRect` to the part the picture stores, and moves `texRect`
+    /// into the GL texture. False when nothing of the quad shows.
+    bool placeQuad(Rect& localRect, Rect& texRect) const;
 
 private:
     Image _image;
     std::string _path;
+    Size _size;
+    bool _opaque = false;
+    Texture* _page = nullptr;
+    Rect _pageRect;
+    Vec2 _trimOffset;
     unsigned _glName = 0;
     unsigned _glGeneration = 0;
 };

@@ -23,6 +23,39 @@ std::string TextureCache::keyFor(const std::string& path) const {
     return Files::getInstance()->getAssetRoot() + path;
 }
 
+const AtlasIndex& TextureCache::getAtlasIndex() {
+    Files* files = Files::getInstance();
+    if (_atlasRoot == files->getAssetRoot()) return _atlasIndex;
+    _atlasRoot = files->getAssetRoot();
+    _atlasIndex.clear();
+    const std::string indexPath = files->fullPathForFilename(AtlasIndex::kFileName);
+    if (indexPath.empty()) return _atlasIndex;
+    std::string error = "cannot be read";
+    const std::optional<std::string> text = files->readFile(indexPath);
+    if (!text || !_atlasIndex.parse(*text, &error))
+        Log::print("atlas index %s %s: pictures load from their own files", indexPath.c_str(),
+                   error.c_str());
+    return _atlasIndex;
+}
+
+Texture* TextureCache::loadFromAtlas(const std::string& path, const std::string& full) {
+    if (!_atlasesEnabled) return nullptr;
+    // Only pictures of the asset root are in its atlases; the writable folder's never are.
+    const std::string& root = Files::getInstance()->getAssetRoot();
+    std::string name = path;
+    if (!full.empty()) {
+        if (root.empty() || full.compare(0, root.size(), root) != 0) return nullptr;
+        name = full.substr(root.size());
+    } else if (path.empty() || path[0] == '/') {
+        return nullptr;
+    }
+    const AtlasIndex& index = getAtlasIndex();
+    const AtlasFrame* frame = index.find(name);
+    if (!frame) return nullptr;
+    Texture* page = addImage(index.getPagePath(frame->page));
+    return Texture::createInAtlas(page, *frame);
+}
+
 Texture* TextureCache::addImage(const std::string& path) {
     const std::string key = keyFor(path);
     auto found = _textures.find(key);
@@ -30,13 +63,14 @@ Texture* TextureCache::addImage(const std::string& path) {
 
     const std::string full = Files::getInstance()->fullPathForFilename(path);
     std::string error = "no such file";
-    Texture* texture = full.empty() ? nullptr : Texture::createWithImage(Image::load(full, &error));
+    Texture* texture = loadFromAtlas(path, full);
+    if (!texture && !full.empty()) texture = Texture::createWithImage(Image::load(full, &error));
     if (!texture) {
         if (_reportedMissing.insert(key).second)
             Log::print("cannot load picture %s: %s", path.c_str(), error.c_str());
         return nullptr;
     }
-    texture->setPath(full);
+    texture->setPath(full.empty() ? key : full);
     texture->retain();
     _textures[key] = texture;
     _reportedMissing.erase(key);
@@ -61,6 +95,8 @@ void TextureCache::removeAllTextures() {
     for (auto& entry : _textures) entry.second->release();
     _textures.clear();
     _reportedMissing.clear();
+    // The next load reads the index again: the asset build may have changed it.
+    _atlasRoot.clear();
 }
 
 }  // namespace engine

@@ -4,11 +4,14 @@
 #include <set>
 #include <string>
 
+#include "engine/render/AtlasIndex.h"
+
 namespace engine {
 
 class Texture;
 
-/// Pictures loaded once and shared, keyed by their full path.
+/// Pictures loaded once and shared, keyed by their full path. A picture of the asset root that
+/// the asset build packed into an atlas comes from its page, unless atlases are turned off.
 class TextureCache {
 public:
     static TextureCache* getInstance();
@@ -23,11 +26,22 @@ public:
     void removeTextureForKey(const std::string& path);
     void removeAllTextures();
 
+    /// On by default; applies to pictures loaded afterwards (drop the cache to switch all).
+    void setAtlasesEnabled(bool enabled) { _atlasesEnabled = enabled; }
+    bool areAtlasesEnabled() const { return _atlasesEnabled; }
+    /// The atlas index of the current asset root (read on first use; empty when there is none).
+    const AtlasIndex& getAtlasIndex();
+
 private:
     std::string keyFor(const std::string& path) const;
+    Texture* loadFromAtlas(const std::string& path, const std::string& full);
 
     std::map<std::string, Texture*> _textures;
     std::set<std::string> _reportedMissing;
+    bool _atlasesEnabled = true;
+    AtlasIndex _atlasIndex;
+    /// The asset root `_atlasIndex` was read from; none read yet while empty.
+    std::string _atlasRoot;
 };
 
 }  // namespace engine
