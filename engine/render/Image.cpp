@@ -151,4 +151,10 @@ void Image::fillRect(int x, int y, int w, int h, const Color4B& color) {
     }
 }
 
+bool Image::isOpaque() const {
+    for (size_t i = 3; i < _pixels.size(); i += 4)
+        if (_pixels[i] != 255) return false;
+    return true;
+}
+
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
     const std::vector<uint8_t>& getPixels() const { return _pixels; }
     std::vector<uint8_t>& getPixels() { return _pixels; }
 
+    /// Every pixel has full alpha.
+    bool isOpaque() const;
     /// Pixel (x, y) with y counted from the top row; transparent black outside the picture.
     Color4B getPixel(int x, int y) const;
     void setPixel(int x, int y, const Color4B& color);

@@ -14,13 +14,6 @@ namespace engine {
 
 namespace {
 
-bool allOpaque(const Image& image) {
-    const std::vector<uint8_t>& pixels = image.getPixels();
-    for (size_t i = 3; i < pixels.size(); i += 4)
-        if (pixels[i] != 255) return false;
-    return true;
-}
-
 /// One axis of `placeQuad`: the quad spans [local, local + localExtent] and shows
 /// [tex, tex + texExtent] of the picture, of which only [stored, stored + storedExtent] exists.
 bool clipAxis(float& local, float& localExtent, float& tex, float& texExtent, float stored,
@@ -44,7 +37,7 @@ Texture* Texture::createWithImage(Image image) {
     if (image.isEmpty()) return nullptr;
     return createAutoreleased<Texture>([&](Texture* texture) {
         texture->_size = Size(float(image.getWidth()), float(image.getHeight()));
-        texture->_opaque = allOpaque(image);
+        texture->_opaque = image.isOpaque();
         texture->_image = std::move(image);
         return true;
     });
