@@ -161,10 +161,6 @@ TEST_F(ActionUtilsTest, TheJumpsGoOnForFortyRoundsAfterTheDelay) {
     EXPECT_EQ(node->getPosition(), START);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(ActionUtilsTest, FadesEndFullyOutAndBackIn) {
     ActionUtils::fadeOut(node, 0.3f, nullptr);
     wait(0.4f);
