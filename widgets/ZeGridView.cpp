@@ -103,12 +103,7 @@ void ZeGridView::onEnter() {
 
 void ZeGridView::onExit() {
     // A finger still down when the grid leaves will not be heard of again: let its parts go.
-    if (_touch && _isForwarded) {
-        _cancelPendingTap();
-        _scrollView->onTouchCancelled(_touch, nullptr);
-        _scrollView->unschedule(engine::ScrollView::DECELERATION_KEY);
-    }
-    _endTouch();
+    _dropTouch();
     Layer::onExit();
 }
 
@@ -357,7 +352,7 @@ void ZeGridView::TouchMoved(Touch* touch, engine::Event* event) {
 void ZeGridView::TouchEnded(Touch* touch, engine::Event* event) {
     if (touch != _touch) return;
     if (_isLocked || !_isForwarded) {
-        _endTouch();
+        _dropTouch();
         return;
     }
     _scrollView->onTouchEnded(touch, event);
@@ -412,6 +407,17 @@ void ZeGridView::_cancelPendingTap() {
     if (!_isMenuTouched) return;
     _isMenuTouched = false;
     _menu->onTouchCancelled(_touch, nullptr);
+}
+
+void ZeGridView::_dropTouch() {
+    // A touch the parts saw began before a step move locked the grid (or the grid is
+    // leaving): they let go of it without scrolling on, so they take the next touch.
+    if (_touch && _isForwarded) {
+        _cancelPendingTap();
+        _scrollView->onTouchCancelled(_touch, nullptr);
+        _scrollView->unschedule(engine::ScrollView::DECELERATION_KEY);
+    }
+    _endTouch();
 }
 
 void ZeGridView::_endTouch() {
