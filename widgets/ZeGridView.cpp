@@ -34,6 +34,8 @@ constexpr float kStepMoveSec = 0.5f;
 constexpr int kTouchLayerZOrder = 0;
 constexpr int kScrollViewZOrder = 1;
 constexpr int kBackgroundZOrder = -1;
+/// The delay that unlocks the grid after a snap or a step move; a new one replaces it.
+constexpr int kUnlockActionTag = 0x6121D;
 
 bool isMoveEvent(const Vec2& d) {
     return std::abs(static_cast<int>(d.x)) >= kMoveLimit ||
@@ -256,8 +258,11 @@ void ZeGridView::_scrollLockedTo(float offset, float seconds) {
     offset = std::clamp(offset, std::min(_axisMinimum(), 0.0f), 0.0f);
     _scrollView->unscheduleAllCallbacks();  // the glide
     _scrollView->setContentOffsetInDuration(_axisPoint(offset), seconds);
-    runAction(engine::Sequence::create(
-        {engine::Delay::create(seconds), engine::Call::create([this]() { unlock(); })}));
+    stopActionByTag(kUnlockActionTag);
+    engine::Action* unlocking = engine::Sequence::create(
+        {engine::Delay::create(seconds), engine::Call::create([this]() { unlock(); })});
+    unlocking->setTag(kUnlockActionTag);
+    runAction(unlocking);
 }
 
 void ZeGridView::adjustScrollView(float distance) {
