@@ -1,3 +1,11 @@
+// ZeGridView: the paged grid.
+// [SECTION] construction: the parts, and the one listener that feeds them
+// [SECTION] layout: cells, content size, steps, item positions
+// [SECTION] offsets along the scroll axis
+// [SECTION] snap and step moves: animate, lock, unlock
+// [SECTION] items: the tap callback and the observer
+// [SECTION] touches: tap or drag
+
 #include "widgets/ZeGridView.h"
 
 #include <algorithm>
