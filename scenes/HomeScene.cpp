@@ -112,14 +112,6 @@ void HomeScene::onEnter() {
         }));
 }
 
-void HomeScene::onEnterTransitionDidFinish() {
-    GameBaseScene::onEnterTransitionDidFinish();
-}
-
-void HomeScene::onExit() {
-    GameBaseScene::onExit();
-}
-
 void HomeScene::logoBtnCallback(engine::Ref* sender) {
     AudioHelp::getInstance()->playEffect(kButtonSound);
     auto* logo = static_cast<SpriteButton*>(sender);
@@ -142,8 +134,4 @@ void HomeScene::onPositiveClick(void* userData) {
     GameBaseScene::onPositiveClick(userData);
     if (QuestionDialog::numberOf(userData) == kLeaveGameDialog)
         engine::Director::getInstance()->end();
-}
-
-void HomeScene::onNegativeClick(void* userData) {
-    GameBaseScene::onNegativeClick(userData);
 }

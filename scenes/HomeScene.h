@@ -20,14 +20,11 @@ public:
 
     bool init() override;
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
 
     void logoBtnCallback(engine::Ref* sender);
     void startBtnCallback(engine::Ref* sender);
     void onKeyBackDown() override;
     void onPositiveClick(void* userData) override;
-    void onNegativeClick(void* userData) override;
 
 private:
     engine::KeyboardListener* _keyboardListener = nullptr;

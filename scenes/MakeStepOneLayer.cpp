@@ -256,10 +256,6 @@ bool MakeStepOneLayer::init() {
     return true;
 }
 
-void MakeStepOneLayer::onEnter() {
-    GameBaseScene::onEnter();
-}
-
 void MakeStepOneLayer::onEnterTransitionDidFinish() {
     GameBaseScene::onEnterTransitionDidFinish();
     AudioHelp* audio = AudioHelp::getInstance();
@@ -269,10 +265,6 @@ void MakeStepOneLayer::onEnterTransitionDidFinish() {
         {engine::Spawn::create({engine::MoveBy::create(kBowlFlySec, -kOffScreen),
                                 engine::RotateBy::create(kBowlFlySec, kBowlSpinDegrees)}),
          engine::Call::create([this] { showEgg(); })}));
-}
-
-void MakeStepOneLayer::onExit() {
-    GameBaseScene::onExit();
 }
 
 void MakeStepOneLayer::showEgg() {
@@ -524,8 +516,4 @@ void MakeStepOneLayer::onKeyBackDown() {
 
 void MakeStepOneLayer::onPositiveClick(void*) {
     engine::Director::getInstance()->replaceScene(HomeScene::createScene());
-}
-
-void MakeStepOneLayer::onNegativeClick(void* data) {
-    GameBaseScene::onNegativeClick(data);
 }

@@ -24,11 +24,8 @@ public:
 
     MakeStepOneLayer();
     ~MakeStepOneLayer() override;
-    void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onExit() override;
     bool init() override;
-    void onNegativeClick(void* data) override;
     void onPositiveClick(void* data) override;
     void onKeyBackDown() override;
 

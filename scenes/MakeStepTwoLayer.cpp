@@ -204,17 +204,9 @@ bool MakeStepTwoLayer::init() {
     return true;
 }
 
-void MakeStepTwoLayer::onEnter() {
-    GameBaseScene::onEnter();
-}
-
 void MakeStepTwoLayer::onEnterTransitionDidFinish() {
     GameBaseScene::onEnterTransitionDidFinish();
     showFire();
-}
-
-void MakeStepTwoLayer::onExit() {
-    GameBaseScene::onExit();
 }
 
 void MakeStepTwoLayer::showFire() {
@@ -450,8 +442,4 @@ void MakeStepTwoLayer::onKeyBackDown() {
 
 void MakeStepTwoLayer::onPositiveClick(void*) {
     engine::Director::getInstance()->replaceScene(HomeScene::createScene());
-}
-
-void MakeStepTwoLayer::onNegativeClick(void* data) {
-    GameBaseScene::onNegativeClick(data);
 }

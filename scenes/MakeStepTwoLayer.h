@@ -20,11 +20,8 @@ public:
     static engine::Scene* createScene();
     static MakeStepTwoLayer* create();
 
-    void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onExit() override;
     bool init() override;
-    void onNegativeClick(void* data) override;
     void onPositiveClick(void* data) override;
     void onKeyBackDown() override;
 

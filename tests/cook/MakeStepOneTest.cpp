@@ -298,6 +298,9 @@ TEST_F(MakeStepOneTest, The360thMoveEndsTheStepWithStarsAndStepTwoFollows) {
 
 TEST_F(MakeStepOneTest, HomeButtonAsksToStartOverNoCarriesOnYesGoesHome) {
     start();
+    director()->getEventDispatcher()->dispatchKey(engine::KeyCode::MENU, false);
+    EXPECT_EQ(logCount("onKeyReleased: back key"), 1u);  // another key is only logged
+    EXPECT_EQ(openDialog(), nullptr);
     engine::Node* home = childShowing(screen<engine::Node>(), "ui/btn_home.png");
     ASSERT_NE(home, nullptr);
     tap(centreOf(home));

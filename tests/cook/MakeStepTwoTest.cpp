@@ -220,6 +220,18 @@ TEST_F(MakeStepTwoTest, BackKeyAsksToStartOverNoCarriesOnYesGoesHomeAtOnce) {
     EXPECT_EQ(musicPlayed().back(), "sound/homeBg.mp3");
 }
 
+TEST_F(MakeStepTwoTest, OnATallScreenTheToolsFindThePanAndTheStepEnds) {
+    startOn(1080, 1920);
+    startWithOilReady();
+    EXPECT_NEAR(pan()->getPositionY(), 531 + 88.89, 0.01);
+    pourOil();
+    meltButter();
+    dragTool(tool(kBowl), panCentre());
+    EXPECT_FALSE(tool(kBowl)->isVisible());
+    wait(17.1);
+    EXPECT_NE(screen<MakeStepThreeLayer>(), nullptr);
+}
+
 TEST_F(MakeStepTwoTest, TheFireIsHeardAgainInTheNextRound) {
     startWithOilReady();
     pourOil();
