@@ -183,7 +183,7 @@ MakeStepOneLayer::~MakeStepOneLayer() {
 bool MakeStepOneLayer::init() {
     if (!engine::Layer::init()) return false;
     _ingredientCount = 0;
-    _touchDownPos = Vec2(0, 0);
+    _touchDownPos.clear();
     _mix = nullptr;
     _whiskCount = 0;
     AdapterScreen* adapter = AdapterScreen::getInstance();
@@ -329,7 +329,7 @@ void MakeStepOneLayer::showWhisk() {
 // [SECTION] picking up and dropping a tool ---------------------------------------------------
 
 void MakeStepOneLayer::onTouchDown(ToolSprite* tool, engine::Touch*) {
-    _touchDownPos = tool->getPosition();
+    _touchDownPos[tool] = tool->getPosition();
     removeHand();
 }
 
@@ -341,7 +341,7 @@ void MakeStepOneLayer::onTouchUp(ToolSprite* tool, engine::Touch*) {
     engine::Log::print("%f, %f", tool->getPositionX(), tool->getPositionY());
     tool->cancelEvent(true);
     tool->runAction(engine::Sequence::create(
-        {engine::ElasticOut::create(engine::MoveTo::create(kReturnSec, _touchDownPos),
+        {engine::ElasticOut::create(engine::MoveTo::create(kReturnSec, _touchDownPos[tool]),
                                     kReturnPeriod),
          unlockAfter(tool)}));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -60,7 +61,8 @@ private:
     std::vector<ToolSprite*> _eggs;  // retained
     ToolSprite* _whisk = nullptr;
     int _ingredientCount = 0;
-    engine::Vec2 _touchDownPos;
+    /// Where each tool was picked up: two fingers may hold two tools at once.
+    std::map<const ToolSprite*, engine::Vec2> _touchDownPos;
     engine::Sprite* _mix = nullptr;
     int _whiskCount = 0;
     bool _canPlayStirSound = true;

@@ -255,15 +255,15 @@ void MakeStepTwoLayer::showBowl() {
 // [SECTION] picking up and dropping a tool ---------------------------------------------------
 
 void MakeStepTwoLayer::onTouchDown(ToolSprite* tool, engine::Touch*) {
-    _touchDownPos = tool->getPosition();
-    engine::Log::print("%f, %f", _touchDownPos.x, _touchDownPos.y);
+    const Vec2& at = _touchDownPos[tool] = tool->getPosition();
+    engine::Log::print("%f, %f", at.x, at.y);
 }
 
 void MakeStepTwoLayer::onTouchUp(ToolSprite* tool, engine::Touch*) {
     engine::Log::print("%f, %f", tool->getPositionX(), tool->getPositionY());
     tool->cancelEvent(true);
     tool->runAction(engine::Sequence::create(
-        {engine::ElasticOut::create(engine::MoveTo::create(kReturnSec, _touchDownPos),
+        {engine::ElasticOut::create(engine::MoveTo::create(kReturnSec, _touchDownPos[tool]),
                                     kReturnPeriod),
          unlock(tool)}));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include "engine/base/Geometry.h"
 #include "framework/GameBaseScene.h"
 #include "widgets/ToolSpriteDelegate.h"
@@ -57,7 +58,8 @@ private:
     engine::Sprite* _fire = nullptr;
     engine::Sprite* _pot = nullptr;
     engine::Sprite* _friedEgg = nullptr;
-    engine::Vec2 _touchDownPos;
+    /// Where each tool was picked up: two fingers may hold two tools at once.
+    std::map<const ToolSprite*, engine::Vec2> _touchDownPos;
     engine::Sprite* _pourBottle = nullptr;  // the tilted bottle the drops fall from
     engine::Sprite* _oilPool = nullptr;
 };

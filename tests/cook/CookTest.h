@@ -103,17 +103,17 @@ protected:
         return dynamic_cast<T*>(scene->getChildren().front());
     }
 
-    // One finger; every event is followed by one frame, as on a device.
-    void down(const engine::Vec2& p) {
-        director()->getEventDispatcher()->dispatchTouchBegan(1, p.x, p.y);
+    // Fingers (1 unless told); every event is followed by one frame, as on a device.
+    void down(const engine::Vec2& p, int finger = 1) {
+        director()->getEventDispatcher()->dispatchTouchBegan(finger, p.x, p.y);
         frames(1);
     }
-    void move(const engine::Vec2& p) {
-        director()->getEventDispatcher()->dispatchTouchMoved(1, p.x, p.y);
+    void move(const engine::Vec2& p, int finger = 1) {
+        director()->getEventDispatcher()->dispatchTouchMoved(finger, p.x, p.y);
         frames(1);
     }
-    void up(const engine::Vec2& p) {
-        director()->getEventDispatcher()->dispatchTouchEnded(1, p.x, p.y);
+    void up(const engine::Vec2& p, int finger = 1) {
+        director()->getEventDispatcher()->dispatchTouchEnded(finger, p.x, p.y);
         frames(1);
     }
     void tap(const engine::Vec2& p) {

@@ -175,6 +175,28 @@ TEST_F(MakeStepOneTest, AToolDroppedOutsideTheBowlReturnsAndCannotBeTouchedOnThe
     EXPECT_EQ(count(effectsPlayed(), "egg.mp3"), 0u);
 }
 
+TEST_F(MakeStepOneTest, TwoToolsHeldByTwoFingersEachGoBackToTheirOwnPlace) {
+    startWithEggsReady();
+    crackAll();
+    ToolSprite* pepper = tool(kPepper);
+    ToolSprite* salt = tool(kSalt);
+    const Vec2 pepperHome = pepper->getPosition();
+    const Vec2 saltHome = salt->getPosition();
+    const Vec2 pepperGrab = spotOn(pepper);
+    const Vec2 saltGrab = spotOn(salt);
+    down(pepperGrab, 1);
+    move(pepperGrab + Vec2(-60, 20), 1);
+    down(saltGrab, 2);  // the salt is picked up after the pepper
+    move(saltGrab + Vec2(60, 20), 2);
+    up(pepperGrab + Vec2(-60, 20), 1);
+    up(saltGrab + Vec2(60, 20), 2);
+    wait(0.7);
+    EXPECT_NEAR(pepper->getPositionX(), pepperHome.x, 0.01);
+    EXPECT_NEAR(pepper->getPositionY(), pepperHome.y, 0.01);
+    EXPECT_NEAR(salt->getPositionX(), saltHome.x, 0.01);
+    EXPECT_NEAR(salt->getPositionY(), saltHome.y, 0.01);
+}
+
 TEST_F(MakeStepOneTest, ShakersPourPowderLeavePilesAndTheWhiskComesAfterTheSecond) {
     startWithEggsReady();
     crackAll();
