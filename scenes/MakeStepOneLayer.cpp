@@ -155,8 +155,8 @@ Vec2 adapted(const Vec2& p) {
     return AdapterScreen::getInstance()->getExactPostion(p);
 }
 
-/// A drag that ended outside the bowl: back to where the tool was picked up, locked meanwhile.
-engine::FiniteTimeAction* unlockAfter(ToolSprite* tool) {
+/// The last step of a tool's own animation: the tool takes touches again.
+engine::FiniteTimeAction* unlock(ToolSprite* tool) {
     return engine::Call::create([tool] { tool->cancelEvent(false); });
 }
 }  // namespace
@@ -323,7 +323,7 @@ void MakeStepOneLayer::showTool() {
 void MakeStepOneLayer::showWhisk() {
     _whisk->runAction(engine::Sequence::create(
         {engine::ElasticOut::create(engine::MoveBy::create(kWhiskInSec, kWhiskIn), kWhiskInPeriod),
-         unlockAfter(_whisk)}));
+         unlock(_whisk)}));
 }
 
 // [SECTION] picking up and dropping a tool ---------------------------------------------------
@@ -343,7 +343,7 @@ void MakeStepOneLayer::onTouchUp(ToolSprite* tool, engine::Touch*) {
     tool->runAction(engine::Sequence::create(
         {engine::ElasticOut::create(engine::MoveTo::create(kReturnSec, _touchDownPos[tool]),
                                     kReturnPeriod),
-         unlockAfter(tool)}));
+         unlock(tool)}));
 }
 
 void MakeStepOneLayer::onTouchMoveOutRect(ToolSprite* tool, engine::Touch*) {
