@@ -158,6 +158,7 @@ int Shell::openOutputs() {
 void Shell::setUpFiles() {
     engine::Files* files = engine::Files::getInstance();
     files->setAssetRoot(_options.assetsDir.empty() ? assetDirectory() : _options.assetsDir);
+    engine::TextureCache::getInstance()->setAtlasesEnabled(!_options.noAtlas);
     files->setWritablePath(_options.dataDir.empty() ? dataDirectory() : _options.dataDir);
     engine::KeyValueStore::getInstance()->open();
 }

@@ -83,6 +83,7 @@ const std::vector<OptionSpec>& optionTable() {
         {"--today", true, setToday},
         {"--mute", false, flag(&ShellOptions::mute)},
         {"--stats", false, flag(&ShellOptions::stats)},
+        {"--no-atlas", false, flag(&ShellOptions::noAtlas)},
         {"--help", false, flag(&ShellOptions::help)},
     };
     return table;
@@ -173,5 +174,6 @@ const char* ShellOptions::usage() {
            "  --today DATE    the local date the game sees, as YYYY-MM-DD (default: today)\n"
            "  --mute          no sound output (calls are still traced)\n"
            "  --stats         draw calls per frame in the window title and the trace\n"
+           "  --no-atlas      pictures from their own files instead of the atlases\n"
            "  --help          this text\n";
 }

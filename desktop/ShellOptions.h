@@ -14,6 +14,8 @@ struct ShellOptions {
     bool fast = false;
     bool mute = false;
     bool stats = false;
+    /// Pictures from their own files, not from the asset build's atlases (for comparison).
+    bool noAtlas = false;
     bool help = false;
     std::string scriptPath;
     std::string recordPath;

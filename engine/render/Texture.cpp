@@ -70,12 +70,16 @@ Size Texture::getGlSize() const {
 
 bool Texture::placeQuad(Rect& localRect, Rect& texRect) const {
     if (!_page) return true;
+    // The quad's y runs up, the picture's rows down: its top edge shows the rect's min y.
+    float top = localRect.getMaxY(), down = -localRect.size.height;
     if (!clipAxis(localRect.origin.x, localRect.size.width, texRect.origin.x, texRect.size.width,
                   _trimOffset.x, _pageRect.size.width) ||
-        !clipAxis(localRect.origin.y, localRect.size.height, texRect.origin.y, texRect.size.height,
-                  _trimOffset.y, _pageRect.size.height)) {
+        !clipAxis(top, down, texRect.origin.y, texRect.size.height, _trimOffset.y,
+                  _pageRect.size.height)) {
         return false;
     }
+    localRect.origin.y = top + down;
+    localRect.size.height = -down;
     texRect.origin += _pageRect.origin - _trimOffset;
     return true;
 }
