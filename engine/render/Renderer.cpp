@@ -344,12 +344,19 @@ void Renderer::drawQuads(Texture* texture, const Quad* quads, size_t count, Blen
             for (const QuadVertex& corner : quads[q].corners) fullOpacity &= corner.color.a == 255;
         if (fullOpacity) blendState = BlendState::OFF;
     }
-    if (!_vertices.empty() &&
-        (glTexture != _batchTexture || blendState != _batchBlend || alphaTest != _batchAlphaTest)) {
+    // Blending an opaque quad changes nothing, so opaque and normal quads of one texture share
+    // a batch: it stays unblended only while all of its quads are opaque.
+    const bool mixes = (blendState == BlendState::OFF && _batchBlend == BlendState::NORMAL) ||
+                       (blendState == BlendState::NORMAL && _batchBlend == BlendState::OFF);
+    if (!_vertices.empty() && (glTexture != _batchTexture || alphaTest != _batchAlphaTest ||
+                               (blendState != _batchBlend && !mixes))) {
         flush();
     }
+    if (_vertices.empty())
+        _batchBlend = blendState;
+    else if (mixes)
+        _batchBlend = BlendState::NORMAL;
     _batchTexture = glTexture;
-    _batchBlend = blendState;
     _batchAlphaTest = alphaTest;
     for (size_t q = 0; q < count; ++q) {
         if (_vertices.size() >= kMaxQuadsPerBatch * 4) flush();
