@@ -182,6 +182,9 @@ bool EatLayer::onCupTouchBegan(engine::Touch* touch, engine::Event*) {
     if (_drink && _cup->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()))) {
         _isDrinking = true;
         _drink->resumAction();
+        // The slot may still hold a loop of an earlier screen that was stopped at the player
+        // directly (the frying's fire); the drink takes it over, so it is heard.
+        AudioHelp::getInstance()->stopLoofEffect();
         AudioHelp::getInstance()->playLoofEffect(kDrinkSound);
     }
     return true;
