@@ -113,6 +113,24 @@ void KeyValueStore::deleteValueForKey(const std::string& key) {
 bool KeyValueStore::flush() {
     openIfNeeded();
     Trace::event("store", {{"op", "flush"}});
+    if (_batchDepth > 0 && !_filePath.empty()) {
+        _batchFlushed = true;
+        return true;
+    }
+    return write();
+}
+
+void KeyValueStore::beginBatch() {
+    ++_batchDepth;
+}
+
+bool KeyValueStore::endBatch() {
+    if (_batchDepth == 0 || --_batchDepth > 0 || !_batchFlushed) return true;
+    _batchFlushed = false;
+    return write();
+}
+
+bool KeyValueStore::write() {
     if (_filePath.empty()) {
         Log::print("settings not saved: there is no writable directory");
         return false;

@@ -23,9 +23,18 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
     void deleteValueForKey(const std::string& key);
 
-    /// Writes every value to the file atomically; false (and one log line) when it fails,
-    /// in which case the values stay in memory and the old file stays as it was.
+    /// Writes every value to the file atomically and durably (synced, with its directory);
+    /// false (and one log line) when it fails, in which case the values stay in memory and
+    /// the old file stays as it was. Inside a batch the write waits for the batch's end.
     bool flush();
+
+    /// Flushes asked for from now until the matching `endBatch` are written once, at its
+    /// end: the shell runs the launch hook in a batch, so a first launch that flushes after
+    /// every one of its 47 values costs one write. Batches nest; the outermost one writes.
+    void beginBatch();
+    /// Ends a batch; writes when a flush was asked for in it. False (and the flush's log
+    /// line) when that write fails.
+    bool endBatch();
 
     /// Reads the store again from `directory` (the writable directory when empty); values
     /// not flushed are dropped. Without a call the store opens itself on first use.
@@ -42,7 +51,11 @@ private:
     void set(const std::string& key, const std::string& text);
     const std::string* find(const std::string& key);
 
+    bool write();
+
     bool _opened = false;
+    int _batchDepth = 0;
+    bool _batchFlushed = false;
     std::string _filePath;
     std::map<std::string, std::string> _values;
 };
