@@ -19,6 +19,9 @@ public:
     explicit FrameRunner(engine::Application& app);
 
     void play(const InputEvent& event);
+    /// Hands a touch, the back key, background or foreground to the game without running a
+    /// frame (a platform whose frames come apart from its input).
+    void deliver(const InputEvent& event);
     /// Runs after every frame (the shell draws, paces and polls the window there).
     void setFrameHook(std::function<void()> hook) { _frameHook = std::move(hook); }
     /// Saves the current frame for a `shot`.
@@ -36,7 +39,6 @@ public:
     void stop() { _stopped = true; }
 
 private:
-    void deliver(const InputEvent& event);
     void runFrame();
 
     engine::Application& _app;

@@ -51,6 +51,7 @@ public:
     void finish();
 
     const FrameRunner* getRunner() const { return _runner.get(); }
+    FrameRunner* getRunner() { return _runner.get(); }
 
 private:
     int openOutputs();

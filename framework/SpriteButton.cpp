@@ -4,7 +4,6 @@
 #include "engine/events/Touch.h"
 #include "engine/events/TouchListener.h"
 #include "engine/scene/Director.h"
-#include "engine/ui/UiButton.h"
 
 namespace {
 constexpr float PRESSED_SCALE = 1.1f;
@@ -42,7 +41,7 @@ bool SpriteButton::init(const char* file, const Callback& callback, bool swallow
 }
 
 bool SpriteButton::isInside(const engine::Touch* touch) const {
-    return touch && engine::UiButton::hitTest(*this, touch->getLocation());
+    return touch && containsWorldPoint(touch->getLocation());
 }
 
 void SpriteButton::restoreLook() {
@@ -64,8 +63,11 @@ void SpriteButton::onBtnTouchMove(engine::Touch* touch, engine::Event*) {
 }
 
 void SpriteButton::onBtnTouchEnd(engine::Touch* touch, engine::Event*) {
+    // Inside as the button was under the finger, before the press look is undone: a press
+    // near the edge of the 1.1 look, or of a button its screen scaled, still counts.
+    const bool inside = isInside(touch);
     restoreLook();
-    if (!isInside(touch) || !_callback) return;
+    if (!inside || !_callback) return;
     // The callback may remove this button or replace the scene.
     retain();
     Callback callback = _callback;

@@ -8,6 +8,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiLayout.h"
 #include "platform/AdvertiseAdapter.h"
 
 namespace {
@@ -16,8 +18,8 @@ namespace {
 const std::vector<std::string>& skippedClasses() {
     static const std::vector<std::string> names = {
         engine::ClassName::of(typeid(engine::Node)),
-        "engine::UiButton",
-        "engine::UiLayout",
+        engine::ClassName::of(typeid(engine::UiButton)),
+        engine::ClassName::of(typeid(engine::UiLayout)),
     };
     return names;
 }

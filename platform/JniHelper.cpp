@@ -2,6 +2,7 @@
 
 #include <jni.h>
 
+#include "platform/JavaStrings.h"
 #include "platform/PlatformLog.h"
 #include "platform/Qo_JNI_Helper.h"
 
@@ -23,11 +24,9 @@ bool JniHelper::callStaticVoidMethod(const char* classPath, const char* name, co
         env->DeleteLocalRef(javaClass);
         return false;
     }
-    std::vector<jvalue> args(texts.size());
-    for (size_t i = 0; i < texts.size(); ++i) args[i].l = env->NewStringUTF(texts[i].c_str());
-    env->CallStaticVoidMethodA(javaClass, method, args.data());
+    JavaStrings args(env, texts);
+    env->CallStaticVoidMethodA(javaClass, method, args.values());
     const bool threw = Qo_JNI_Helper::clearException(env);
-    for (const jvalue& arg : args) env->DeleteLocalRef(arg.l);
     env->DeleteLocalRef(javaClass);
     return !threw;
 }

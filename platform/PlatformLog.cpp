@@ -27,7 +27,11 @@ void traceAndWrite(const __android_logger_data* data, const char* message) {
 }  // namespace
 
 void PlatformLog::jniError(const std::string& line) {
-    __android_log_print(ANDROID_LOG_ERROR, JNI_TAG, "%s", line.c_str());
+    error(JNI_TAG, line);
+}
+
+void PlatformLog::error(const char* tag, const std::string& line) {
+    __android_log_print(ANDROID_LOG_ERROR, tag, "%s", line.c_str());
 }
 
 void PlatformLog::debug(const char* tag, const std::string& line) {
@@ -36,4 +40,6 @@ void PlatformLog::debug(const char* tag, const std::string& line) {
 
 void PlatformLog::copyToTrace() {
     __android_log_set_logger(traceAndWrite);
+    // The host build of the library would drop the start hook's debug line by default.
+    __android_log_set_minimum_priority(ANDROID_LOG_DEBUG);
 }

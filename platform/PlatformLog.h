@@ -11,9 +11,12 @@ public:
 
     /// One error-priority line under "from jni".
     static void jniError(const std::string& line);
+    /// One error-priority line under `tag`.
+    static void error(const char* tag, const std::string& line);
     /// One debug-priority line under `tag`.
     static void debug(const char* tag, const std::string& line);
     /// Installs the platform log's writer that also copies every line into the trace (a
-    /// `platformLog` event with `priority`, `tag` and `text`) before the usual output.
+    /// `platformLog` event with `priority`, `tag` and `text`) before the usual output, and
+    /// lets debug lines through.
     static void copyToTrace();
 };

@@ -44,3 +44,17 @@ bool Qo_JNI_Helper::clearException(JNIEnv* env) {
     env->ExceptionClear();
     return true;
 }
+
+// The Java VM is recorded when Java loads the library, so that game calls made on any thread
+// find it; the platform log's lines are copied into the trace from then on.
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    void* env = nullptr;
+    if (vm->GetEnv(&env, JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
+    PlatformLog::copyToTrace();
+    Qo_JNI_Helper::init(static_cast<JNIEnv*>(env));
+    return JNI_VERSION_1_6;
+}
+
+extern "C" JNIEXPORT void JNICALL JNI_OnUnload(JavaVM*, void*) {
+    Qo_JNI_Helper::clear();
+}

@@ -13,3 +13,13 @@ find_library(ANDROID_LOG_LIBRARY log
 
 target_include_directories(game PUBLIC ${JNI_INCLUDE_DIRS} ${ANDROID_LOG_INCLUDE_DIR})
 target_link_libraries(game PUBLIC ${ANDROID_LOG_LIBRARY})
+
+# The game as the native library of the Java side: the whole game library (its native entry
+# points and library-load hook included), the shell, and the activity's side (platform/android).
+file(GLOB ANDROID_ACTIVITY_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/android/*.cpp)
+add_library(yolkfield_native SHARED ${ANDROID_ACTIVITY_SOURCES})
+set_target_properties(yolkfield_native PROPERTIES OUTPUT_NAME yolkfield)
+# (The shell links the game library normally too, so CMake's WHOLE_ARCHIVE feature cannot be used.)
+target_link_options(yolkfield_native PRIVATE
+  "LINKER:--whole-archive,$<TARGET_FILE:game>,--no-whole-archive" "LINKER:--no-undefined")
+target_link_libraries(yolkfield_native PRIVATE shell)

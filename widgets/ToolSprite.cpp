@@ -60,6 +60,7 @@ ToolSprite* ToolSprite::createWithTexture(engine::Texture* texture) {
 }
 
 ToolSprite::~ToolSprite() {
+    releaseTouch();
     if (_touchListener) {
         engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_touchListener);
         _touchListener->release();
@@ -189,12 +190,24 @@ void ToolSprite::onEnter() {
         dispatcher->addEventListenerWithSceneGraphPriority(_touchListener, this);
 }
 
+void ToolSprite::onExit() {
+    // A finger still down as the tool leaves is not heard of again.
+    releaseTouch();
+    engine::Sprite::onExit();
+}
+
 // --- touches ------------------------------------------------------------------------------------
 
+void ToolSprite::releaseTouch() {
+    if (_touch) _touch->release();
+    _touch = nullptr;
+}
+
 bool ToolSprite::TouchBegan(Touch* touch, engine::Event*) {
-    if (_isCancel || !isVisible() || !getParent()) return false;
+    if (_touch || _isCancel || !isShown() || !getParent()) return false;
     const Vec2 inParent = getParent()->convertToNodeSpace(touch->getLocation());
     if (!getBoundingBox().containsPoint(inParent)) return false;
+    engine::assignRetained(_touch, touch);
     if (_delegate) {
         if (_isDrag)
             _delegate->onTouchDown(this, touch);
@@ -205,7 +218,7 @@ bool ToolSprite::TouchBegan(Touch* touch, engine::Event*) {
 }
 
 void ToolSprite::TouchMoved(Touch* touch, engine::Event*) {
-    if (_isCancel || !_isDrag) return;
+    if (touch != _touch || _isCancel || !_isDrag) return;
     if (_isMove) moveWithin(touch);
     if (_delegate) _delegate->onTouchMove(this, touch);
 }
@@ -251,6 +264,8 @@ void ToolSprite::reportRect(Touch* touch, const Vec2& judge, bool released) {
 }
 
 void ToolSprite::TouchEnded(Touch* touch, engine::Event*) {
+    if (touch != _touch) return;
+    releaseTouch();
     if (_isCancel || !_isDrag) return;
     if (_delegate) _delegate->onTouchUp(this, touch);
     const Vec2 judge = getJudgePosition();

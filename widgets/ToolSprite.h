@@ -59,6 +59,7 @@ public:
     void moveOver(engine::Node* sender);
 
     void onEnter() override;
+    void onExit() override;
 
     bool TouchBegan(engine::Touch* touch, engine::Event* event);
     void TouchMoved(engine::Touch* touch, engine::Event* event);
@@ -73,6 +74,8 @@ private:
     void setTextures(engine::Texture* first, engine::Texture* second);
     void moveWithin(engine::Touch* touch);
     void reportRect(engine::Touch* touch, const engine::Vec2& judge, bool released);
+    /// Lets go of the finger the tool follows.
+    void releaseTouch();
 
     ToolSpriteDelegate* _delegate = nullptr;
     engine::Vec2 _responseOffset;
@@ -92,4 +95,7 @@ private:
     engine::Vec2 _originalPoint;
     /// One listener for the tool's life, registered again only if the engine let it go.
     engine::TouchListener* _touchListener = nullptr;
+    /// The one finger the tool follows (retained), null when none: a second finger on the
+    /// same tool would carry it twice as fast and report to the screen twice.
+    engine::Touch* _touch = nullptr;
 };

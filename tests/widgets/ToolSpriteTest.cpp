@@ -101,10 +101,12 @@ TEST_F(ToolSpriteTest, AnInvisibleOrLockedToolLeavesTheTouchToWhatLiesBelow) {
     const std::vector<std::function<void()>> hide = {
         [this] { tool->setVisible(false); },
         [this] { tool->cancelEvent(true); },
+        [this] { board->setVisible(false); },
     };
     for (size_t i = 0; i < hide.size(); ++i) {
         SCOPED_TRACE(i);
         tool->setVisible(true);
+        board->setVisible(true);
         tool->cancelEvent(false);
         hide[i]();
         const int before = touchesBelow();
@@ -116,6 +118,7 @@ TEST_F(ToolSpriteTest, AnInvisibleOrLockedToolLeavesTheTouchToWhatLiesBelow) {
         EXPECT_EQ(tool->getPosition(), Vec2(100, 100));
     }
     // A touch beside the picture is not the tool's either.
+    board->setVisible(true);
     tool->setVisible(true);
     tool->cancelEvent(false);
     const int before = touchesBelow();
@@ -299,6 +302,36 @@ TEST_F(ToolSpriteTest, AToolThatLeavesTheSceneAndComesBackTakesItsTouchesAgain) 
     down(200, 150);
     up(200, 150);
     EXPECT_EQ(recorder.calls, (Calls{"down", "up", "upOut"}));
+}
+
+TEST_F(ToolSpriteTest, OneFingerCarriesTheToolAndAToolTakenAwayMidDragComesBackFree) {
+    touchesBelow();
+    down(200, 150);
+    input()->dispatchTouchBegan(2, 210, 160);  // a second finger on the same tool
+    input()->dispatchTouchMoved(2, 260, 160);
+    input()->dispatchTouchEnded(2, 260, 160);
+    step(1);
+    EXPECT_EQ(belowCount, 1);
+    move(220, 150);
+    up(220, 150);
+    EXPECT_EQ(recorder.calls, (Calls{"down", "out", "move", "up", "upOut"}));
+    EXPECT_EQ(tool->getJudgePosition(), Vec2(220, 150));
+
+    // Taken off the screen while held: the old finger is forgotten, the next one works.
+    recorder.calls.clear();
+    down(220, 150);
+    tool->retain();
+    tool->removeFromParentAndCleanup(false);
+    step(1);
+    move(260, 150);
+    up(260, 150);
+    board->addChild(tool);
+    tool->release();
+    step(1);
+    down(220, 150);
+    move(230, 150);
+    up(230, 150);
+    EXPECT_EQ(recorder.calls, (Calls{"down", "down", "out", "move", "up", "upOut"}));
 }
 
 TEST_F(ToolSpriteTest, TheParentOriginAndStartPointAreTakenOnEachEntry) {

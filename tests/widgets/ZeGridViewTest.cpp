@@ -263,8 +263,7 @@ TEST_F(ZeGridViewTest, TouchesDuringASnapAreHeldButIgnored) {
     EXPECT_EQ(offsetX(), -360);
 }
 
-// Enabled once the scroll view scrolls from the last point it saw (engine fix in progress).
-TEST_F(ZeGridViewTest, DISABLED_ASlowDragOfSmallMovesScrollsTheWholeWay) {
+TEST_F(ZeGridViewTest, ASlowDragOfSmallMovesScrollsTheWholeWay) {
     stripOf28();
     scrollTo(-480);
     dragBy(300, 120, 40);  // 3 units a move: none of them alone counts as a move

@@ -1,0 +1,201 @@
+#include "platform/android/AndroidActivity.h"
+
+#include <jni.h>
+
+#include "app/GameApp.h"
+#include "desktop/FrameRunner.h"
+#include "desktop/Shell.h"
+#include "desktop/WindowInput.h"
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "platform/PlatformLog.h"
+
+using Kind = InputEvent::Kind;
+
+AndroidActivity* AndroidActivity::getInstance() {
+    static AndroidActivity activity;
+    return &activity;
+}
+
+bool AndroidActivity::setUp(const std::vector<std::string>& options) {
+    std::string error;
+    const auto parsed = ShellOptions::parse(options, error);
+    if (!parsed) {
+        PlatformLog::error(START_TAG, "bad option: " + error);
+        return false;
+    }
+    _options = *parsed;
+    if (!_options.tracePath.empty() && !_trace.open(_options.tracePath)) {
+        PlatformLog::error(START_TAG, "cannot write the trace file " + _options.tracePath);
+        return false;
+    }
+    _options.tracePath.clear();  // the trace is already ours; the shell must not reopen it
+    return true;
+}
+
+void AndroidActivity::start() {
+    if (_app) return;
+    PlatformLog::debug(START_TAG, "start hook: creating the application");
+    _app = new GameApp();
+}
+
+void AndroidActivity::surfaceCreated(int width, int height) {
+    _surfaceSize = engine::Size(float(width), float(height));
+    if (_shell || !_app) return;
+    ShellOptions options = _options;
+    options.frameWidth = width;
+    options.frameHeight = height;
+    auto shell = std::make_unique<Shell>(options);
+    if (shell->start(*_app) != Shell::EXIT_OK) {
+        PlatformLog::error(START_TAG, "the application did not launch");
+        return;
+    }
+    _shell = std::move(shell);
+}
+
+void AndroidActivity::surfaceChanged(int width, int height) {
+    _surfaceSize = engine::Size(float(width), float(height));
+    if (_shell) engine::Renderer::getInstance()->setWindowPixelSize(_surfaceSize);
+}
+
+void AndroidActivity::drawFrame() {
+    if (!_shell) return;
+    InputEvent frame;
+    frame.frames = 1;
+    _shell->getRunner()->play(frame);
+}
+
+void AndroidActivity::touch(Kind kind, int id, float x, float y) {
+    const engine::Vec2 world = WindowInput::toWorld(x, y, _surfaceSize);
+    InputEvent event;
+    event.kind = kind;
+    event.finger = id + 1;  // the runner numbers fingers from 1, as scripts do
+    event.x = world.x;
+    event.y = world.y;
+    deliver(event);
+}
+
+void AndroidActivity::backKey() {
+    InputEvent event;
+    event.kind = Kind::Back;
+    deliver(event);
+}
+
+void AndroidActivity::pause() {
+    InputEvent event;
+    event.kind = Kind::Background;
+    deliver(event);
+}
+
+void AndroidActivity::resume() {
+    InputEvent event;
+    event.kind = Kind::Foreground;
+    deliver(event);
+}
+
+bool AndroidActivity::deliver(const InputEvent& event) {
+    if (!_shell || _shell->getRunner()->isFinished()) return false;
+    _shell->getRunner()->deliver(event);
+    return true;
+}
+
+bool AndroidActivity::isEnded() const {
+    return !_shell || _shell->getRunner()->isFinished();
+}
+
+void AndroidActivity::finish() {
+    _trace.finish();  // first, as the shell does: its end comes at the game time reached
+    _shell.reset();
+}
+
+// --- called by org.yolkfield.GameView ----------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> toStrings(JNIEnv* env, jobjectArray array) {
+    std::vector<std::string> texts;
+    const jsize count = array ? env->GetArrayLength(array) : 0;
+    for (jsize i = 0; i < count; ++i) {
+        auto text = static_cast<jstring>(env->GetObjectArrayElement(array, i));
+        if (!text) continue;
+        if (const char* chars = env->GetStringUTFChars(text, nullptr)) {
+            texts.emplace_back(chars);
+            env->ReleaseStringUTFChars(text, chars);
+        }
+        env->DeleteLocalRef(text);
+    }
+    return texts;
+}
+
+AndroidActivity* activity() {
+    return AndroidActivity::getInstance();
+}
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT jboolean JNICALL Java_org_yolkfield_GameView_nativeSetUp(JNIEnv* env, jclass,
+                                                                   jobjectArray options) {
+    return activity()->setUp(toStrings(env, options));
+}
+
+JNIEXPORT void JNICALL Java_org_yolkfield_GameView_nativeStart(JNIEnv*, jclass) {
+    activity()->start();
+}
+
+JNIEXPORT void JNICALL Java_org_yolkfield_GameView_nativeSurfaceCreated(JNIEnv*, jclass, jint width,
+                                                                        jint height) {
+    activity()->surfaceCreated(width, height);
+}
+
+JNIEXPORT void JNICALL Java_org_yolkfield_GameView_nativeSurfaceChanged(JNIEnv*, jclass, jint width,
+                                                                        jint height) {
+    activity()->surfaceChanged(width, height);
+}
+
+JNIEXPORT void JNICALL Java_org_yolkfield_GameView_nativeDrawFrame(JNIEnv*, jclass) {
+    activity()->drawFrame();
+}
+
+JNIEXPORT void JNICALL Java_org_yolkfield_GameView_nativeTouchDown(JNIEnv*, jclass, jint id,
+                                                                   jfloat x, jfloat y) {
+    activity()->touch(Kind::Down, id, x, y);
+}
+
+JNIEXPORT void JNICALL Java_org_yolkfield_GameView_nativeTouchMove(JNIEnv*, jclass, jint id,
+                                                                   jfloat x, jfloat y) {
+    activity()->touch(Kind::Move, id, x, y);
+}
+
+JNIEXPORT void JNICALL Java_org_yolkfield_GameView_nativeTouchUp(JNIEnv*, jclass, jint id, jfloat x,
+                                                                 jfloat y) {
+    activity()->touch(Kind::Up, id, x, y);
+}
+
+JNIEXPORT void JNICALL Java_org_yolkfield_GameView_nativeTouchCancel(JNIEnv*, jclass, jint id,
+                                                                     jfloat x, jfloat y) {
+    activity()->touch(Kind::Cancel, id, x, y);
+}
+
+JNIEXPORT void JNICALL Java_org_yolkfield_GameView_nativeBackKey(JNIEnv*, jclass) {
+    activity()->backKey();
+}
+
+JNIEXPORT void JNICALL Java_org_yolkfield_GameView_nativePause(JNIEnv*, jclass) {
+    activity()->pause();
+}
+
+JNIEXPORT void JNICALL Java_org_yolkfield_GameView_nativeResume(JNIEnv*, jclass) {
+    activity()->resume();
+}
+
+JNIEXPORT jboolean JNICALL Java_org_yolkfield_GameView_nativeIsEnded(JNIEnv*, jclass) {
+    return activity()->isEnded();
+}
+
+JNIEXPORT void JNICALL Java_org_yolkfield_GameView_nativeFinish(JNIEnv*, jclass) {
+    activity()->finish();
+}
+
+}  // extern "C"

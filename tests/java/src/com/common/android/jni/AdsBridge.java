@@ -1,0 +1,23 @@
+package com.common.android.jni;
+
+import java.util.ArrayList;
+import java.util.List;
+
+/** The ads bridge class the game calls statically; this one writes each call down. */
+public final class AdsBridge {
+    public static final List<String> calls = new ArrayList<>();
+
+    private AdsBridge() {}
+
+    public static void showBanner() { calls.add("showBanner"); }
+
+    public static void hideBanner() { calls.add("hideBanner"); }
+
+    public static void showFullAd() { calls.add("showFullAd"); }
+
+    public static void showMore() { calls.add("showMore"); }
+
+    public static void showTipDialog(String title, String message) {
+        calls.add("showTipDialog " + title + " | " + message);
+    }
+}

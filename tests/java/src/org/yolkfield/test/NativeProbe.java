@@ -1,0 +1,41 @@
+package org.yolkfield.test;
+
+/** The game-side calls of the bridge, made on request (tests/java/native/NativeProbe.cpp). */
+final class NativeProbe {
+    private NativeProbe() {}
+
+    /** Loads the game's library, then this probe. */
+    static void load() {
+        System.load(System.getProperty("yolkfield.native"));
+        System.load(System.getProperty("yolkfield.probe"));
+    }
+
+    /** From now on the platform log's lines ("E/tag: text") and the engine's ("log: text") are kept. */
+    static native void captureLog();
+    /** The lines kept since the last call. */
+    static native String[] takeLog();
+
+    /** Logs every touch ("input: began 0 at 320.0, 720.0") and key the game gets from now on. */
+    static native void logInput();
+
+    /** One AdvertiseAdapter call by name ("showBannerAd", ...). */
+    static native void advertise(String call);
+    static native void showTipDialog(String title, String message);
+    /** The engine's static call of a "()V" method; false when it did not run. */
+    static native boolean callStatic(String classPath, String method);
+
+    /** One QoAds request by name; `value` for "setAdsVisibility". */
+    static native void ads(String call, boolean value);
+    static native boolean bannerAdVisibility();
+    /** Sets (or clears) a delegate that writes down each notification. */
+    static native void useRecordingDelegate(boolean on);
+    static native String[] takeDelegateCalls();
+    static native float[] bannerSize();
+
+    /** One QoSystemFunction call by name; its result as text ("" for none). */
+    static native String system(String call, String[] args);
+
+    /** The managers' init with any Java object. */
+    static native boolean initAdsWith(Object ads);
+    static native boolean initSystemWith(Object system);
+}
