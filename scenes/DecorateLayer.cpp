@@ -18,6 +18,7 @@
 #include "framework/SpriteButton.h"
 #include "scenes/EatLayer.h"
 #include "scenes/HomeScene.h"
+#include "scenes/Placement.h"
 #include "widgets/ToolSprite.h"
 #include "widgets/UnitScrollView.h"
 
@@ -40,13 +41,6 @@ const Vec2 plateRandPos[] = {{149, 188}, {260, 160}, {385, 102}, {405, 219},
                              {278, 269}, {275, 187}, {178, 269}};
 
 // --- layout (design units; positions go through AdapterScreen::setExactPosition) ----------
-
-struct Placement {
-    const char* picture;
-    float x, y;
-    Vec2 anchor;
-    BorderType horizontal, vertical;
-};
 
 const Placement kBackground = {"dec_eat.jpg", 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 const Placement kDefaultPlate = {
@@ -106,17 +100,6 @@ const char* const kChooseSound = "choose.mp3";
 const char* const kStarSound = "all star .mp3";
 const char* const kLandBurst = "startSuccess.plist";
 
-void place(engine::Node* node, const Placement& at) {
-    AdapterScreen::getInstance()->setExactPosition(node, at.x, at.y, at.anchor, at.horizontal,
-                                                   at.vertical);
-}
-
-engine::Sprite* placedSprite(const Placement& at) {
-    engine::Sprite* sprite = engine::Sprite::create(at.picture);
-    place(sprite, at);
-    return sprite;
-}
-
 std::string format(const char* pattern, const char* name, int index = 0) {
     char text[128];
     std::snprintf(text, sizeof text, pattern, name, index);
@@ -127,9 +110,9 @@ std::string itemPicture(int category, int index) {
     return format("decoration/Category/%s/%d.png", decTypeSrc[category], index);
 }
 
+/// The middle of a node's own content box.
 Vec2 centreOf(const engine::Node* node) {
-    const engine::Size& size = node->getContentSize();
-    return {size.width / 2, size.height / 2};
+    return AdapterScreen::getInstance()->getCenterFromNode(node, 0, 0);
 }
 
 void addBurst(engine::Node* parent, const Vec2& point) {
@@ -178,10 +161,10 @@ void DecorateLayer::initUI() {
     g_iPlateIndex = -1;
     g_iDrinkIndex = -1;
 
-    _bg = placedSprite(kBackground);
+    _bg = kBackground.createSprite();
     addChild(_bg);
 
-    _plate = placedSprite(kDefaultPlate);
+    _plate = kDefaultPlate.createSprite();
     addChild(_plate, kPlateZ);
     addChild(_decorationLayer, kFoodLayerZ);
 
@@ -194,12 +177,12 @@ void DecorateLayer::initUI() {
 
     _nextBtn = SpriteButton::create(
         kNextBtn.picture, [this](engine::Ref* sender) { nextBtnCallback(sender); }, true, true);
-    place(_nextBtn, kNextBtn);
+    kNextBtn.apply(_nextBtn);
     addChild(_nextBtn);
 
     _resetBtn = SpriteButton::create(
         kResetBtn.picture, [this](engine::Ref* sender) { resetBtnCallback(sender); }, true, true);
-    place(_resetBtn, kResetBtn);
+    kResetBtn.apply(_resetBtn);
     addChild(_resetBtn);
 
     addOverlay();
@@ -221,7 +204,7 @@ void DecorateLayer::initUI() {
         _categoryBtns.push_back(button);
     }
 
-    _stripFrame = placedSprite(kStripFrame);
+    _stripFrame = kStripFrame.createSprite();
     addChild(_stripFrame, kStripZ);
 
     _unitScrollView = UnitScrollView::create(kStripSize);

@@ -22,6 +22,7 @@
 #include "framework/SpriteButton.h"
 #include "scenes/DecorateLayer.h"
 #include "scenes/HomeScene.h"
+#include "scenes/Placement.h"
 #include "widgets/ToolSprite.h"
 #include "widgets/UnitScrollView.h"
 
@@ -30,13 +31,6 @@ using engine::Vec2;
 namespace {
 
 // --- layout (design units; positions go through AdapterScreen::setExactPosition) ----------
-
-struct Placement {
-    const char* picture;
-    float x, y;
-    Vec2 anchor;
-    BorderType horizontal, vertical;
-};
 
 const Placement kBackground = {"gameBg.jpg", 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 // Its top edge 50 below the top of the visible area once it has dropped in.
@@ -113,26 +107,15 @@ const char* const kRollStars = "star.plist";
 
 const char* const kStartOverQuestion = "Are you sure you want to start over?";
 
-void place(engine::Node* node, const Placement& at) {
-    AdapterScreen::getInstance()->setExactPosition(node, at.x, at.y, at.anchor, at.horizontal,
-                                                   at.vertical);
-}
-
-engine::Sprite* placedSprite(const Placement& at) {
-    engine::Sprite* sprite = engine::Sprite::create(at.picture);
-    place(sprite, at);
-    return sprite;
-}
-
 std::string fillingPicture(int index) {
     char name[64];
     std::snprintf(name, sizeof name, kFillingFormat, index);
     return name;
 }
 
-engine::Vec2 centreOf(const engine::Node* node) {
-    const engine::Size& size = node->getContentSize();
-    return {size.width / 2, size.height / 2};
+/// The middle of a node's own content box.
+Vec2 centreOf(const engine::Node* node) {
+    return AdapterScreen::getInstance()->getCenterFromNode(node, 0, 0);
 }
 
 /// A self-removing burst at `point` of `parent`.
@@ -173,9 +156,9 @@ void MakeStepThreeLayer::onExit() {
 bool MakeStepThreeLayer::init() {
     if (!engine::Layer::init()) return false;
 
-    addChild(placedSprite(kBackground));
+    addChild(kBackground.createSprite());
 
-    _stripFrame = placedSprite(kStripFrame);
+    _stripFrame = kStripFrame.createSprite();
     _stripFrame->setPositionY(_stripFrame->getPositionY() + kOffScreen);
     addChild(_stripFrame);
 
@@ -192,17 +175,17 @@ bool MakeStepThreeLayer::init() {
     _unitScrollView->_leftMargin = kStripLeftMargin;
     _unitScrollView->loadingUnitScrollViewWithType(kIconFolder, "", kFillingCount, kFillingKeyBase);
 
-    _omelette = placedSprite(kOmelette);
+    _omelette = kOmelette.createSprite();
     _omelette->setPositionX(_omelette->getPositionX() - kOffScreen);
     addChild(_omelette);
 
-    _rolledOmelette = placedSprite(kRolledOmelette);
+    _rolledOmelette = kRolledOmelette.createSprite();
     _rolledOmelette->setVisible(false);
     addChild(_rolledOmelette);
 
     _nextBtn = SpriteButton::create(
         kNextBtn.picture, [this](engine::Ref* sender) { nextBtnCallback(sender); }, true, true);
-    place(_nextBtn, kNextBtn);
+    kNextBtn.apply(_nextBtn);
     addChild(_nextBtn);
 
     _finger = engine::Sprite::create(kFinger);
@@ -216,7 +199,7 @@ bool MakeStepThreeLayer::init() {
 
     SpriteButton* homeBtn = SpriteButton::create(
         kHomeBtn.picture, [this](engine::Ref* sender) { homeBtnCallback(sender); }, true, true);
-    place(homeBtn, kHomeBtn);
+    kHomeBtn.apply(homeBtn);
     addChild(homeBtn);
     return true;
 }
