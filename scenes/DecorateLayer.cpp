@@ -87,8 +87,9 @@ const char* const kResetQuestion = "Do you want to reset your food?";
 // --- timings (seconds) and motion -----------------------------------------------------------
 
 constexpr float kOffScreen = 1000;
-constexpr float kFruitBtnDrop = 500;  // the fruit button starts this far above its place
-constexpr float kSlideSec = 1.0f;     // food and plate, buttons, strip: one after the other
+constexpr float kDrinkBtnStartX = -680;  // the buttons start 1000 apart from here
+constexpr float kFruitBtnDrop = 500;     // the fruit button starts this far above its place
+constexpr float kSlideSec = 1.0f;        // food and plate, buttons, strip: one after the other
 constexpr float kSlidePeriod = 1.0f;
 constexpr float kFlySec = 0.5f;
 
@@ -199,7 +200,7 @@ void DecorateLayer::initUI() {
         decBtnPos[c] = button->getPosition();
         addChild(button);
         // Drink starts off the left edge, fruit above its place, plate off the right edge.
-        button->setPosition(kOffScreen * c - 680,
+        button->setPosition(kDrinkBtnStartX + kOffScreen * c,
                             decBtnPos[c].y + (c == kFruit ? kFruitBtnDrop : 0));
         _categoryBtns.push_back(button);
     }

@@ -26,6 +26,7 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/AudioHelp.h"
 #include "framework/Dialog.h"
+#include "widgets/ZeGridView.h"
 
 /// A screen built in-process on a fresh director, with the built assets, fresh settings in a
 /// folder of its own, the device frame of the test, and what it logged and played.
@@ -149,23 +150,15 @@ protected:
         return engine::ClassName::of(*scene->getChildren().front());
     }
 
-    /// Item `index` of a strip (the grid's menu items are its items in order), or null.
+    /// Item `index` of a strip as the grid laid it out, or null.
     static engine::MenuItem* stripItem(const engine::Node* strip, int index) {
-        for (engine::Node* child : strip->getChildren()) {
-            auto* view = dynamic_cast<engine::ScrollView*>(child);
-            if (!view) continue;
-            for (engine::Node* content : view->getContainer()->getChildren()) {
-                auto* menu = dynamic_cast<engine::Menu*>(content);
-                if (menu && index >= 0 && size_t(index) < menu->getChildrenCount())
-                    return static_cast<engine::MenuItem*>(menu->getChildren()[index]);
-            }
-        }
-        return nullptr;
+        const auto* grid = dynamic_cast<const ZeGridView*>(strip);
+        if (!grid || index < 0 || size_t(index) >= grid->getItems().size()) return nullptr;
+        return grid->getItems()[index];
     }
     static size_t stripItemCount(const engine::Node* strip) {
-        size_t count = 0;
-        while (stripItem(strip, int(count))) ++count;
-        return count;
+        const auto* grid = dynamic_cast<const ZeGridView*>(strip);
+        return grid ? grid->getItems().size() : 0;
     }
     /// Taps the middle of strip item `index` where it is now on the screen.
     static void tapStripItem(const engine::Node* strip, int index) {
