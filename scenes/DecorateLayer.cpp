@@ -342,6 +342,8 @@ void DecorateLayer::chooseFruit(engine::MenuItem* item, int index) {
 }
 
 void DecorateLayer::landFruit(int index, const Vec2& point) {
+    ToolSprite* fruit = ToolSprite::create(itemPicture(kFruit, index).c_str(), nullptr);
+    if (!fruit) return;  // a missing picture: logged by the texture cache, nothing lands
     // The guide is the food picture shrunk to its central part; the tool keeps its box.
     engine::Sprite* guide = engine::Sprite::create(kFood);
     guide->setPosition(centreOf(_food));
@@ -349,7 +351,6 @@ void DecorateLayer::landFruit(int index, const Vec2& point) {
     guide->setVisible(false);
     _food->addChild(guide);
 
-    ToolSprite* fruit = ToolSprite::create(itemPicture(kFruit, index).c_str(), nullptr);
     fruit->setPosition(point);
     fruit->setMoveRectByNode(guide);
     addBurst(fruit, centreOf(fruit));

@@ -253,6 +253,8 @@ void MakeStepThreeLayer::landFilling(int index, const Vec2& point) {
         _omelette->addChild(filling, kFixedZ);
         return;
     }
+    ToolSprite* filling = ToolSprite::create(fillingPicture(index).c_str(), nullptr);
+    if (!filling) return;  // a missing picture: logged by the texture cache, nothing lands
     // The guide is the omelette picture shrunk to its central part; the tool keeps its box.
     engine::Sprite* guide = engine::Sprite::create(kOmelette.picture);
     guide->setPosition(centreOf(_omelette));
@@ -260,7 +262,6 @@ void MakeStepThreeLayer::landFilling(int index, const Vec2& point) {
     guide->setVisible(false);
     _omelette->addChild(guide);
 
-    ToolSprite* filling = ToolSprite::create(fillingPicture(index).c_str(), nullptr);
     filling->setPosition(point);
     filling->setMoveRectByNode(guide);
     _omelette->addChild(filling, kFreeZ);

@@ -74,6 +74,13 @@ protected:
         step(1);
     }
 
+    /// The built assets as the asset root again, but with the file `missing` (relative) gone.
+    void useAssetsWithout(const std::string& missing) {
+        const std::string root = dataDir + "assets";
+        mirror(engine::Files::getInstance()->getAssetRoot(), root, missing);
+        engine::Files::getInstance()->setAssetRoot(root);
+    }
+
     static void step(int frames) { engine::Director::getInstance()->stepFrames(frames); }
     static void wait(float seconds) { step(static_cast<int>(std::lround(seconds * 60))); }
 
@@ -188,6 +195,19 @@ protected:
         ASSERT_EQ(items.size(), 2u);
         tap(worldCentre(items[yes ? 1 : 0]));  // no on the left, yes on the right
         wait(0.3f);
+    }
+
+    /// Links every entry of `from` into `to` but the path `skip`, whose folders are mirrored.
+    static void mirror(const std::filesystem::path& from, const std::filesystem::path& to,
+                       const std::filesystem::path& skip) {
+        std::filesystem::create_directories(to);
+        const std::filesystem::path head = *skip.begin();
+        for (const auto& entry : std::filesystem::directory_iterator(from)) {
+            if (entry.path().filename() != head)
+                std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
+            else if (skip != head)
+                mirror(entry.path(), to / head, skip.lexically_relative(head));
+        }
     }
 
     std::string dataDir;

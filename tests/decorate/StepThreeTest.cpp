@@ -180,6 +180,19 @@ TEST_F(StepThreeTest, LockedFillingIsRefusedSilently) {
     EXPECT_EQ(countLog("3"), 1u) << "only the strip's own key line";
 }
 
+TEST_F(StepThreeTest, FillingWithoutItsPictureLandsNothingAndTheStepGoesOn) {
+    useAssetsWithout("add_roll/Foods/2.png");
+    arrive();
+    choose(2);
+    choose(0);
+    EXPECT_TRUE(fillingsOn(screen->_omelette, 2).empty());
+    EXPECT_EQ(fillingsOn(screen->_omelette, 0).size(), 1u);
+    size_t lines = 0;
+    for (const std::string& line : logLines)
+        lines += line.find("add_roll/Foods/2.png") != std::string::npos;
+    EXPECT_GE(lines, 1u);
+}
+
 TEST_F(StepThreeTest, DraggedStripSnapsAndItsLaterItemsCanBeTapped) {
     arrive();
     const Node* strip = screen->_unitScrollView;
