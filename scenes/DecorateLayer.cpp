@@ -260,14 +260,6 @@ void DecorateLayer::btnAction() {
     }
 }
 
-void DecorateLayer::onEnterTransitionDidFinish() {
-    GameBaseScene::onEnterTransitionDidFinish();
-}
-
-void DecorateLayer::onExit() {
-    GameBaseScene::onExit();
-}
-
 // --- categories and items ------------------------------------------------------------------
 
 void DecorateLayer::decBtnCallback(engine::Ref* sender) {

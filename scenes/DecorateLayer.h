@@ -37,9 +37,8 @@ public:
     DecorateLayer();
     /// Releases `decorationLayer` and sets it to null.
     ~DecorateLayer() override;
+    /// The intro, on the first entry only.
     void onEnter() override;
-    void onEnterTransitionDidFinish() override;
-    void onExit() override;
     bool init() override;
     void onNegativeClick(void* data) override;
     void onPositiveClick(void* data) override;

@@ -143,16 +143,6 @@ MakeStepThreeLayer* MakeStepThreeLayer::create() {
         [](MakeStepThreeLayer* layer) { return layer->init(); });
 }
 
-MakeStepThreeLayer::~MakeStepThreeLayer() = default;
-
-void MakeStepThreeLayer::onEnter() {
-    GameBaseScene::onEnter();
-}
-
-void MakeStepThreeLayer::onExit() {
-    GameBaseScene::onExit();
-}
-
 bool MakeStepThreeLayer::init() {
     if (!engine::Layer::init()) return false;
 

@@ -23,10 +23,8 @@ public:
     static engine::Scene* createScene();
     static MakeStepThreeLayer* create();
 
-    ~MakeStepThreeLayer() override;
-    void onEnter() override;
+    /// The arrival of the omelette and the strip.
     void onEnterTransitionDidFinish() override;
-    void onExit() override;
     bool init() override;
     void onNegativeClick(void* data) override;
     void onPositiveClick(void* data) override;
