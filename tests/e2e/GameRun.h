@@ -63,6 +63,7 @@ inline Result run(const std::string& binary, const std::vector<std::string>& arg
     return result;
 }
 
+#ifdef TEST_APP_BINARY  // only the e2e binary has the test application and its fixtures
 /// The test application headless, with the fixture assets, a fixed seed and its data in `dir`.
 inline Result runTestApp(const std::string& dir, std::vector<std::string> args) {
     const std::vector<std::string> common = {"--headless",   "--seed", "7",          "--assets",
@@ -70,6 +71,7 @@ inline Result runTestApp(const std::string& dir, std::vector<std::string> args) 
     args.insert(args.begin(), common.begin(), common.end());
     return run(TEST_APP_BINARY, args, dir);
 }
+#endif
 
 /// Lines of `lines` that contain `part`.
 inline std::vector<std::string> linesWith(const std::vector<std::string>& lines,
