@@ -64,8 +64,11 @@ void SpriteButton::onBtnTouchMove(engine::Touch* touch, engine::Event*) {
 }
 
 void SpriteButton::onBtnTouchEnd(engine::Touch* touch, engine::Event*) {
+    // Inside as the button was under the finger, before the press look is undone: a press
+    // near the edge of the 1.1 look, or of a button its screen scaled, still counts.
+    const bool inside = isInside(touch);
     restoreLook();
-    if (!isInside(touch) || !_callback) return;
+    if (!inside || !_callback) return;
     // The callback may remove this button or replace the scene.
     retain();
     Callback callback = _callback;

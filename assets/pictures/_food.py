@@ -223,7 +223,7 @@ def berry(d, cx, cy, s, color, kind="strawberry"):
             x = cx + (i % 3 - 1) * r * 0.38 + (i // 3 % 2) * r * 0.12
             y = cy - r * 0.3 + (i // 3) * r * 0.38
             d.ellipse(x, y, r * 0.04, r * 0.07, "#FFE58A", hl=False, flat=True, stroke="none")
-        d.path(poly_path(star_points(cx, cy - r * 0.66, r * 0.5, r * 0.16, 5)), LEAF, width=2.5)
+        d.path(poly_path(star_points(cx, cy - r * 0.62, r * 0.42, r * 0.15, 5)), LEAF, width=2.5)
     else:   # raspberry / blackberry: a heap of drupelets
         for row in range(4):
             for k in range(4 - row % 2):

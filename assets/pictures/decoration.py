@@ -7,12 +7,13 @@ from layout import SIZE
 from plates import PLATES, plate
 
 W, H = SIZE["food"]
-# The roll in game units (y up): fruits land between y 102 and 269 and are dragged within the
-# picture's central 70 %, so the log covers x 84..476, y 55..315.
-ROLL_X0, ROLL_X1, ROLL_TOP, ROLL_LIP, ROLL_BOTTOM = 36, 524, 328, 128, 45
+# The roll in game units (y up): fruits land on x 149..405, y 102..269, so the log covers that
+# and no more, leaving most of the plate in sight around it.
+ROLL_X0, ROLL_X1, ROLL_TOP, ROLL_LIP, ROLL_BOTTOM = 108, 456, 300, 143, 80
 ROLL = (ROLL_X0, ROLL_X1, H - ROLL_TOP, H - ROLL_BOTTOM, H - ROLL_LIP)
-KETCHUP_X0, KETCHUP_STEP, KETCHUP_Y = 112, 38, (262, 218)   # zigzag along the top, short of the spiral
-HERBS = [(150, 292, -30), (264, 300, 15), (376, 290, -50)]     # parsley leaves: x, y (game units), turn
+KETCHUP_X0, KETCHUP_STEP, KETCHUP_Y = 150, 28, (268, 234)   # zigzag along the top, short of the spiral
+HERBS = [(168, 282, -30), (256, 288, 15), (338, 280, -50)]     # parsley leaves: x, y (game units), turn
+HERB_SIZE, KETCHUP_WIDTH = 32, 16
 
 
 def served():
@@ -27,11 +28,11 @@ def garnish():
     d = Doc(W, H)
     gloss(d, *ROLL[:4])
     pts = [(KETCHUP_X0 + i * KETCHUP_STEP, d.gy(KETCHUP_Y[i % 2])) for i in range(8)]
-    d.line(pts, darker(TOMATO, 0.7), 20)
-    d.line(pts, TOMATO, 13)
-    d.line([(x - 3, y - 3) for x, y in pts], WHITE, 3.5, 0.45)
+    d.line(pts, darker(TOMATO, 0.7), KETCHUP_WIDTH)
+    d.line(pts, TOMATO, KETCHUP_WIDTH - 6)
+    d.line([(x - 2, y - 2) for x, y in pts], WHITE, 3, 0.45)
     for x, y, turn in HERBS:
-        leaf(d, x, d.gy(y), 40, LEAF, rot=turn)
+        leaf(d, x, d.gy(y), HERB_SIZE, LEAF, rot=turn)
     return d
 
 

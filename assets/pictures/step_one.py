@@ -8,6 +8,7 @@ from layout import BOWL_CENTER, BOWL_RIM_R, CRACK_ANCHOR, SIZE, WHISK_JUDGE
 
 SHELL = "#F6E3C6"
 ALBUMEN = "#FFFDF5"
+WHITE_GLOSS = "#F4FBFF"   # raw egg white: clear with a cool shine
 PEPPER = "#4A4A52"
 
 
@@ -35,22 +36,30 @@ def crack_frame(open_):
     d = Doc(w, h)
     px, py = w * CRACK_ANCHOR[0], d.gy(h * CRACK_ANCHOR[1])
     if not open_:
-        whole_egg(d, px, py - 10, 42, 52)
-        d.line([(px - 40, py), (px - 24, py - 10), (px - 10, py + 2), (px + 6, py - 10), (px + 22, py + 2),
-                (px + 40, py - 6)], darker(SHELL, 0.55), 4)
-        d.path("M%.1f,%.1f q-8,18 0,30 q8,-12 0,-30 Z" % (px, py + 36), ALBUMEN, stroke=darker(CREAM, 0.75), width=3)
+        whole_egg(d, px, py - 2, 37, 46)
+        d.line([(px - 34, py + 4), (px - 20, py - 6), (px - 8, py + 6), (px + 6, py - 6), (px + 20, py + 6),
+                (px + 34, py - 2)], darker(SHELL, 0.55), 4)
+        drip(d, px, py + 40, 10, 34)
         return d
     for k in (-1, 1):   # two shell halves lifting apart
-        d.raw('<g transform="rotate(%d %.1f %.1f)">' % (25 * k, px + 30 * k, py - 20))
-        d.path("M%.1f,%.1f a42,46 0 0 1 84,0 l-12,-8 l-12,10 l-12,-10 l-12,10 l-12,-10 l-12,10 Z"
-               % (px - 42 + 30 * k, py - 12), SHELL, stroke=darker(SHELL, 0.62))
+        d.raw('<g transform="rotate(%d %.1f %.1f)">' % (25 * k, px + 26 * k, py))
+        d.path("M%.1f,%.1f a36,38 0 0 1 72,0 l-12,-8 l-12,10 l-12,-10 l-12,10 l-12,-10 Z"
+               % (px - 36 + 26 * k, py + 2), SHELL, stroke=darker(SHELL, 0.62))
         d.raw("</g>")
-    # White and yolk falling into the bowl.
-    d.path("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z"
-           % (px - 14, py - 4, px - 26, py + 80, px - 40, py + 150, px - 2, h - 6,
-              px + 40, py + 150, px + 26, py + 80, px + 14, py - 4), ALBUMEN, stroke=darker(CREAM, 0.75), width=3)
-    d.circle(px - 2, h - 40, 30, YOLK)
+    # The white slides out as a glossy drip, narrow at the shell, round at the bottom, the yolk in it.
+    drip(d, px - 2, h - 44, 34, h - 44 - py - 6)
+    d.circle(px - 2, h - 48, 27, YOLK)
     return d
+
+
+def drip(d, x, bottom, r, length):
+    """Egg white falling: a translucent, glossy drop that tapers up to a thin neck."""
+    top = bottom - length
+    shape = ("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f A%.1f,%.1f 0 0 0 %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z"
+             % (x - 3, top, x - 4, top + length * 0.35, x - r, bottom - r * 1.3, x - r, bottom, r, r, x + r, bottom,
+                x + r, bottom - r * 1.3, x + 4, top + length * 0.35, x + 3, top))
+    d.path(shape, WHITE_GLOSS, flat=True, stroke=lighter(SKY, 0.35), width=2.5, opacity=0.6)
+    d.highlight(x - r * 0.45, bottom - r * 0.2, r * 0.18, r * 0.45, rot=10, opacity=0.7)
 
 
 def counter_egg():
@@ -65,9 +74,12 @@ def counter_egg():
 def yolk():
     w, h = SIZE["add_ingredients/egg.png"]
     d = Doc(w, h)
-    d.path(wobbly_circle(w / 2, h / 2, 0, n=9, amp=0.12, rx=w / 2 - 6, ry=h / 2 - 6), ALBUMEN,
-           stroke=darker(CREAM, 0.78))
+    # Raw white is clear: a faint glossy puddle with a soft rim, the yolk domed on it.
+    d.path(wobbly_circle(w / 2, h / 2, 0, n=9, amp=0.12, rx=(w / 2 - 7) / 1.13, ry=(h / 2 - 7) / 1.13), WHITE_GLOSS,
+           flat=True, stroke=lighter(SKY, 0.4), width=3, opacity=0.55)
+    d.highlight(w / 2 + 26, h / 2 + 18, 14, 5, rot=-30, opacity=0.6)
     d.circle(w / 2 - 4, h / 2 - 2, 30, YOLK)
+    d.highlight(w / 2 - 14, h / 2 - 14, 9, 5, opacity=0.8)
     return d
 
 
@@ -89,8 +101,10 @@ def shaker(key, body, cap, cap_point, round_):
     hx, hy = cap_point[0], d.gy(cap_point[1])
     top = hy + 26
     if round_:
-        d.path("M10,%d C6,%d 14,%d %d,%d C%d,%d %d,%d %d,%d Z"
-               % (h - 6, top + 30, top, w / 2, top, w - 14, top, w - 6, top + 30, w - 10, h - 6), body)
+        # A round-bellied jar with a soft bottom, so that tilted it still reads as a shaker.
+        d.path("M16,%d C2,%d 12,%d %d,%d C%d,%d %d,%d %d,%d Q%d,%d %d,%d Q18,%d 16,%d Z"
+               % (h - 22, top + 52, top, w / 2, top, w - 12, top, w - 2, top + 52, w - 16, h - 22, w - 16, h - 6,
+                  w / 2, h - 6, h - 6, h - 22), body)
     else:
         d.rrect(12, top, w - 24, h - top - 5, 20, body)
     d.path("M%.1f,%.1f a%.1f,%.1f 0 0 1 %.1f,0 Z" % (hx - 34, top + 4, 34, 30, 68), cap)
@@ -115,7 +129,7 @@ def whisk(with_batter):
     if with_batter:
         inner.path("M-30,40 C-34,80 -12,104 0,104 C14,104 34,80 30,40 C18,52 -18,52 -30,40 Z", YOLK,
                    stroke=darker(YOLK, 0.7), width=3, opacity=0.9)
-    inner.rrect(-14, -150, 28, 118, 14, "#F06C9B")
+    inner.rrect(-14, -134, 28, 102, 14, "#F06C9B")
     inner.rrect(-10, -44, 20, 16, 5, STEEL, hl=False)
     d.group("translate(%.1f %.1f) rotate(%d) translate(0,-85)" % (jx, jy, ang), inner)
     if with_batter:
@@ -139,7 +153,7 @@ def mixture(stage):
         d.curve("M%.1f,%.1f A%.1f,%.1f 0 0 1 %.1f,%.1f" % (polar(cx, cy, rr, 120 * i) + (rr, rr) +
                                                            polar(cx, cy, rr, 120 * i + 150)),
                 ALBUMEN, 26 - 4 * i, 0.75 * (1 - t) + 0.15)
-    for i in range(int(5 - stage) + 1):
+    for i in range(max(0, 4 - stage)):
         x, y = polar(cx, cy, r * rnd.uniform(0.2, 0.6), rnd.uniform(0, 360))
         d.circle(x, y, 26 * (1 - t) + 8, mix(YOLK, "#FFB020", 0.4), hl=True, width=2)
     for _ in range(30):

@@ -4,13 +4,14 @@ import random
 
 from art import (BROWN, CREAM, GOLDEN, OMELETTE, STEEL, TOMATO, WHITE, YOLK, Doc, darker, lighter, mix, polar,
                  poly_path, wobbly_circle)
-from layout import OIL0_SPOUT, OIL_DROP_ANCHOR, OIL_TIP, POT_ANCHOR, POT_SURFACE_R, SIZE, STOVE_ANCHOR
+from layout import OIL0_SPOUT, OIL_DROP_ANCHOR, OIL_TIP, POT_ANCHOR, POT_SURFACE_R, POUR_BOWL, SIZE, STOVE_ANCHOR
 
 OIL = "#F2C230"
 BUTTER = "#FFE58A"
 RAW_EGG = "#FFC93C"
 PAN_RED = TOMATO
 PAN_INSIDE = "#4A4F57"
+RIM = 24                          # the pan's rim around the cooking surface
 OIL_SCALE, OIL_TURN = 2.0, -100   # how the screen turns the bottle before it pours
 
 
@@ -67,7 +68,7 @@ def pan():
     d.rrect(cx - 30, cy + 200, 60, h - cy - 206, 24, BROWN)
     d.rrect(cx - 22, cy + 220, 44, 30, 10, STEEL, hl=False)
     d.circle(cx, h - 40, 8, darker(BROWN, 0.7), hl=False, flat=True, stroke="none")
-    d.circle(cx, cy, POT_SURFACE_R + 30, PAN_RED, hl=False)
+    d.circle(cx, cy, POT_SURFACE_R + RIM, PAN_RED, hl=False)
     d.raw('<circle cx="%.1f" cy="%.1f" r="%d" fill="%s" stroke="%s" stroke-width="5"/>'
           % (cx, cy, POT_SURFACE_R, d.radial("#666C75", PAN_INSIDE, "paninside"), darker(PAN_RED, 0.55)))
     d.highlight(cx - 130, cy - 150, 60, 12, rot=-40, opacity=0.45)
@@ -84,7 +85,7 @@ def bottle(d):
     d.rrect(14, 96, 42, 40, 10, CREAM, hl=False, width=3, stroke=darker(OIL, 0.6))
     d.path("M35,104 C46,110 46,126 35,130 C24,126 24,110 35,104 Z", "#5DBB63", width=2.5)
     d.rrect(22, 20, 26, 16, 6, TOMATO, hl=False)
-    d.path("M26,22 L%.1f,%.1f L%.1f,%.1f L34,20 Z" % (tx - 1, ty + 2, tx + 4, ty - 2), TOMATO, width=3)
+    d.path("M26,22 L%.1f,%.1f Q%.1f,%.1f %.1f,%.1f L34,20 Z" % (tx, ty + 3, tx + 1, ty + 1, tx + 4, ty + 2), TOMATO, width=3)
     d.highlight(20, 80, 5, 24, rot=0, opacity=0.45)
 
 
@@ -119,8 +120,9 @@ def drop():
     w, h = SIZE["fry_egg/oil1.png"]
     d = Doc(w, h, outline=2.5)
     tx, ty = w * OIL_DROP_ANCHOR[0], d.gy(h * OIL_DROP_ANCHOR[1])
+    ty += 2   # the tip hangs at the anchor, its outline inside the picture
     d.path("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z"
-           % (tx, ty, tx + 4, ty + 10, w - 3, h - 16, tx, h - 3, 3, h - 16, tx - 4, ty + 10, tx, ty), OIL)
+           % (tx, ty, tx + 4, ty + 10, w - 4, h - 16, tx, h - 4, 4, h - 16, tx - 4, ty + 10, tx, ty), OIL)
     return d
 
 
@@ -128,36 +130,52 @@ def pool(stage):
     w, h = SIZE["fry_egg/pool"]
     d = Doc(w, h, outline=3)
     k = (0.45, 0.72, 1.0)[stage]
-    d.path(wobbly_circle(w / 2, h / 2, 0, n=9, amp=0.1, phase=stage, rx=(w / 2 - 6) * k, ry=(h / 2 - 6) * k),
+    d.path(wobbly_circle(w / 2, h / 2, 0, n=9, amp=0.1, phase=stage, rx=(w / 2 - 6) / 1.12 * k, ry=(h / 2 - 6) / 1.12 * k),
            OIL, stroke=darker(OIL, 0.7), opacity=0.82)
     d.highlight(w / 2 - 40 * k, h / 2 - 34 * k, 26 * k, 8 * k, opacity=0.6)
     return d
 
 
-def butter_block():
-    w, h = SIZE["fry_egg/butter.png"]
-    d = Doc(w, h, outline=3)
+def butter_shape(d):
+    """The butter block in 3/4 view, in the 90 x 66 box of the butter tool."""
     d.path("M6,24 L24,6 L84,6 L84,44 L66,62 L6,62 Z", darker(BUTTER, 0.9))
     d.path("M6,24 L24,6 L84,6 L66,24 Z", lighter(BUTTER, 0.3), width=3, stroke=darker(BUTTER, 0.62))
     d.rrect(6, 24, 60, 38, 3, BUTTER, hl=False, width=3, stroke=darker(BUTTER, 0.62))
     d.highlight(24, 34, 12, 4, rot=0)
+
+
+def butter_block():
+    w, h = SIZE["fry_egg/butter.png"]
+    d = Doc(w, h, outline=3)
+    butter_shape(d)
     return d
 
 
+BUTTER_TOOL_SCALE = 1.5   # the screen shows the butter tool at this scale, the melt at 1
+MELT_BLOCK = (1.0, 0.72, 0.42, 0.0)   # what is left of the block in each melting stage
+
+
 def butter_melt(stage):
-    """Four stages from a softening block to a golden puddle."""
+    """Four stages from the block as the tool showed it to a golden puddle: the block sinks and
+    shrinks into a growing pool."""
     w, h = SIZE["fry_egg/melt"]
+    bw, bh = SIZE["fry_egg/butter.png"]
     d = Doc(w, h, outline=3)
     t = stage / 3
-    d.path(wobbly_circle(w / 2, h / 2 + 6, 0, n=8, amp=0.12, phase=stage, rx=30 + 38 * t, ry=22 + 28 * t),
+    cx, cy = w / 2, h / 2 + 6
+    d.path(wobbly_circle(cx, cy, 0, n=8, amp=0.12, phase=stage, rx=34 + 28 * t, ry=20 + 24 * t),
            mix(BUTTER, "#F4C040", 0.5 + 0.3 * t), stroke=darker(OIL, 0.72), opacity=0.9)
-    s = 1 - t
-    if s > 0.05:
-        d.rrect(w / 2 - 28 * s, h / 2 - 10 - 18 * s, 56 * s, 36 * s, 10 * s, BUTTER, hl=True, width=3,
-                stroke=darker(BUTTER, 0.62))
+    s = MELT_BLOCK[stage]
+    if s:
+        block = Doc(bw, bh, outline=3)
+        butter_shape(block)
+        # Shrinks towards the pool, softening: a little flatter each time.
+        d.group("translate(%.1f %.1f) scale(%.3f %.3f) translate(%.1f %.1f)"
+                % (cx, cy - 6 - 14 * s, BUTTER_TOOL_SCALE * s, BUTTER_TOOL_SCALE * s * (0.75 + 0.25 * s),
+                   -bw / 2, -bh / 2 - 1), block)
     for i in range(stage + 1):
-        x, y = polar(w / 2, h / 2 + 6, (34 + 34 * t), 40 + 95 * i)
-        d.circle(x, y, 4 + stage, "#FFFFFF", hl=False, flat=True, stroke="none", opacity=0.7)
+        x, y = polar(cx, cy, (30 + 30 * t), 40 + 95 * i)
+        d.circle(x, y, 3 + stage, "#FFFFFF", hl=False, flat=True, stroke="none", opacity=0.7)
     return d
 
 
@@ -168,9 +186,12 @@ def egg_bowl(d, cx, cy, s, tilt, fill):
                                                        cy - 10 * s), "#5BC0EB")
     d.ellipse(cx, cy - 10 * s, 62 * s, 18 * s, lighter("#5BC0EB", 0.3), hl=False)
     if fill > 0:
-        d.ellipse(cx, cy - 10 * s, 52 * s * fill + 4, 12 * s * fill + 2, RAW_EGG, hl=False, width=3)
+        d.ellipse(cx, cy - 10 * s, 52 * s * fill + 4, 12 * s * fill + 2, RAW_EGG, hl=False, width=d.outline * 0.75)
     d.highlight(cx - 34 * s, cy + 12 * s, 10 * s, 5 * s, opacity=0.45)
     d.raw("</g>")
+
+
+BOWL_TOOL_SCALE = 1.5
 
 
 def bowl_tool():
@@ -187,18 +208,22 @@ POUR_FRAMES = [  # bowl tilt (degrees), egg left in the bowl, stream width (0 = 
 def pour_frame(tilt, fill, stream):
     """Frames of the egg being poured; the stream ends on the pan's centre below."""
     w, h = SIZE["fry_egg/pour"]
-    d = Doc(w, h, outline=5)
-    bx, by, s = 250, 150, 1.8
+    # The pour frames stand at scale POUR_BOWL[1] where the tool stood at BOWL_TOOL_SCALE: the
+    # bowl is drawn larger by their ratio, so it keeps its size when the picture swaps.
+    s = BOWL_TOOL_SCALE / POUR_BOWL[1]
+    d = Doc(w, h, outline=3 * s)
+    bx, by = 225, 175
     if stream:
         # The stream leaves from the bowl's left lip wherever the tilt has put it.
         a = math.radians(tilt)
         lx, ly = -62 * s, -10 * s
         lip = (bx + lx * math.cos(a) - ly * math.sin(a), by + lx * math.sin(a) + ly * math.cos(a))
         end = (230, h - 40)
+        fall = (end[1] - lip[1]) * 0.45   # leaves the lip sideways, then falls straight
         d.path("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z"
-               % (lip[0] - stream / 2, lip[1], lip[0] - 20, lip[1] + 120, end[0] - stream / 2, end[1] - 120,
-                  end[0] - stream / 2, end[1], end[0] + stream / 2, end[1], end[0] + stream / 2, end[1] - 120,
-                  lip[0] + 20, lip[1] + 120, lip[0] + stream / 2, lip[1]), RAW_EGG, stroke=darker(RAW_EGG, 0.7))
+               % (lip[0] - stream / 2, lip[1], lip[0] - 10, lip[1] + fall, end[0] - stream / 2, end[1] - fall,
+                  end[0] - stream / 2, end[1], end[0] + stream / 2, end[1], end[0] + stream / 2, end[1] - fall,
+                  lip[0] + 10, lip[1] + fall, lip[0] + stream / 2, lip[1]), RAW_EGG, stroke=darker(RAW_EGG, 0.7))
         d.ellipse(end[0], end[1], stream * 2.2, stream * 0.7, RAW_EGG, hl=False)
     egg_bowl(d, bx, by, s, tilt, fill)
     return d

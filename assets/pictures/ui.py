@@ -9,7 +9,7 @@ from layout import FINGER_TIP, SIZE
 def candy_round(w, h, color):
     """Round candy button body; the symbol goes on top in white."""
     d = Doc(w, h)
-    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 5
+    cx, cy, r = w / 2, h / 2 - 1, min(w, h) / 2 - 8
     d.circle(cx, cy + 3, r, darker(color, 0.7), hl=False)
     d.circle(cx, cy - 1, r - 3, color, hl=False, stroke=darker(color, 0.6))
     d.highlight(cx - r * 0.38, cy - r * 0.5, r * 0.34, r * 0.16, opacity=0.5)
@@ -125,16 +125,23 @@ def finger():
     return d
 
 
+LOCK_OFFSET, LOCK_R = 34, 17   # the badge's centre from the item's centre (up and right), its radius
+
+
 def get_free():
-    """Small 'locked' badge: a padlock on a round tag."""
+    """'Locked' badge: a small padlock on a round tag in the item's top right corner; the rest
+    of the canvas is clear so the item stays in sight."""
     w, h = SIZE["get_free.png"]
-    d = Doc(w, h, outline=3)
-    d.circle(w / 2, h / 2, w / 2 - 3, "#8A6BD1", hl=False)
-    d.curve("M22,30 L22,22 A10,10 0 0 1 42,22 L42,30", "#E8E8F0", 6)
-    d.rrect(16, 28, 32, 24, 6, YOLK, hl=False, stroke=darker(YOLK, 0.6), width=3)
-    d.circle(32, 38, 3.5, darker(YOLK, 0.45), hl=False, stroke="none")
-    d.rrect(30.5, 39, 3, 7, 1.5, darker(YOLK, 0.45), hl=False, stroke="none")
-    d.highlight(22, 16, 8, 4)
+    d = Doc(w, h, outline=2.5)
+    cx, cy, k = w / 2 + LOCK_OFFSET, h / 2 - LOCK_OFFSET, LOCK_R / 29
+    d.circle(cx + 1.5, cy + 2, LOCK_R, darker("#8A6BD1", 0.6), hl=False, flat=True, stroke="none", opacity=0.5)
+    d.circle(cx, cy, LOCK_R, "#8A6BD1", hl=False, stroke=WHITE, width=3)
+    d.curve("M%.1f,%.1f L%.1f,%.1f A%.1f,%.1f 0 0 1 %.1f,%.1f L%.1f,%.1f"
+            % (cx - 10 * k, cy - 2 * k, cx - 10 * k, cy - 10 * k, 10 * k, 10 * k, cx + 10 * k, cy - 10 * k,
+               cx + 10 * k, cy - 2 * k), "#E8E8F0", 6 * k)
+    d.rrect(cx - 16 * k, cy - 4 * k, 32 * k, 24 * k, 6 * k, YOLK, hl=False, stroke=darker(YOLK, 0.6), width=2)
+    d.circle(cx, cy + 6 * k, 3.5 * k, darker(YOLK, 0.45), hl=False, stroke="none")
+    d.highlight(cx - 7, cy - 8, 5, 2.5)
     return d
 
 
@@ -154,7 +161,7 @@ def strip_frame():
     """Candy wooden frame around the 560 x 130 strip (window x 20..580, y 10..140)."""
     w, h = SIZE["add_roll/decoration frame.png"]
     d = Doc(w, h, outline=5)
-    d.rrect(4, 6, w - 8, h - 8, 34, WOOD, hl=False)
+    d.rrect(4, 5, w - 8, h - 10, 34, WOOD, hl=False)
     d.rrect(17, d.gy(143), w - 34, 136, 22, CREAM, hl=False, flat=True, stroke=darker(WOOD, 0.6), width=4)
     d.highlight(90, 16, 60, 5, rot=-2, opacity=0.45)
     for x in (30, w - 30):

@@ -1,5 +1,7 @@
 """Every sound effect the game plays, as a recipe of synth parts (file name: recipe)."""
-from synth import add, crackle, loopable, noise, note_freq as nf, seq, tone
+import math
+
+from synth import RATE, add, crackle, loopable, noise, note_freq as nf, seq, silence, tone
 
 
 def chime(notes, step=0.07, dur=0.35):
@@ -18,8 +20,13 @@ def click(f=1400):
     return add(tone(f, 0.04, attack=0.002, release=0.03, decay=40), scale_noise(0.03, 3000, 0.25))
 
 
-def scale_noise(dur, cutoff, g, seed=1, highpass=0):
-    return [v * g for v in noise(dur, cutoff, seed=seed, highpass=highpass)]
+def scale_noise(dur, cutoff, g, seed=1, highpass=0, release=None, poles=1):
+    return [v * g for v in noise(dur, cutoff, seed=seed, highpass=highpass, release=release, poles=poles)]
+
+
+def steady(dur, cutoff, g, seed, highpass=0):
+    """Noise that keeps its level from start to end, for loops."""
+    return scale_noise(dur, cutoff, g, seed, highpass, release=0.001, poles=2)
 
 
 def crack():
@@ -28,14 +35,25 @@ def crack():
 
 
 def shake(n=6):
+    """Grains rattling in a shaker: soft, rounded bursts with little above 4 kHz."""
     out = []
     for i in range(n):
-        add(out, scale_noise(0.07, 6000, 0.9 - 0.06 * i, i + 10, 1500), i * 0.12)
+        burst = add(scale_noise(0.08, 2600, 0.9 - 0.06 * i, i + 10, 500, poles=2), crackle(0.08, 120, 2200, i + 30))
+        add(out, burst, i * 0.12)
     return out
 
 
-def swish():
-    return add(scale_noise(0.5, 1800, 1.0, 21, 200), scale_noise(0.45, 1200, 0.6, 22, 150), 0.35)
+def stir():
+    """A whisk: three swishes through the egg, each ending on a light clink against the bowl."""
+    out = []
+    for i in range(3):
+        t = i * 0.42
+        swoosh = add(scale_noise(0.34, 900, 0.9, 21 + i, 150, release=0.2, poles=2),
+                     scale_noise(0.3, 2200, 0.35, 24 + i, 600, release=0.2), 0.03)
+        add(out, swoosh, t)
+        f = (2400, 2650, 2500)[i]
+        add(out, tone(f, 0.22, attack=0.002, release=0.15, decay=18, harmonics=((2.76, 0.35), (5.4, 0.1))), t + 0.3)
+    return out
 
 
 def glug(n=4, base=220):
@@ -46,16 +64,26 @@ def glug(n=4, base=220):
 
 
 def fire():
-    return loopable(add(scale_noise(2.2, 500, 0.8, 41, 60), crackle(2.2, 25, 2500, 42)))
+    """A gas flame: a steady soft roar with now and then a small crackle."""
+    return loopable(add(steady(2.2, 420, 0.8, 41, 60), crackle(2.2, 18, 1800, 42)))
 
 
 def frying():
-    return loopable(add(scale_noise(2.2, 5000, 0.35, 51, 2000), crackle(2.2, 140, 6000, 52)))
+    """Butter and egg in the pan: a steady sizzle, mid-high but not piercing, full of small pops."""
+    return loopable(add(steady(2.2, 2400, 0.5, 51, 700), crackle(2.2, 110, 2800, 52)))
 
 
 def slurp():
-    return loopable(add(tone(300, 1.2, freq_end=520, wave_="triangle", attack=0.05, release=0.2, vibrato=30),
-                        scale_noise(1.2, 1500, 0.4, 61, 300)))
+    """Sipping through the straw: a bubbly slurp, then two gulps; loops while the cup is held."""
+    out = silence(1.6)
+    sip = scale_noise(0.5, 1400, 0.8, 61, 350, release=0.15, poles=2)
+    bubbly = [v * (0.6 + 0.4 * math.sin(2 * math.pi * 22 * i / RATE)) for i, v in enumerate(sip)]
+    add(out, bubbly, 0.05)
+    for k, at in enumerate((0.7, 1.1)):
+        gulp = add(tone(240 - 25 * k, 0.16, freq_end=130, wave_="triangle", attack=0.01, release=0.1),
+                   scale_noise(0.07, 600, 0.5, 62 + k, 80))
+        add(out, [v * 0.5 for v in gulp], at)
+    return out
 
 
 def crunch():
@@ -71,11 +99,11 @@ def whoosh_in():
 
 
 def water():
-    return loopable(add(scale_noise(1.6, 1200, 0.6, 91, 200), crackle(1.6, 30, 1800, 92)))
+    return loopable(add(steady(1.6, 1200, 0.6, 91, 200), crackle(1.6, 30, 1800, 92)))
 
 
 def brush(cut=3000, seed=101):
-    return loopable(scale_noise(1.2, cut, 1.0, seed, 800))
+    return loopable(steady(1.2, cut, 1.0, seed, 800))
 
 
 def engine(f=70):
@@ -93,7 +121,7 @@ EFFECTS = {
     "candy in.mp3": whoosh_in,
     "egg.mp3": crack,
     "Ingredientpowder.mp3": shake,
-    "stir.mp3": swish,
+    "stir.mp3": stir,
     "all star .mp3": lambda: chime([84, 88, 91, 96]),
     "star_1.mp3": lambda: chime([79, 86], 0.08, 0.3),
     "fire.mp3": fire,
@@ -111,9 +139,9 @@ EFFECTS = {
     "add water.mp3": water,
     "brush.mp3": brush,
     "big brush.mp3": lambda: brush(1600, 102),
-    "sponge.mp3": lambda: loopable(add(scale_noise(1.2, 900, 1.0, 103, 100), crackle(1.2, 40, 1500, 104))),
+    "sponge.mp3": lambda: loopable(add(steady(1.2, 900, 1.0, 103, 100), crackle(1.2, 40, 1500, 104))),
     "towel.mp3": lambda: brush(2200, 105),
-    "shower.mp3": lambda: loopable(scale_noise(1.5, 7000, 1.0, 106, 2500)),
+    "shower.mp3": lambda: loopable(steady(1.5, 4000, 1.0, 106, 1200)),
     "car run.mp3": engine,
     "animation_crane.mp3": lambda: engine(110),
     "wax.mp3": lambda: tone(700, 0.4, freq_end=1100, attack=0.05, vibrato=20),

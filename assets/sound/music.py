@@ -2,7 +2,7 @@
 
 Rendered into a ring buffer of exactly the loop's length, so note tails that run past the end
 sound at the start and the loop has no seam."""
-from synth import add, note_freq as nf, tone
+from synth import add, noise, note_freq as nf, tone
 
 # Chords per bar (MIDI roots of triads) and a melody per bar (MIDI note, beats; 0 = rest).
 PIECES = {
@@ -28,6 +28,9 @@ PIECES = {
 }
 CHORDS = {"C": (60, 64, 67), "Am": (57, 60, 64), "F": (53, 57, 60), "G": (55, 59, 62), "Em": (52, 55, 59)}
 MELODY_GAIN, PAD_GAIN, BASS_GAIN, PLUCK_GAIN = 0.32, 0.07, 0.22, 0.08
+SECOND_GAIN, KICK_GAIN, TICK_GAIN = 0.13, 0.3, 0.045
+# The second voice answers the melody with chord tones an octave under it: beats it starts on.
+SECOND_BEATS = {"homeBg": (1, 3), "gameBg": (0.5, 2, 3.5)}
 
 
 def render(name):
@@ -48,6 +51,19 @@ def render(name):
                                                       decay=2.5)], t0 + k * beat, True)
             add(out, [v * PLUCK_GAIN for v in tone(nf(CHORDS[chord][k % 3] + 12), beat * 0.6, attack=0.005,
                                                    decay=8)], t0 + k * beat + beat / 2, True)
+        # A second voice, soft and round, and a light rhythm: a padded kick on one, a brush tick
+        # on the off-beats.
+        for i, at in enumerate(SECOND_BEATS[name]):
+            m = CHORDS[chord][(b + i) % 3] + 12
+            add(out, [v * SECOND_GAIN for v in tone(nf(m), beat * 0.9, "triangle", attack=0.03, release=0.3)],
+                t0 + at * beat, True)
+        for k in range(p["beats"]):
+            if k == 0:
+                add(out, [v * KICK_GAIN for v in tone(95, 0.18, freq_end=50, attack=0.004, release=0.12)],
+                    t0, True)
+            add(out, [v * TICK_GAIN * (1.0 if k % 2 else 0.7) for v in noise(0.05, 3000, 0.002, 0.04, seed=b * 8 + k,
+                                                                               highpass=900)],
+                t0 + k * beat + beat / 2, True)
         t = t0
         for m, beats in p["melody"][b]:
             if m:

@@ -1,14 +1,15 @@
 """A tiny synthesiser: tones, filtered noise, envelopes, mixing; writes 16-bit mono WAV.
 
-Sounds are plain lists of floats at RATE. Everything is soft: short attacks are avoided and
-every sound is normalised to a peak of about -3.5 dBFS, so MP3 encoding keeps it under -3."""
+Sounds are plain lists of floats at RATE. Everything is soft: short attacks are avoided; the
+build levels each sound afterwards (build_sounds.py)."""
+import collections
 import math
 import random
 import struct
 import wave
 
 RATE = 44100
-PEAK = 10 ** (-3.5 / 20)
+LIMIT_HOLD = 0.003   # the limiter's look-ahead and release, seconds
 
 
 def silence(dur):
@@ -48,19 +49,23 @@ def tone(freq, dur, wave_="sine", freq_end=None, attack=0.01, release=None, deca
     return out
 
 
-def noise(dur, cutoff=2000.0, attack=0.005, release=None, seed=1, highpass=0.0):
-    """Low-passed white noise (one-pole), optionally high-passed too."""
+def noise(dur, cutoff=2000.0, attack=0.005, release=None, seed=1, highpass=0.0, poles=1):
+    """Low-passed white noise (one or more one-pole stages), optionally high-passed too."""
     rnd = random.Random(seed)
     n = int(dur * RATE)
     e = env(n, attack, release if release is not None else dur * 0.6)
     k = 1 - math.exp(-2 * math.pi * cutoff / RATE)
     kh = 1 - math.exp(-2 * math.pi * highpass / RATE) if highpass else 0
-    lp = hp = 0.0
+    lp = [0.0] * poles
+    hp = 0.0
     out = []
     for i in range(n):
-        lp += k * (rnd.uniform(-1, 1) - lp)
-        hp += kh * (lp - hp)
-        out.append((lp - hp) * e[i])
+        v = rnd.uniform(-1, 1)
+        for p in range(poles):
+            lp[p] += k * (v - lp[p])
+            v = lp[p]
+        hp += kh * (v - hp)
+        out.append((v - hp) * e[i])
     return out
 
 
@@ -105,16 +110,42 @@ def seq(*parts):
 
 
 def loopable(x, fade=0.15):
-    """Crossfade the tail into the head so the sound loops without a click."""
+    """Crossfade the tail into the head so the sound loops without a click; equal power, so a
+    steady noise keeps its level through the join instead of dipping."""
     f = int(fade * RATE)
     head, body, tail = x[:f], x[f:-f], x[-f:]
-    blended = [tail[i] * (1 - i / f) + head[i] * (i / f) for i in range(f)]
+    blended = [tail[i] * math.cos(math.pi / 2 * i / f) + head[i] * math.sin(math.pi / 2 * i / f) for i in range(f)]
     return blended + body
 
 
-def normalise(x, peak=PEAK):
-    m = max(1e-9, max(abs(v) for v in x))
-    return [v * peak / m for v in x]
+def _sliding_min(x, w):
+    out, q = [], collections.deque()
+    for i in range(len(x) + w):
+        if i < len(x):
+            while q and x[q[-1]] >= x[i]:
+                q.pop()
+            q.append(i)
+        while q[0] < i - 2 * w:
+            q.popleft()
+        if i >= w:
+            out.append(x[q[0]])
+    return out
+
+
+def limit(x, ceiling):
+    """Soft peak limiter: a gain that dips smoothly around each peak above the ceiling. The gain
+    is the running minimum of what each sample needs, averaged over the same span, so it is
+    never above what a sample needs and has no steps."""
+    if max(abs(v) for v in x) <= ceiling:
+        return x
+    w = max(1, int(LIMIT_HOLD * RATE))
+    need = _sliding_min([min(1.0, ceiling / abs(v)) if v else 1.0 for v in x], w)
+    sums = [0.0]
+    for g in need:
+        sums.append(sums[-1] + g)
+    n = len(x)
+    return [x[i] * (sums[min(n, i + w + 1)] - sums[max(0, i - w)]) / (min(n, i + w + 1) - max(0, i - w))
+            for i in range(n)]
 
 
 def write_wav(path, x):

@@ -39,7 +39,7 @@ SIZE = {
     "add_roll/omelette": (560, 530),
     "add_roll/decoration frame.png": (600, 170),
     "add_roll/icon_bg_u.png": (130, 130),
-    "get_free.png": (64, 64),
+    "get_free.png": (120, 120),  # as large as a strip item: placed at its centre, the lock sits in its corner
     "filling": (100, 100),
     "icon": (120, 120),
     # decoration and eating

@@ -4,9 +4,12 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#include <ebur128.h>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -131,15 +134,77 @@ TEST_F(AssetsTest, EverySoundDecodes) {
         Mix_Chunk* c = Mix_LoadWAV(full(a.path).c_str());
         EXPECT_NE(c, nullptr) << a.screen << ": " << a.path << ": " << Mix_GetError();
         if (!c) continue;
-        // Effects are short; audible, but never clipping.
-        const auto* samples = reinterpret_cast<const Sint16*>(c->abuf);
-        const size_t count = c->alen / sizeof(Sint16);
-        int peak = 0;
-        for (size_t i = 0; i < count; ++i) peak = std::max(peak, std::abs(int(samples[i])));
-        EXPECT_LT(peak, 32000) << a.path;
-        EXPECT_GT(peak, 3000) << a.path;
-        EXPECT_LE(count / 2.0 / 44100.0, 2.5) << a.path;
+        EXPECT_LE(c->alen / 4 / 44100.0, 2.5) << a.path << " is too long for an effect";
         Mix_FreeChunk(c);
+    }
+}
+
+struct Level {
+    double lufs = -HUGE_VAL;
+    double peakDb = -HUGE_VAL;
+};
+
+// Loudness (ITU-R BS.1770 with EBU R128 gating) and sample peak of one channel of the decoded
+// sound, as the player hears it. Silence a decoder adds at either end is left out; a sound
+// shorter than one 400 ms gating block is measured as one block of its own length.
+Level measure(const Mix_Chunk& c) {
+    const auto* s = reinterpret_cast<const Sint16*>(c.abuf);
+    const size_t frames = c.alen / 4;  // 16-bit stereo, as the mixer was opened
+    const int silent = 33;             // -60 dBFS
+    size_t first = 0, last = frames;
+    while (first < frames && std::abs(int(s[2 * first])) < silent) ++first;
+    while (last > first && std::abs(int(s[2 * (last - 1)])) < silent) --last;
+    Level out;
+    if (first == last) return out;
+    std::vector<double> mono;
+    for (size_t i = first; i < last; ++i) {
+        mono.push_back(s[2 * i] / 32768.0);
+        out.peakDb = std::max(out.peakDb, 20 * std::log10(std::abs(mono.back()) + 1e-12));
+    }
+    ebur128_state* st = ebur128_init(1, 44100, EBUR128_MODE_I);
+    const unsigned long ms = mono.size() * 1000 / 44100;
+    if (ms < 400) ebur128_set_max_window(st, std::max(ms, 1ul));
+    ebur128_add_frames_double(st, mono.data(), mono.size());
+    if (ms < 400)
+        ebur128_loudness_window(st, std::max(ms, 1ul), &out.lufs);
+    else
+        ebur128_loudness_global(st, &out.lufs);
+    ebur128_destroy(&st);
+    return out;
+}
+
+// Effects share one loudness so none jumps out or gets lost; the music sits a few LU under
+// them; nothing peaks above -3 dBFS after encoding.
+TEST_F(AssetsTest, SoundsShareOneLoudnessAndKeepTheirPeaksLow) {
+    const double effect = -16.0, music = -20.0, band = 1.5, ceiling = -3.0;
+    for (const auto& a : withSuffix(".mp3")) {
+        Mix_Chunk* c = Mix_LoadWAV(full(a.path).c_str());
+        ASSERT_NE(c, nullptr) << a.path << ": " << Mix_GetError();
+        const Level l = measure(*c);
+        Mix_FreeChunk(c);
+        const double target = endsWith(a.path, "Bg.mp3") ? music : effect;
+        EXPECT_NEAR(l.lufs, target, band) << a.path << " is at " << l.lufs << " LUFS";
+        EXPECT_LE(l.peakDb, ceiling) << a.path;
+    }
+}
+
+// The measure itself, on sounds whose loudness is known: a 1 kHz sine at -6 dBFS reads
+// -9 LUFS, long or short; silence reads as nothing.
+TEST_F(AssetsTest, LoudnessMeasureReadsKnownSounds) {
+    for (const double seconds : {2.0, 0.1}) {
+        std::vector<Sint16> samples;
+        for (int i = 0; i < int(seconds * 44100); ++i) {
+            const auto v = Sint16(16384 * std::sin(2 * M_PI * 1000 * i / 44100.0));
+            samples.insert(samples.end(), {v, v});
+        }
+        Mix_Chunk c{};
+        c.abuf = reinterpret_cast<Uint8*>(samples.data());
+        c.alen = Uint32(samples.size() * sizeof(Sint16));
+        const Level l = measure(c);
+        EXPECT_NEAR(l.lufs, -9.03, 0.1) << seconds << " s";
+        EXPECT_NEAR(l.peakDb, -6.02, 0.05) << seconds << " s";
+        std::fill(samples.begin(), samples.end(), 0);
+        EXPECT_EQ(measure(c).lufs, -HUGE_VAL);
     }
 }
 
@@ -220,17 +285,41 @@ TEST_F(AssetsTest, PicturesHaveTheSizesTheLayoutsAssume) {
     }
 }
 
+using Rgba = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+Rgba loadRgba(const std::string& rel) {
+    Surface raw = loadPicture(rel);
+    return Rgba(raw ? SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                SDL_FreeSurface);
+}
+
+Uint8 alphaAt(const SDL_Surface& s, int x, int y) {
+    return static_cast<const Uint8*>(s.pixels)[y * s.pitch + x * 4 + 3];
+}
+
+// A drawing that runs into its canvas's edge is cut off on screen. Only what is meant to fill
+// the screen from edge to edge may touch it: the backgrounds and the home screen's table.
+TEST_F(AssetsTest, NoDrawingTouchesItsCanvasEdge) {
+    const std::vector<std::string> fillers = {"start/table.png"};
+    for (const auto& a : withSuffix(".png")) {
+        if (std::find(fillers.begin(), fillers.end(), a.path) != fillers.end()) continue;
+        Rgba s = loadRgba(a.path);
+        ASSERT_TRUE(s) << a.path;
+        int solid = 0;
+        for (int x = 0; x < s->w; ++x)
+            solid += (alphaAt(*s, x, 0) > 127) + (alphaAt(*s, x, s->h - 1) > 127);
+        for (int y = 1; y + 1 < s->h; ++y)
+            solid += (alphaAt(*s, 0, y) > 127) + (alphaAt(*s, s->w - 1, y) > 127);
+        EXPECT_EQ(solid, 0) << a.path << " has solid pixels on its edge";
+    }
+}
+
 // The bite mask must be opaque in the middle (it is a stencil) and clear at its corners.
 TEST_F(AssetsTest, BiteMaskIsAnOpaqueShape) {
-    Surface raw = loadPicture("eat.png");
-    ASSERT_TRUE(raw);
-    Surface s(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    auto alpha = [&](int x, int y) {
-        return static_cast<const Uint8*>(s->pixels)[y * s->pitch + x * 4 + 3];
-    };
-    EXPECT_EQ(alpha(s->w / 2, s->h / 2), 255);
-    EXPECT_EQ(alpha(1, 1), 0);
-    EXPECT_EQ(alpha(s->w - 2, s->h - 2), 0);
+    Rgba s = loadRgba("eat.png");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(alphaAt(*s, s->w / 2, s->h / 2), 255);
+    EXPECT_EQ(alphaAt(*s, 1, 1), 0);
+    EXPECT_EQ(alphaAt(*s, s->w - 2, s->h - 2), 0);
 }
 
 }  // namespace

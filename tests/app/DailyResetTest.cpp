@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/app/GameBinaryRun.h"
+
+namespace {
+
+/// The item numbers the daily reset marks unavailable: the odd ones of 0-33, 100-119,
+/// 200-219 and 300-320.
+std::vector<std::string> resetKeys() {
+    std::vector<std::string> keys;
+    for (auto [first, end] : {std::pair{0, 34}, {100, 120}, {200, 220}, {300, 321}})
+        for (int i = first; i < end; ++i)
+            if (i % 2 == 1) keys.push_back(std::to_string(i));
+    return keys;
+}
+
+struct Launch {
+    const char* today;
+    bool resets;           // the 47 flags are written on this launch
+    const char* firstDay;  // "data" afterwards
+};
+
+struct ResetCase {
+    const char* name;
+    std::vector<Launch> launches;
+};
+
+const ResetCase kCases[] = {
+    {"first launch, a single-digit day", {{"2026-03-05", true, "05"}}},
+    {"first launch, a two-digit day", {{"2026-12-24", true, "24"}}},
+    {"again the same day", {{"2026-03-05", true, "05"}, {"2026-03-05", false, "05"}}},
+    {"another day of the month",
+     {{"2026-03-05", true, "05"}, {"2026-03-06", true, "05"}, {"2026-03-07", true, "05"}}},
+    {"the same day of a later month and year",
+     {{"2026-03-05", true, "05"}, {"2026-04-05", false, "05"}, {"2027-01-05", false, "05"}}},
+    {"the last day of a month, then the first",
+     {{"2026-01-31", true, "31"}, {"2026-02-01", true, "31"}}},
+};
+
+TEST(DailyReset, TheFlagsAreResetOnEveryLaunchNotOnTheFirstLaunchsDay) {
+    const std::vector<std::string> keys = resetKeys();
+    ASSERT_EQ(keys.size(), 47u);
+    for (size_t n = 0; n < std::size(kCases); ++n) {
+        const ResetCase& c = kCases[n];
+        SCOPED_TRACE(c.name);
+        const std::string dir = apptest::freshDir("DailyReset-" + std::to_string(n));
+        const std::string data = dir + "/data";
+        bool firstLaunch = true;
+        for (const Launch& launch : c.launches) {
+            SCOPED_TRACE(launch.today);
+            const apptest::Run run = apptest::runGame(dir, data, {"--today", launch.today});
+            ASSERT_EQ(run.status, 0) << run.errors;
+
+            const size_t flagSets = apptest::linesWith(run.trace, R"("op":"set","key":")").size() -
+                                    apptest::linesWith(run.trace, R"("key":"data")").size();
+            const size_t flushes = apptest::linesWith(run.trace, R"("op":"flush")").size();
+            EXPECT_EQ(flagSets, launch.resets ? 47u : 0u);
+            EXPECT_EQ(apptest::linesWith(run.trace, R"("key":"data")").size(),
+                      firstLaunch ? 1u : 0u)
+                << "the first day is written once";
+            EXPECT_EQ(flushes, (launch.resets ? 47u : 0u) + (firstLaunch ? 1u : 0u));
+
+            const auto settings = apptest::readSettings(data);
+            ASSERT_TRUE(settings.count("data"));
+            EXPECT_EQ(settings.at("data"), launch.firstDay);
+            for (const std::string& key : keys) {
+                ASSERT_TRUE(settings.count(key)) << key;
+                EXPECT_EQ(settings.at(key), "false") << key;
+            }
+            for (const char* untouched : {"0", "2", "34", "100", "120", "300", "320"})
+                EXPECT_FALSE(settings.count(untouched)) << untouched;
+            firstLaunch = false;
+        }
+    }
+}
+
+TEST(DailyReset, TheDayComesFromTheLocalDateAndIsLogged) {
+    const std::string dir = apptest::freshDir("DailyReset-log");
+    const apptest::Run run = apptest::runGame(dir, dir + "/data", {"--today", "2031-07-09"});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto logs = apptest::linesWith(run.trace, R"("ev":"log")");
+    ASSERT_GE(logs.size(), 3u);
+    EXPECT_NE(logs[0].find(R"("text":"year = 2031")"), std::string::npos) << logs[0];
+    EXPECT_NE(logs[1].find(R"("text":"09")"), std::string::npos) << logs[1];
+    EXPECT_NE(logs[2].find(R"("text":"-------")"), std::string::npos) << logs[2];
+    // The home screen is the first scene, after the reset.
+    const auto scenes = apptest::linesWith(run.trace, R"("ev":"scene")");
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_NE(scenes[0].find(R"("name":"HomeScene")"), std::string::npos) << scenes[0];
+}
+
+struct BadDate {
+    const char* text;
+};
+
+const BadDate kBadDates[] = {{"2026-02-30"}, {"2026-13-01"},  {"26-03-05"},  {"2026-3-5"},
+                             {"today"},      {"2026-03-05x"}, {"1899-12-31"}};
+
+TEST(DailyReset, ADateThatDoesNotExistIsAUsageError) {
+    const std::string dir = apptest::freshDir("DailyReset-bad");
+    for (const BadDate& bad : kBadDates) {
+        SCOPED_TRACE(bad.text);
+        const apptest::Run run = apptest::runGame(dir, dir + "/data", {"--today", bad.text});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.errors.find(std::string("--today wants a date YYYY-MM-DD")),
+                  std::string::npos)
+            << run.errors;
+    }
+    // A leap day exists.
+    EXPECT_EQ(apptest::runGame(dir, dir + "/data", {"--today", "2028-02-29"}).status, 0);
+}
+
+}  // namespace

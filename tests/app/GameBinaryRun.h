@@ -1,0 +1,91 @@
+#pragma once
+
+// Runs the game binary headless in a folder of its own and reads what it left there: the
+// settings file of its data folder and its trace.
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace apptest {
+
+inline std::string quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::vector<std::string> readLines(const std::string& path) {
+    std::istringstream in(readFile(path));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+/// A fresh, empty folder for one run.
+inline std::string freshDir(const std::string& name) {
+    const std::filesystem::path dir = std::filesystem::path(TEST_BINARY_DIR) / "app-runs" / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+struct Run {
+    int status = -1;
+    std::string errors;              // stderr
+    std::vector<std::string> trace;  // JSON lines
+};
+
+/// The game headless for a moment, with its data in `dataDir` and the extra `args`.
+inline Run runGame(const std::string& dir, const std::string& dataDir,
+                   const std::vector<std::string>& args) {
+    std::ofstream(dir + "/launch.script") << "wait 0.1\n";
+    std::string command = "cd " + quoted(dir) + " && " + quoted(GAME_BINARY) +
+                          " --headless --script launch.script --trace trace.jsonl --data " +
+                          quoted(dataDir);
+    for (const std::string& arg : args) command += " " + quoted(arg);
+    command += " >stdout.txt 2>stderr.txt";
+    std::filesystem::remove(dir + "/trace.jsonl");
+    const int raw = std::system(command.c_str());
+    Run run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.errors = readFile(dir + "/stderr.txt");
+    run.trace = readLines(dir + "/trace.jsonl");
+    return run;
+}
+
+/// The entries of a settings file, key to text.
+inline std::map<std::string, std::string> readSettings(const std::string& dataDir) {
+    const std::string text = readFile(dataDir + "/settings.xml");
+    static const std::regex entry(R"re(<entry key="([^"]*)">([^<]*)</entry>)re");
+    std::map<std::string, std::string> values;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), entry);
+         it != std::sregex_iterator(); ++it)
+        values[(*it)[1]] = (*it)[2];
+    return values;
+}
+
+/// Trace lines that contain `part`.
+inline std::vector<std::string> linesWith(const std::vector<std::string>& lines,
+                                          const std::string& part) {
+    std::vector<std::string> found;
+    for (const std::string& line : lines)
+        if (line.find(part) != std::string::npos) found.push_back(line);
+    return found;
+}
+
+}  // namespace apptest

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "tests/framework/FrameworkTest.h"
+#include "tests/framework/TestScreen.h"
+
+using namespace engine;
+using fwtest::TestScreen;
+
+namespace {
+
+class DialogTest : public fwtest::FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        screen = TestScreen::create();
+        scene->addChild(screen);
+        step(1);
+    }
+
+    static MenuItemSprite* button(Dialog* dialog, int data) {
+        return fwtest::dialogButton(dialog, data);
+    }
+    static Rect worldBox(const Node* node) {
+        const Vec2 lowLeft = node->convertToWorldSpace(Vec2(0, 0));
+        const Vec2 upRight = node->convertToWorldSpace(
+            Vec2(node->getContentSize().width, node->getContentSize().height));
+        return Rect(lowLeft, Size(upRight.x - lowLeft.x, upRight.y - lowLeft.y));
+    }
+
+    TestScreen* screen = nullptr;
+};
+
+struct TypeCase {
+    const char* name;
+    int type;
+    int tappedItem;  // 99 yes, 1 no / ok
+    const char* secondPicture;
+    size_t buttons;
+    const char* answer;
+    const char* logLine;
+};
+
+const TypeCase kTypes[] = {
+    {"type 2, yes", 2, Dialog::kPositiveItemData, "no.png", 2, "yes", "onBack -> 0"},
+    {"type 2, no", 2, Dialog::kNegativeItemData, "no.png", 2, "no", "dismiss -> 0"},
+    {"type 1, ok", 1, Dialog::kNegativeItemData, "ok.png", 1, "no", "dismiss -> 0"},
+};
+
+TEST_F(DialogTest, EachTypeShowsItsButtonsAndATapOnOneAnswersAfterTheDialogHasGone) {
+    for (const TypeCase& c : kTypes) {
+        SCOPED_TRACE(c.name);
+        screen->answers.clear();
+        logged.clear();
+        Dialog* dialog = screen->openDialog(102, c.type);
+        step(1);
+        ASSERT_EQ(dialog->getMenu()->getChildrenCount(), c.buttons);
+        MenuItemSprite* second = button(dialog, Dialog::kNegativeItemData);
+        ASSERT_NE(second, nullptr);
+        auto* picture = dynamic_cast<Sprite*>(second->getNormalImage());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_GT(picture->getContentSize().width, 0);
+        EXPECT_EQ(button(dialog, Dialog::kPositiveItemData) != nullptr, c.type != 1);
+
+        const double tappedAt = director()->getTotalTime();
+        tap(centreOf(button(dialog, c.tappedItem)));
+        EXPECT_TRUE(screen->answers.empty()) << "answered before the closing animation";
+        wait(0.25f);
+        ASSERT_EQ(screen->answers.size(), 1u);
+        EXPECT_EQ(screen->answers[0].which, c.answer);
+        EXPECT_EQ(screen->answers[0].data, 102);
+        EXPECT_EQ(screen->answers[0].dialogsLeft, 0u) << "the dialog is removed first";
+        EXPECT_GE(screen->answers[0].time - tappedAt, 0.2 - 1e-6);
+        EXPECT_EQ(countLogged(c.logLine), 1u);
+        EXPECT_EQ(screen->dialogCount(), 0u);
+    }
+}
+
+TEST_F(DialogTest, NoSitsLeftOfYesFiftyUnitsApartAndThePopupIsAtTheDesignCentre) {
+    // A tall phone: the design area sits 88.89 units up the window.
+    director()->setFrameSize(Size(1080, 1920));
+    AdapterScreen::getInstance()->setUpScreenAdapter(640, 960);
+    Dialog* dialog = screen->openDialog(101);
+    step(1);
+    const Rect no = worldBox(button(dialog, Dialog::kNegativeItemData));
+    const Rect yes = worldBox(button(dialog, Dialog::kPositiveItemData));
+    EXPECT_NEAR(yes.getMinX() - no.getMaxX(), 50, 0.01f);
+    EXPECT_NEAR(no.getMinY(), yes.getMinY(), 0.01f);
+
+    const Node* popup = dialog->getContentLabel()->getParent();
+    EXPECT_NEAR(centreOf(popup).x, 320, 0.01f);
+    EXPECT_NEAR(centreOf(popup).y, 480 + 88.889f, 0.01f);
+    EXPECT_EQ(countLogged("------>320.000000 480.000000"), 1u);
+    // The dim layer covers the whole window from its lower-left corner.
+    EXPECT_EQ(dialog->getPosition(), Vec2(0, 0));
+    EXPECT_EQ(dialog->getContentSize(), director()->getWinSize());
+}
+
+TEST_F(DialogTest, TheQuestionWrapsInsideThePopup) {
+    Dialog* dialog = screen->openDialog(103, 2, "Are you sure to exist the game?");
+    step(1);
+    Label* question = dialog->getContentLabel();
+    EXPECT_EQ(question->getString(), "Are you sure to exist the game?");
+    EXPECT_LE(question->getContentSize().width, 450 * 0.85f + 0.01f);
+    EXPECT_GE(question->getLineCount(), 1);
+    const Rect popup = worldBox(question->getParent());
+    EXPECT_TRUE(popup.containsPoint(centreOf(question)));
+}
+
+TEST_F(DialogTest, OnlyTheFirstClickCounts) {
+    Dialog* dialog = screen->openDialog(101);
+    step(1);
+    const Vec2 yes = centreOf(button(dialog, Dialog::kPositiveItemData));
+    const Vec2 no = centreOf(button(dialog, Dialog::kNegativeItemData));
+    tap(yes);
+    tap(no);
+    tap(yes);
+    wait(0.5f);
+    ASSERT_EQ(screen->answers.size(), 1u);
+    EXPECT_EQ(screen->answers[0].which, "yes");
+}
+
+TEST_F(DialogTest, TouchesOutsideThePopupStopAtTheDimLayer) {
+    const int& below = countTouchesBelow();
+    screen->openDialog(101);
+    step(1);
+    tap(Vec2(20, 20));
+    tap(Vec2(320, 480));  // on the popup, off the buttons
+    wait(0.5f);
+    EXPECT_EQ(below, 0);
+    EXPECT_TRUE(screen->answers.empty());
+    EXPECT_EQ(screen->dialogCount(), 1u);
+}
+
+TEST_F(DialogTest, WithoutACallbackTheDialogStillCloses) {
+    Dialog* dialog = screen->openDialog(101);
+    dialog->setCallback(nullptr);
+    step(1);
+    tap(centreOf(button(dialog, Dialog::kPositiveItemData)));
+    wait(0.5f);
+    EXPECT_EQ(screen->dialogCount(), 0u);
+    EXPECT_TRUE(screen->answers.empty());
+    EXPECT_EQ(countLogged("onBack -> 0"), 1u);
+}
+
+TEST_F(DialogTest, TheFuncTypeShowsInTheClosingLine) {
+    Dialog* dialog = screen->openDialog(101);
+    dialog->setFuncType(7);
+    EXPECT_EQ(dialog->getFuncType(), 7);
+    step(1);
+    tap(centreOf(button(dialog, Dialog::kNegativeItemData)));
+    wait(0.5f);
+    EXPECT_EQ(countLogged("dismiss -> 7"), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "widgets/UnitScrollView.h"
+
+#include <cstdio>
+
+#include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/KeyValueStore.h"
+#include "widgets/ZuDecorationAdapter.h"
+
+namespace {
+constexpr const char* kPictureFormat = "%s/%s%d.png";
+/// Drawn over an item whose availability flag reads false.
+constexpr const char* kBadgePicture = "get_free.png";
+}  // namespace
+
+UnitScrollView* UnitScrollView::create(const engine::Size& size) {
+    return engine::createAutoreleased<UnitScrollView>(
+        [&](UnitScrollView* view) { return view->init(size); });
+}
+
+UnitScrollView::~UnitScrollView() {
+    _clearSprites();
+}
+
+bool UnitScrollView::init(const engine::Size& size) {
+    return initUI() && initWithSize(size);
+}
+
+bool UnitScrollView::initUI() {
+    setVisible(false);
+    return true;
+}
+
+void UnitScrollView::_clearSprites() {
+    for (engine::Sprite* sprite : _sprites) sprite->release();
+    _sprites.clear();
+}
+
+void UnitScrollView::loadingUnitScrollViewWithType(const std::string& folder,
+                                                   const std::string& prefix, int count,
+                                                   int keyBase) {
+    _clearSprites();
+    for (int i = 0; i < count; ++i) {
+        char file[512];
+        std::snprintf(file, sizeof file, kPictureFormat, folder.c_str(), prefix.c_str(), i);
+        engine::Sprite* sprite = engine::Sprite::create(file);
+        sprite->retain();
+        _sprites.push_back(sprite);
+    }
+    // A missing picture has been logged by the texture cache; its item stays blank but keeps
+    // the size of the series, so the strip's spacing and its steps stay whole.
+    engine::Size seriesSize;
+    for (engine::Sprite* sprite : _sprites)
+        if (sprite->getTexture() && seriesSize == engine::Size())
+            seriesSize = sprite->getContentSize();
+    engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+    for (int i = 0; i < count; ++i) {
+        engine::Sprite* sprite = _sprites[i];
+        if (!sprite->getTexture()) sprite->setContentSize(seriesSize);
+        const int key = keyBase + i;
+        engine::Log::print("%d", key);
+        if (store->getBoolForKey(std::to_string(key), true)) continue;
+        engine::Sprite* badge = engine::Sprite::create(kBadgePicture);
+        const engine::Size& size = sprite->getContentSize();
+        badge->setPosition(size.width / 2, size.height / 2);  // centred on the item
+        sprite->addChild(badge);
+    }
+    _decorationAdapter = ZuDecorationAdapter::create(_sprites);
+    setAdapter(_decorationAdapter);
+    setVisible(true);
+}
