@@ -8,6 +8,8 @@
 #include "engine/platform/LaunchSettings.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/KeyValueStore.h"
+#include "platform/AdvertiseAdapter.h"
+#include "platform/BannerVisibiltyService.h"
 #include "scenes/HomeScene.h"
 
 namespace {
@@ -62,6 +64,8 @@ bool GameApp::applicationDidFinishLaunching() {
     engine::Log::print("-------");
 
     director->runWithScene(HomeScene::createScene());
+    AdvertiseAdapter::showBannerAd();
+    BannerVisibiltyService::getInstance()->start();
     return true;
 }
 

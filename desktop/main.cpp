@@ -3,10 +3,12 @@
 
 #include "app/GameApp.h"
 #include "desktop/Shell.h"
+#include "platform/PlatformLog.h"
 
 namespace {
 /// The one place that names the application the binary runs (the platform's start hook).
 std::unique_ptr<engine::Application> createApplication() {
+    PlatformLog::debug("main", "creating the game's application");
     return std::make_unique<GameApp>();
 }
 }  // namespace

@@ -106,6 +106,11 @@ bool Dialog::init() {
     engine::Log::print("------>%f %f", POPUP_CENTRE.x, POPUP_CENTRE.y);
     AdapterScreen::getInstance()->setExactPosition(popup, POPUP_CENTRE.x, POPUP_CENTRE.y,
                                                    Vec2(0.5f, 0.5f), kBorderNone, kBorderNone);
+    // The body's pivot goes onto the popup's centre, so the closing animation shrinks the
+    // popup into its own middle; at full size it stays exactly where it was placed.
+    const Vec2 pivot = _body->getAnchorPointInPoints();
+    _body->setPosition(popup->getPosition() - pivot);
+    popup->setPosition(pivot);
     _body->addChild(popup);
     const Size popupSize = popup->getContentSize();
 

@@ -4,7 +4,6 @@
 #include "engine/events/Touch.h"
 #include "engine/events/TouchListener.h"
 #include "engine/scene/Director.h"
-#include "engine/ui/UiButton.h"
 
 namespace {
 constexpr float PRESSED_SCALE = 1.1f;
@@ -42,7 +41,7 @@ bool SpriteButton::init(const char* file, const Callback& callback, bool swallow
 }
 
 bool SpriteButton::isInside(const engine::Touch* touch) const {
-    return touch && engine::UiButton::hitTest(*this, touch->getLocation());
+    return touch && containsWorldPoint(touch->getLocation());
 }
 
 void SpriteButton::restoreLook() {

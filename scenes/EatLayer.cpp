@@ -1,5 +1,111 @@
 #include "scenes/EatLayer.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "app/AdapterScreen.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchListener.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Files.h"
+#include "framework/AudioHelp.h"
+#include "framework/Dialog.h"
+#include "framework/SpriteButton.h"
+#include "scenes/DecorateLayer.h"
+#include "scenes/EatSprite.h"
+#include "scenes/HomeScene.h"
+#include "scenes/MakeStepOneLayer.h"
+#include "scenes/ShadeSprite.h"
+
+using engine::Director;
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+
+struct Placement {
+    float x, y;
+    Vec2 anchor;
+    BorderType horizontal, vertical;
+};
+
+struct ButtonSpec {
+    const char* picture;
+    Placement place;
+    int z;
+};
+
+// --- layout ---------------------------------------------------------------------------------
+const char* const kBackground = "dec_eat.jpg";
+const Placement kBackgroundPlace{320, 480, Vec2(0.5f, 0.5f), kBorderNone, kBorderNone};
+const char* const kDefaultPlate = "decoration/default_plate.png";
+const Placement kPlatePlace{320, 350, Vec2(0.5f, 0.5f), kBorderNone, kBorderNone};
+const int kPlateZ = 2;
+const char* const kItemFormat = "decoration/Category/%s/%d.png";
+const char* const kCupBack = "decoration/Category/drink/cup1.png";
+const char* const kCupFront = "decoration/Category/drink/cup0.png";
+const Vec2 kCupOnBackground(192, 504);  // where the cup stands, in the background's picture
+const Placement kDishPlace{320, 480, Vec2(0.5f, 0.5f), kBorderNone, kBorderNone};
+const int kEatSpriteZ = 20;
+
+const ButtonSpec kBackButton{
+    "ui/btn_back.png", {10, 110, Vec2(0, 0), kBorderLeft, kBorderBottom}, 0};
+const ButtonSpec kHomeButton{
+    "ui/btn_home.png", {10, 110, Vec2(1, 0), kBorderRight, kBorderBottom}, 0};
+// Out of sight above the design area until the meal is eaten.
+const ButtonSpec kResetButton{
+    "ui/btn_reset.png", {320, 1480, Vec2(0.5f, 0.5f), kBorderNone, kBorderNone}, 100};
+const ButtonSpec kNextButton{
+    "ui/btn_next.png", {10, 10, Vec2(1, 1), kBorderRight, kBorderTop}, 100};
+
+// --- files ----------------------------------------------------------------------------------
+// The dish picture written into the writable directory, and the packaged bite mask: two
+// different files of the same name, looked up separately.
+const char* const kDishFile = "eat.png";
+const char* const kBiteMask = "eat.png";
+const char* const kBiteParticles = "biting.plist";
+const char* const kChewSound = "sound/eating.mp3";
+const char* const kDrinkSound = "drink.mp3";
+
+// --- timings and the end of the meal -------------------------------------------------------
+const float kBiteMaskDelaySec = 0.2f;
+const double kMealEatenShare = 0.78;
+const float kResetButtonTravel = 1000;
+const float kResetButtonMoveSec = 1.0f;
+
+// --- the home question ----------------------------------------------------------------------
+const engine::Size kDialogSize(450, 358);
+const intptr_t kHomeQuestion = 101;
+const int kDialogType = 2;  // no and yes
+const int kDialogZ = 9999;
+const char* const kHomeQuestionText = "Are you sure you want to start over?";
+
+void place(engine::Node* node, const Placement& p) {
+    AdapterScreen::getInstance()->setExactPosition(node, p.x, p.y, p.anchor, p.horizontal,
+                                                   p.vertical);
+}
+
+std::string itemPicture(const char* category, int index) {
+    char name[64];
+    std::snprintf(name, sizeof name, kItemFormat, category, index);
+    return name;
+}
+
+std::string dishPath() {
+    return engine::Files::getInstance()->getWritablePath() + kDishFile;
+}
+
+}  // namespace
+
 engine::Scene* EatLayer::createScene() {
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(create());
@@ -11,5 +117,169 @@ EatLayer* EatLayer::create() {
 }
 
 bool EatLayer::init() {
-    return Layer::init();
+    if (!engine::Layer::init()) return false;
+    _bg = Sprite::create(kBackground);
+    place(_bg, kBackgroundPlace);
+    addChild(_bg, 0);
+
+    _plate = Sprite::create(kDefaultPlate);
+    place(_plate, kPlatePlace);
+    addChild(_plate, kPlateZ);
+    if (g_iPlateIndex != -1) _plate->setTexture(itemPicture("plate", g_iPlateIndex));
+
+    if (g_iDrinkIndex != -1) addDrink();
+    captureDish();
+    scheduleOnce([this](float elapsed) { getScribbleCallback(elapsed); }, kBiteMaskDelaySec,
+                 "getScribbleCallback");
+
+    auto addButton = [this](const ButtonSpec& spec, void (EatLayer::*handler)(engine::Ref*)) {
+        SpriteButton* button = SpriteButton::create(
+            spec.picture, [this, handler](engine::Ref* sender) { (this->*handler)(sender); }, true,
+            true);
+        if (!button) return button;  // the picture is missing (logged)
+        place(button, spec.place);
+        addChild(button, spec.z);
+        return button;
+    };
+    _backBtn = addButton(kBackButton, &EatLayer::backBtnCallback);
+    _homeBtn = addButton(kHomeButton, &EatLayer::homeBtnCallback);
+    _resetBtn = addButton(kResetButton, &EatLayer::resetBtnCallback);
+    _nextBtn = addButton(kNextButton, &EatLayer::nextBtnCallback);
+    if (_nextBtn) _nextBtn->setVisible(false);
+    return true;
+}
+
+void EatLayer::addDrink() {
+    _cup = Sprite::create(kCupBack);
+    _cup->setAnchorPoint(Vec2(0.5f, 0));
+    _cup->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnBackground)));
+    addChild(_cup, 0);
+
+    // The drink is its own mask: full at first, it empties from the top.
+    const std::string drink = itemPicture("drink", g_iDrinkIndex);
+    _drink = ShadeSprite::create(drink, drink, Vec2(0, 0), Vec2(0, 0), kShadeActionDown);
+    if (_drink) {
+        _drink->setAnchorPoint(Vec2(0, 0));
+        _cup->addChild(_drink);
+    }
+    Sprite* front = Sprite::create(kCupFront);
+    front->setAnchorPoint(Vec2(0, 0));
+    _cup->addChild(front);
+
+    // Claims every touch, so lifting any finger stops the drinking.
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+        return onCupTouchBegan(t, e);
+    };
+    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onCupTouchEnded(t, e); };
+    listener->onTouchCancelled = listener->onTouchEnded;
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                          _cup);
+}
+
+bool EatLayer::onCupTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (_drink && _cup->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()))) {
+        _isDrinking = true;
+        _drink->resumAction();
+        AudioHelp::getInstance()->playLoofEffect(kDrinkSound);
+    }
+    return true;
+}
+
+void EatLayer::onCupTouchEnded(engine::Touch*, engine::Event*) {
+    if (_drink) _drink->pasuAction();
+    if (!_isDrinking) return;  // a bite elsewhere keeps its chewing sound
+    _isDrinking = false;
+    // Through the slot first, so the next hold can start the drinking sound again.
+    AudioHelp::getInstance()->stopLoofEffect();
+    engine::AudioPlayer::getInstance()->stopAllEffects();
+}
+
+void EatLayer::captureDish() {
+    if (!decorationLayer) {
+        engine::Log::print("nothing to eat: there is no decorated food");
+        return;
+    }
+    const engine::Size visible = Director::getInstance()->getVisibleSize();
+    engine::RenderTarget* target = engine::RenderTarget::create(static_cast<int>(visible.width),
+                                                                static_cast<int>(visible.height));
+    if (!target) return;
+    target->begin();
+    target->visit(decorationLayer);
+    target->end();
+    _dishSaved = target->saveToFile(kDishFile);
+}
+
+void EatLayer::getScribbleCallback(float) {
+    if (!_dishSaved) return;
+    // The picture of an earlier meal may still be cached under the same path.
+    const std::string path = dishPath();
+    engine::TextureCache::getInstance()->removeTextureForKey(path);
+    Sprite* dish = Sprite::create(path);
+    if (!dish->getTexture()) return;  // unreadable: logged, and nothing to eat
+    place(dish, kDishPlace);
+
+    _eatSprite = EatSprite::create();
+    _eatSprite->_biteImage = kBiteMask;
+    _eatSprite->_particleFile = kBiteParticles;
+    _eatSprite->_soundFile = kChewSound;
+    _eatSprite->addSprite(dish);
+    _eatSprite->setEnable(true);
+    _eatSprite->setCheckEnable(true);
+    _eatSprite->CloneSprite();
+    addChild(_eatSprite, kEatSpriteZ);
+    _eatSprite->_percentCallback = [this](float share) { onEatenShare(share); };
+}
+
+void EatLayer::onEatenShare(float share) {
+    engine::Log::print("%f", share);
+    if (!(static_cast<double>(share) > kMealEatenShare)) return;
+    _eatSprite->setEnable(false);
+    if (_resetBtn) {
+        _resetBtn->setEnable(true);
+        _resetBtn->runAction(
+            engine::MoveBy::create(kResetButtonMoveSec, Vec2(0, -kResetButtonTravel)));
+    }
+    if (_nextBtn) _nextBtn->setVisible(true);
+}
+
+void EatLayer::resetBtnCallback(engine::Ref*) {
+    if (_nextBtn) _nextBtn->setVisible(false);
+    if (_eatSprite) {
+        _eatSprite->setEnable(true);
+        _eatSprite->reset();
+    }
+    if (_drink) _drink->resetScrSprite();
+    _resetBtn->runAction(engine::MoveBy::create(kResetButtonMoveSec, Vec2(0, kResetButtonTravel)));
+}
+
+void EatLayer::backBtnCallback(engine::Ref*) {
+    Director::getInstance()->popScene();
+}
+
+void EatLayer::homeBtnCallback(engine::Ref*) {
+    Dialog* dialog =
+        Dialog::create(kDialogSize, reinterpret_cast<void*>(kHomeQuestion), kDialogType);
+    if (!dialog) return;
+    AdapterScreen::getInstance()->setExactPosition(dialog, 0, 0, Vec2(0, 0), kBorderLeft,
+                                                   kBorderBottom);
+    dialog->setContentText(kHomeQuestionText);
+    dialog->setPositiveBtnText("");
+    dialog->setNegativeBtnText("");
+    dialog->setCallback(this);
+    addChild(dialog, kDialogZ);
+}
+
+void EatLayer::onPositiveClick(void* userData) {
+    if (reinterpret_cast<intptr_t>(userData) != kHomeQuestion) return;
+    Director::getInstance()->popToRootScene();
+    Director::getInstance()->replaceScene(HomeScene::createScene());
+}
+
+void EatLayer::onNegativeClick(void*) {}
+
+void EatLayer::nextBtnCallback(engine::Ref*) {
+    Director::getInstance()->popToRootScene();
+    Director::getInstance()->replaceScene(MakeStepOneLayer::createScene());
 }

@@ -1,12 +1,59 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
-#include "engine/scene/Scene.h"
+#include "framework/GameBaseScene.h"
 
-/// Stand-in screen until it is built: an empty layer in its own scene.
-class EatLayer : public engine::Layer {
+namespace engine {
+class Event;
+class Ref;
+class Scene;
+class Sprite;
+class Touch;
+}  // namespace engine
+class EatSprite;
+class ShadeSprite;
+class SpriteButton;
+
+/// The last screen of a round: the decorated food, captured into "eat.png", is eaten bite by
+/// bite on its plate; holding the cup drinks. Past 78 % eaten, eat again drops into the middle
+/// and next starts a new round at step one.
+class EatLayer : public GameBaseScene {
 public:
     static engine::Scene* createScene();
     static EatLayer* create();
+
     bool init() override;
+    void onNegativeClick(void* userData) override;
+    void onPositiveClick(void* userData) override;
+
+    /// 0.2 s after the screen started: the bite mask over the saved dish picture.
+    void getScribbleCallback(float elapsed);
+    void backBtnCallback(engine::Ref* sender);
+    void homeBtnCallback(engine::Ref* sender);
+    void resetBtnCallback(engine::Ref* sender);
+    void nextBtnCallback(engine::Ref* sender);
+
+    EatSprite* getEatSprite() const { return _eatSprite; }
+    ShadeSprite* getDrink() const { return _drink; }
+
+private:
+    void addDrink();
+    void captureDish();
+    /// The bite mask's report: the meal ends strictly above 78 %.
+    void onEatenShare(float share);
+    bool onCupTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onCupTouchEnded(engine::Touch* touch, engine::Event* event);
+
+    engine::Sprite* _bg = nullptr;
+    engine::Sprite* _cup = nullptr;
+    ShadeSprite* _drink = nullptr;
+    engine::Sprite* _plate = nullptr;
+    EatSprite* _eatSprite = nullptr;
+    SpriteButton* _backBtn = nullptr;
+    SpriteButton* _homeBtn = nullptr;
+    SpriteButton* _resetBtn = nullptr;
+    SpriteButton* _nextBtn = nullptr;
+    /// The dish picture was written this time (no stale picture of an earlier meal is eaten).
+    bool _dishSaved = false;
+    /// The touch being served began on the cup.
+    bool _isDrinking = false;
 };

@@ -48,7 +48,7 @@ private:
 };
 
 bool isInRunningScene(const Node* node) {
-    if (!node->isRunning()) return false;
+    if (!node->isRunning() || Director::getInstance()->isSceneChangePending()) return false;
     const Node* root = node;
     while (root->getParent()) root = root->getParent();
     return root == Director::getInstance()->getRunningScene();
@@ -153,6 +153,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->retain();
     listener->_registered = true;
     listener->_node = node;
+    listener->_forOneStay = node->isInEntryHook();
     listener->_fixedPriority = 0;
     listener->_orderOfAddition = _state->nextOrderOfAddition++;
     _state->listeners.push_back(listener);
@@ -170,6 +171,7 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     listener->retain();
     listener->_registered = true;
     listener->_node = nullptr;
+    listener->_forOneStay = false;
     listener->_fixedPriority = priority;
     listener->_orderOfAddition = _state->nextOrderOfAddition++;
     _state->listeners.push_back(listener);
@@ -189,6 +191,31 @@ void EventDispatcher::removeEventListenersForTarget(const Node* node, bool recur
     removeListenersWhere([node, recursive](const EventListener* l) {
         return l->_node && (recursive ? isInSubtree(l->_node, node) : l->_node == node);
     });
+}
+
+void EventDispatcher::nodeLeftRunningScene(const Node* node) {
+    std::vector<EventListener*> released;
+    for (auto it = _state->claims.begin(); it != _state->claims.end();) {
+        auto& claimers = it->second.claimers;
+        for (auto c = claimers.begin(); c != claimers.end();) {
+            if ((*c)->_node == node) {
+                released.push_back(*c);
+                c = claimers.erase(c);
+            } else {
+                ++c;
+            }
+        }
+        if (claimers.empty()) {
+            it->second.touch->release();
+            it = _state->claims.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    removeListenersWhere(
+        [node](const EventListener* l) { return l->_node == node && l->_forOneStay; });
+    // Released last: a listener's destruction may reach back into the dispatcher.
+    for (EventListener* listener : released) listener->release();
 }
 
 void EventDispatcher::removeAllEventListeners() {

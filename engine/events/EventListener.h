@@ -34,6 +34,8 @@ private:
     Node* _node = nullptr;
     int _fixedPriority = 0;
     unsigned long long _orderOfAddition = 0;
+    /// Registered from its node's entry hooks: dropped when the node leaves the scene.
+    bool _forOneStay = false;
 };
 
 }  // namespace engine

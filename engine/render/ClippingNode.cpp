@@ -28,8 +28,8 @@ void ClippingNode::setStencil(Node* stencil) {
     }
     assignRetained(_stencil, stencil);
     if (_stencil && _running) {
-        _stencil->onEnter();
-        _stencil->onEnterTransitionDidFinish();
+        _stencil->callOnEnter();
+        _stencil->callOnEnterTransitionDidFinish();
     }
 }
 
@@ -40,9 +40,14 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentToWorl
         if (_inverted) Node::visit(renderer, parentToWorld);
         return;
     }
-    if (!renderer->beginStencilMask(_alphaThreshold)) {
-        Node::visit(renderer, parentToWorld);
-        return;
+    switch (renderer->beginStencilMask(_alphaThreshold)) {
+        case Renderer::StencilStart::MASKING:
+            break;
+        case Renderer::StencilStart::TOO_DEEP:
+            Node::visit(renderer, parentToWorld);
+            return;
+        case Renderer::StencilStart::NO_STENCIL:
+            return;
     }
     const AffineTransform world = parentToWorld.concat(getNodeToParentTransform());
     _stencil->visit(renderer, world);
@@ -53,12 +58,12 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentToWorl
 
 void ClippingNode::onEnter() {
     Node::onEnter();
-    if (_stencil) _stencil->onEnter();
+    if (_stencil) _stencil->callOnEnter();
 }
 
 void ClippingNode::onEnterTransitionDidFinish() {
     Node::onEnterTransitionDidFinish();
-    if (_stencil) _stencil->onEnterTransitionDidFinish();
+    if (_stencil) _stencil->callOnEnterTransitionDidFinish();
 }
 
 void ClippingNode::onExitTransitionDidStart() {

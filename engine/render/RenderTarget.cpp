@@ -104,7 +104,13 @@ void RenderTarget::visit(Node* node) {
 
 void RenderTarget::end() {
     if (!_begun) return;
-    Renderer::getInstance()->popFramebuffer();
+    if (Renderer::getInstance()->popFramebuffer() && !_reportedNoStencil) {
+        Log::print(
+            "render target of %d x %d has no stencil buffer: its clipping nodes are not "
+            "drawn (make it with depth and stencil)",
+            _width, _height);
+        _reportedNoStencil = true;
+    }
     _begun = false;
 }
 

@@ -10,7 +10,8 @@ namespace engine {
 class Node;
 
 /// An off-screen RGBA8 picture to draw nodes into, optionally with 24-bit depth and 8-bit
-/// stencil (needed by clipping nodes drawn into it). One pixel per design unit.
+/// stencil. Clipping nodes need the stencil: in a target without one they draw nothing,
+/// and the target says so in one log line. One pixel per design unit.
 class RenderTarget : public Ref {
 public:
     /// Null (and one log line) for a size under 1 pixel.
@@ -42,6 +43,7 @@ private:
     int _height = 0;
     bool _withDepthStencil = false;
     bool _begun = false;
+    bool _reportedNoStencil = false;
     unsigned _framebuffer = 0;
     unsigned _colorTexture = 0;
     unsigned _depthStencil[2] = {0, 0};

@@ -221,6 +221,8 @@ void Renderer::drawScene(Scene* scene) {
     _maskingStencil = false;
     _current = RenderStats();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _stencilBits = -1;
+    _clipRefused = false;
     glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
     _viewportPixels = pixels;
     setView(Rect(director->getVisibleOrigin(), director->getVisibleSize()));
@@ -228,6 +230,10 @@ void Renderer::drawScene(Scene* scene) {
     clear(Color4F{0, 0, 0, 1});
     scene->visit(this, AffineTransform::IDENTITY);
     flush();
+    if (_clipRefused && !_reportedWindowWithoutStencil) {
+        Log::print("the window has no stencil buffer: clipping nodes are not drawn");
+        _reportedWindowWithoutStencil = true;
+    }
     _lastFrame = _current;
 }
 
@@ -360,12 +366,18 @@ void Renderer::flush() {
 // every active bit matches (set for a normal level, clear for an inverted one). A level
 // clears its own bit before marking, so side-by-side clippers reuse the same bit.
 
-bool Renderer::beginStencilMask(float alphaThreshold) {
+Renderer::StencilStart Renderer::beginStencilMask(float alphaThreshold) {
+    if (!ensureGlReady()) return StencilStart::NO_STENCIL;
+    if (_stencilBits < 0) glGetIntegerv(GL_STENCIL_BITS, &_stencilBits);
+    if (_stencilBits <= 0) {
+        // Drawing the content anyway would pass for clipping that did not happen.
+        _clipRefused = true;
+        return StencilStart::NO_STENCIL;
+    }
     if (_stencil.size() >= kStencilLevels) {
         Log::print("clipping nested deeper than %u levels is drawn unclipped", kStencilLevels);
-        return false;
+        return StencilStart::TOO_DEEP;
     }
-    if (!ensureGlReady()) return false;
     flush();
     const unsigned bit = 1u << _stencil.size();
     _stencil.push_back({bit, false});
@@ -377,7 +389,7 @@ bool Renderer::beginStencilMask(float alphaThreshold) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     _maskingStencil = true;
     _alphaThreshold = alphaThreshold;
-    return true;
+    return StencilStart::MASKING;
 }
 
 void Renderer::endStencilMask(bool inverted) {
@@ -419,27 +431,33 @@ void Renderer::pushFramebuffer(unsigned framebuffer, const Size& pixels) {
     flush();
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    _targets.push_back({previous, _viewportPixels, _view, _stencil});
+    _targets.push_back({previous, _viewportPixels, _view, _stencil, _clipRefused});
     _stencil.clear();
+    _clipRefused = false;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    _stencilBits = -1;
     glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
     _viewportPixels = pixels;
     setView(Rect(Vec2(0, 0), pixels));
     applyStencilTest();
 }
 
-void Renderer::popFramebuffer() {
-    if (_targets.empty()) return;
+bool Renderer::popFramebuffer() {
+    if (_targets.empty()) return false;
     flush();
+    const bool refused = _clipRefused;
     const Target target = _targets.back();
     _targets.pop_back();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target.framebuffer));
+    _stencilBits = -1;
+    _clipRefused = target.clipRefused;
     glViewport(0, 0, static_cast<GLsizei>(target.pixels.width),
                static_cast<GLsizei>(target.pixels.height));
     _viewportPixels = target.pixels;
     setView(target.view);
     _stencil = target.stencil;
     applyStencilTest();
+    return refused;
 }
 
 }  // namespace engine

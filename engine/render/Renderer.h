@@ -95,10 +95,14 @@ public:
     static Color4B premultiply(const Color3B& color, unsigned char opacity);
 
     // --- clipping ---------------------------------------------------------------------------
-    /// Starts a stencil level: what is drawn until `endStencilMask` marks the stencil only.
-    /// Fragments with alpha at or below `alphaThreshold` do not mark (>= 1: whole quads mark).
-    /// False when all 8 levels are in use (the content is then drawn unclipped).
-    bool beginStencilMask(float alphaThreshold);
+    enum class StencilStart {
+        MASKING,     // what is drawn until endStencilMask marks the stencil only
+        TOO_DEEP,    // all 8 levels in use: the content is drawn unclipped (logged)
+        NO_STENCIL,  // the framebuffer has no stencil buffer: the clipper draws nothing
+    };
+    /// Starts a stencil level. Fragments with alpha at or below `alphaThreshold` do not mark
+    /// (>= 1: whole quads mark).
+    StencilStart beginStencilMask(float alphaThreshold);
     /// Ends the mask; drawing is now limited to inside it (or outside when `inverted`).
     void endStencilMask(bool inverted);
     /// Leaves the innermost level.
@@ -107,7 +111,9 @@ public:
     // --- targets ----------------------------------------------------------------------------
     /// Draws into `framebuffer` of `pixels` size with (0,0)-(pixels) as the design area.
     void pushFramebuffer(unsigned framebuffer, const Size& pixels);
-    void popFramebuffer();
+    /// Back to the previous framebuffer; true when a clipper was refused in this one for want
+    /// of a stencil buffer (the target logs it).
+    bool popFramebuffer();
 
 private:
     Renderer() = default;
@@ -121,6 +127,7 @@ private:
         Size pixels;
         Rect view;
         std::vector<StencilLevel> stencil;
+        bool clipRefused;
     };
     bool createGlResources();
     void setView(const Rect& view);
@@ -145,6 +152,10 @@ private:
     Size _windowPixels;
     std::vector<StencilLevel> _stencil;
     bool _maskingStencil = false;
+    /// Stencil bits of the framebuffer drawn into; -1 until asked after a switch.
+    int _stencilBits = -1;
+    bool _clipRefused = false;
+    bool _reportedWindowWithoutStencil = false;
     std::vector<Target> _targets;
 
     RenderStats _current;

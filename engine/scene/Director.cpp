@@ -124,8 +124,8 @@ void Director::setNextScene() {
         next->retain();
         _runningScene = next;
         Trace::event("scene", {{"name", screenName(next)}});
-        next->onEnter();
-        next->onEnterTransitionDidFinish();
+        next->callOnEnter();
+        next->callOnEnterTransitionDidFinish();
     }
 }
 
@@ -162,6 +162,7 @@ void Director::mainLoop() {
     _totalTime += dt;
     ++_frameCount;
     _scheduler->update(dt);
+    if (_nextScene && !_purgePending) setNextScene();
     if (_sceneDrawer && _runningScene && !_nextScene) _sceneDrawer(_runningScene);
     AutoreleasePool::getInstance()->drain();
 }

@@ -18,8 +18,11 @@ enum class ResolutionPolicy {
     NO_BORDER,
 };
 
-/// Runs the frame loop and the stack of scenes. Scene changes requested during a frame take
-/// effect at the start of the next one, so a callback may replace its own scene safely.
+/// Runs the frame loop and the stack of scenes. A scene change requested by an action or a
+/// scheduled callback takes effect when the frame's updates are done, before the frame is
+/// drawn, so a callback may replace its own scene safely and the next frame's input reaches
+/// the new scene. One requested between frames (from an input handler) takes effect at the
+/// start of the next frame; until then no input reaches the leaving scene.
 class Director {
 public:
     static Director* getInstance();
@@ -33,6 +36,9 @@ public:
     /// Ends the application: the running scene leaves and the shell stops after this frame.
     void end();
     bool isEnded() const { return _ended; }
+    /// A replace, push, pop or end waits for its point in the frame; the running scene is
+    /// leaving meanwhile and takes no input.
+    bool isSceneChangePending() const { return _nextScene || _purgePending; }
     Scene* getRunningScene() const { return _runningScene; }
     size_t getSceneStackSize() const { return _sceneStack.size(); }
 
@@ -42,8 +48,8 @@ public:
     void stopAnimation() { _animating = false; }
     void startAnimation() { _animating = true; }
     bool isAnimating() const { return _animating; }
-    /// One frame: apply a pending scene change, advance time by one interval, draw, drain
-    /// the autorelease pool.
+    /// One frame: apply a pending scene change, advance time by one interval, apply a change
+    /// the updates asked for, draw, drain the autorelease pool.
     void mainLoop();
     /// Runs `frames` frames at once (tests and scripts).
     void stepFrames(int frames);

@@ -60,8 +60,8 @@ void Node::addChild(Node* child, int localZOrder) {
     if (!child || child->_parent) return;
     insertChild(child, localZOrder);
     if (_running) {
-        child->onEnter();
-        child->onEnterTransitionDidFinish();
+        child->callOnEnter();
+        child->callOnEnterTransitionDidFinish();
     }
 }
 
@@ -272,18 +272,30 @@ bool Node::containsWorldPoint(const Vec2& worldPoint) const {
 
 // --- scene hooks --------------------------------------------------------------------------------
 
+void Node::callOnEnter() {
+    ++_entryHooksRunning;
+    onEnter();
+    --_entryHooksRunning;
+}
+
+void Node::callOnEnterTransitionDidFinish() {
+    ++_entryHooksRunning;
+    onEnterTransitionDidFinish();
+    --_entryHooksRunning;
+}
+
 void Node::onEnter() {
     _running = true;
     Director* director = Director::getInstance();
     director->getScheduler()->resumeTarget(this);
     director->getActionManager()->resumeTarget(this);
     forEachChildSafely(_children, [](Node* child) {
-        if (!child->_running) child->onEnter();
+        if (!child->_running) child->callOnEnter();
     });
 }
 
 void Node::onEnterTransitionDidFinish() {
-    forEachChildSafely(_children, [](Node* child) { child->onEnterTransitionDidFinish(); });
+    forEachChildSafely(_children, [](Node* child) { child->callOnEnterTransitionDidFinish(); });
 }
 
 void Node::onExitTransitionDidStart() {
@@ -295,6 +307,7 @@ void Node::onExit() {
     Director* director = Director::getInstance();
     director->getScheduler()->pauseTarget(this);
     director->getActionManager()->pauseTarget(this);
+    director->getEventDispatcher()->nodeLeftRunningScene(this);
     forEachChildSafely(_children, [](Node* child) {
         if (child->_running) child->onExit();
     });

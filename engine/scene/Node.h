@@ -133,6 +133,11 @@ public:
     /// Leaving the running scene; children leave before the node itself.
     virtual void onExit();
     bool isRunning() const { return _running; }
+    /// How the engine runs the two entry hooks: the node counts as entering meanwhile, so a
+    /// listener it registers for itself from them lasts for this stay only (EventDispatcher).
+    void callOnEnter();
+    void callOnEnterTransitionDidFinish();
+    bool isInEntryHook() const { return _entryHooksRunning > 0; }
     /// Stops this node's and its children's actions and scheduled callbacks.
     virtual void cleanup();
 
@@ -188,6 +193,7 @@ protected:
     bool _cascadeOpacity = false;
     bool _cascadeColor = false;
     bool _running = false;
+    int _entryHooksRunning = 0;
 };
 
 }  // namespace engine

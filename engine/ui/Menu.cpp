@@ -94,4 +94,10 @@ void Menu::onTouchCancelled(Touch*, Event*) {
     _tracking = false;
 }
 
+void Menu::onExit() {
+    Layer::onExit();
+    select(nullptr);
+    _tracking = false;
+}
+
 }  // namespace engine

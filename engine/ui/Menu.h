@@ -38,6 +38,10 @@ public:
 
     MenuItem* getSelectedItem() const { return _selectedItem; }
 
+    /// A touch it was tracking is over for it when it leaves the scene (the dispatcher drops
+    /// the claim): the item is unselected and the next touch is taken when it is back.
+    void onExit() override;
+
 private:
     bool initWithItems(const std::vector<MenuItem*>& items);
     /// The topmost enabled, visible item under a world point, or null.

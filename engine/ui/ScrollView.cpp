@@ -244,4 +244,14 @@ void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
     onTouchEnded(touch, event);
 }
 
+void ScrollView::onExit() {
+    Layer::onExit();
+    if (!_dragging) return;
+    _dragging = false;
+    _touchMoved = false;
+    _scrollDistance = Vec2();
+    // Scheduled while away, so it runs (and bounces back) when the view returns.
+    if (clampOffset(getContentOffset()) != getContentOffset()) startDeceleration();
+}
+
 }  // namespace engine

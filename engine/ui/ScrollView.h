@@ -58,6 +58,11 @@ public:
     void onTouchEnded(Touch* touch, Event* event);
     void onTouchCancelled(Touch* touch, Event* event);
 
+    /// A drag is over when the view leaves the scene (the dispatcher drops the claim): no
+    /// glide, content beyond an end springs back once the view is back, and the next touch
+    /// is taken.
+    void onExit() override;
+
 private:
     bool initWithViewSize(const Size& viewSize, Node* container);
     /// Offset kept inside the range on each axis.

@@ -27,20 +27,6 @@ bool UiButton::initWithPicture(const std::string& picture) {
     return true;
 }
 
-bool UiButton::hitTest(const Vec2& worldPoint) const {
-    return hitTest(*this, worldPoint);
-}
-
-bool UiButton::hitTest(const Node& node, const Vec2& worldPoint) {
-    for (const Node* n = &node; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    const AffineTransform toWorld = node.getNodeToWorldTransform();
-    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;
-    const Vec2 local = toWorld.inverse().apply(worldPoint);
-    const Size& size = node.getContentSize();
-    return Rect(0, 0, size.width, size.height).containsPoint(local);
-}
-
 void UiButton::notify(TouchEventType type) {
     if (!_listener) return;
     // The listener may remove this button (or replace the scene) while it runs.
@@ -51,7 +37,7 @@ void UiButton::notify(TouchEventType type) {
 }
 
 bool UiButton::onTouchBegan(Touch* touch, Event*) {
-    if (!touch || !_enabled || !hitTest(touch->getLocation())) return false;
+    if (!touch || !_enabled || !containsWorldPoint(touch->getLocation())) return false;
     notify(TouchEventType::BEGAN);
     return true;
 }
@@ -61,7 +47,7 @@ void UiButton::onTouchMoved(Touch*, Event*) {
 }
 
 void UiButton::onTouchEnded(Touch* touch, Event*) {
-    notify(touch && hitTest(touch->getLocation()) ? TouchEventType::ENDED
+    notify(touch && containsWorldPoint(touch->getLocation()) ? TouchEventType::ENDED
                                                   : TouchEventType::CANCELLED);
 }
 

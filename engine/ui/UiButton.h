@@ -28,13 +28,6 @@ public:
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
 
-    /// True when a world point lies on the content box (rotation and scale included).
-    bool hitTest(const Vec2& worldPoint) const;
-    /// The hit test of every touchable node: the point lies on `node`'s content box, the node
-    /// is shown (itself and every ancestor visible), and its transform is not singular (a node
-    /// at scale 0 covers nothing).
-    static bool hitTest(const Node& node, const Vec2& worldPoint);
-
     bool onTouchBegan(Touch* touch, Event* event);
     void onTouchMoved(Touch* touch, Event* event);
     void onTouchEnded(Touch* touch, Event* event);

@@ -28,11 +28,10 @@ protected:
         Director::getInstance()->reset();
         const char* resources = std::getenv("YOLKFIELD_RESOURCES");
         Files::getInstance()->setAssetRoot(resources ? resources : "");
-        // A folder a test: ctest runs the tests of this file in parallel processes.
-        const std::string dir = std::string(TEST_BINARY_DIR) + "/app-runs/GameAppTest-" +
+        // A folder per test: ctest runs the tests of this binary side by side.
+        const std::string dir = std::string(TEST_BINARY_DIR) + "/app-runs/GameAppTest." +
                                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         Files::getInstance()->setWritablePath(dir);
         KeyValueStore::getInstance()->open(dir);
         Log::setQuiet(true);
@@ -75,7 +74,9 @@ TEST_F(GameAppTest, LaunchingSetsUpTheViewTheDayAndTheHomeScreen) {
     EXPECT_NEAR(director->getWinSize().height, 1137.778f, 0.01f);
     EXPECT_NEAR(AdapterScreen::getInstance()->getScreenOffset().y, 88.889f, 0.01f);
 
-    EXPECT_EQ(logged, (std::vector<std::string>{"year = 2026", "05", "-------"}));
+    ASSERT_GE(logged.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(logged.begin(), logged.begin() + 3),
+              (std::vector<std::string>{"year = 2026", "05", "-------"}));
     Scene* running = director->getRunningScene();
     ASSERT_NE(running, nullptr);
     ASSERT_EQ(running->getChildrenCount(), 1u);

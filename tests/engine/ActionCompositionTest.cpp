@@ -231,13 +231,13 @@ TEST_F(ActionCompositionTest, CallbackMayReplaceTheScene) {
                                       }),
                                       note("same frame"), Delay::create(1), note("never")}));
     events().clear();
-    step(6);
-    EXPECT_EQ(events(), (std::vector<std::string>{"same frame"}))
-        << "the change waits for the next frame";
-    events().clear();
+    step(5);
+    EXPECT_TRUE(events().empty());
+    // The rest of the frame's members run first; the change comes when the frame's updates
+    // are done, so the next frame's input finds the new scene.
     step(1);
-    EXPECT_EQ(events(), (std::vector<std::string>{"node:leaving", "node:exit", "node:freed",
-                                                  "next:enter", "next:entered"}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"same frame", "node:leaving", "node:exit",
+                                                  "node:freed", "next:enter", "next:entered"}));
     step(120);
     EXPECT_EQ(events().back(), "next:entered");
 }

@@ -261,7 +261,7 @@ TEST_F(EventDispatcherTest, OnlyTheRunningSceneIsServed) {
     EXPECT_EQ(beganOrder(), (Names{"under"}));
 
     Director::getInstance()->pushScene(pushed);
-    EXPECT_EQ(beganOrder(), (Names{"under"})) << "the push applies at the next frame";
+    EXPECT_EQ(beganOrder(), Names{}) << "until the push applies, the covered scene is leaving";
     Director::getInstance()->stepFrames(1);
     EXPECT_EQ(beganOrder(), (Names{"pushed"}));
 
@@ -360,7 +360,8 @@ TEST_F(EventDispatcherTest, ReplacingTheSceneFromAHandlerEndsTheTouchForTheOldSc
     dispatcher()->dispatchTouchMoved(1, 1, 1);
     Director::getInstance()->stepFrames(1);  // the old scene and its nodes are gone now
     dispatcher()->dispatchTouchEnded(1, 1, 1);
-    EXPECT_EQ(calls, (Names{"button:began", "old:began", "button:moved", "old:moved"}));
+    EXPECT_EQ(calls, (Names{"button:began", "old:began", "button:moved"}))
+        << "once the change is asked for, the leaving scene takes no more input";
     EXPECT_EQ(Director::getInstance()->getRunningScene(), next);
 }
 

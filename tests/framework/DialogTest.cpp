@@ -99,6 +99,19 @@ TEST_F(DialogTest, NoSitsLeftOfYesFiftyUnitsApartAndThePopupIsAtTheDesignCentre)
     EXPECT_EQ(dialog->getContentSize(), director()->getWinSize());
 }
 
+TEST_F(DialogTest, ClosingShrinksThePopupIntoItsOwnCentre) {
+    Dialog* dialog = screen->openDialog(101);
+    step(1);
+    const Node* popup = dialog->getContentLabel()->getParent();
+    const Vec2 centre = centreOf(popup);
+    tap(centreOf(button(dialog, Dialog::kNegativeItemData)));
+    step(2);  // mid-way through the shrink
+    const Vec2 corner = popup->convertToWorldSpace(Vec2(0, 0));
+    EXPECT_GT(corner.x, centre.x - popup->getContentSize().width / 2 + 1) << "it is shrinking";
+    EXPECT_NEAR(centreOf(popup).x, centre.x, 0.01f);
+    EXPECT_NEAR(centreOf(popup).y, centre.y, 0.01f);
+}
+
 TEST_F(DialogTest, TheQuestionWrapsInsideThePopup) {
     Dialog* dialog = screen->openDialog(103, 2, "Are you sure to exist the game?");
     step(1);

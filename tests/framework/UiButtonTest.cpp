@@ -122,9 +122,9 @@ TEST_F(UiButtonTest, AScaledRotatedButtonIsHitThroughItsTransform) {
     button->setScale(2);
     button->setRotation(90);
     // 100 x 60 turned upright and doubled: 120 wide, 200 tall around the centre.
-    EXPECT_TRUE(button->hitTest(kCentre + Vec2(55, 95)));
-    EXPECT_FALSE(button->hitTest(kCentre + Vec2(65, 0)));
-    EXPECT_FALSE(button->hitTest(kCentre + Vec2(0, 105)));
+    EXPECT_TRUE(button->containsWorldPoint(kCentre + Vec2(55, 95)));
+    EXPECT_FALSE(button->containsWorldPoint(kCentre + Vec2(65, 0)));
+    EXPECT_FALSE(button->containsWorldPoint(kCentre + Vec2(0, 105)));
 }
 
 TEST_F(UiButtonTest, APictureGivesTheButtonItsSize) {

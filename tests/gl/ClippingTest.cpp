@@ -2,6 +2,7 @@
 
 #include "engine/render/ClippingNode.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -124,6 +125,49 @@ TEST_F(ClippingTest, TwoInvertedClippersSideBySideShowBitesWithARim) {
         EXPECT_TRUE(colorNear(pixelAt(image, x + 12, 50), kGreen));
     }
     EXPECT_TRUE(colorNear(pixelAt(image, 50, 80), kGreen));
+}
+
+TEST_F(ClippingTest, ATargetWithoutStencilRefusesClippingWithOneLogLine) {
+    // The eating screen's check draws the food (an inverted clipper with its bites) into a
+    // target every two seconds and counts what is left. Without a stencil buffer the clipper
+    // is left out, not drawn whole as if nothing had been eaten; other nodes still draw.
+    Node* food = Node::create();
+    ClippingNode* bitten = clipper(ColorLayer::create(kGreen, 50, 100), kGreen);
+    bitten->setInverted(true);
+    food->addChild(bitten);
+    Node* plate = ColorLayer::create(kDark, 100, 10);
+    food->addChild(plate);
+
+    for (bool withStencil : {true, false}) {
+        SCOPED_TRACE(withStencil ? "with stencil" : "without stencil");
+        logLines.clear();
+        RenderTarget* target = RenderTarget::create(100, 100, withStencil);
+        for (int check = 0; check < 3; ++check) {
+            target->begin();
+            target->visit(food);
+            target->end();
+            const Image image = target->newImage();
+            EXPECT_TRUE(colorNear(pixelAt(image, 25, 50), kNone));  // bitten away / refused
+            EXPECT_TRUE(colorNear(pixelAt(image, 75, 50), withStencil ? kGreen : kNone));
+            EXPECT_TRUE(colorNear(pixelAt(image, 50, 5), kDark));
+        }
+        ASSERT_EQ(logLines.size(), withStencil ? 0u : 1u);
+        if (!withStencil) {
+            EXPECT_NE(logLines[0].find("no stencil"), std::string::npos);
+        }
+    }
+    // A target drawn inside another keeps its own answer.
+    RenderTarget* outer = RenderTarget::create(100, 100, true);
+    RenderTarget* inner = RenderTarget::create(100, 100, false);
+    logLines.clear();
+    outer->begin();
+    inner->begin();
+    inner->visit(food);
+    inner->end();
+    outer->visit(food);
+    outer->end();
+    EXPECT_TRUE(colorNear(pixelAt(outer->newImage(), 75, 50), kGreen));
+    EXPECT_EQ(logLines.size(), 1u);
 }
 
 TEST_F(ClippingTest, StencilEntersTheRunningSceneWithTheClipper) {

@@ -1,0 +1,211 @@
+#include "scenes/EatSprite.h"
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchListener.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+
+using engine::Director;
+using engine::Sprite;
+using engine::Vec2;
+
+namespace {
+const char* const kCheckKey = "checkEatStatus";
+const float kCheckIntervalSec = 2.0f;
+// Bite masks count where their alpha is above this.
+const float kBiteAlphaThreshold = 0.05f;
+// The hole is this part of a bite; the ring around it shows the darker copy.
+const float kHoleScale = 0.85f;
+const float kRimShade = 0.8f;
+const int kUpClipperZ = 3;
+const int kDownClipperZ = 2;
+const int kParticleZ = 15;
+// A pixel counts as food when its alpha is above this and it is not pure black.
+const uint8_t kVisibleAlpha = 10;
+
+engine::Color3B shaded(const engine::Color3B& color) {
+    auto part = [](uint8_t c) { return static_cast<uint8_t>(c * kRimShade); };
+    return engine::Color3B(part(color.r), part(color.g), part(color.b));
+}
+
+engine::ClippingNode* makeClipper(engine::Layer* stencil) {
+    engine::ClippingNode* clipper = engine::ClippingNode::create(stencil);
+    clipper->setAlphaThreshold(kBiteAlphaThreshold);
+    clipper->setInverted(true);
+    return clipper;
+}
+}  // namespace
+
+EatSprite* EatSprite::create() {
+    return engine::createAutoreleased<EatSprite>([](EatSprite* node) { return node->init(); });
+}
+
+EatSprite::~EatSprite() {
+    if (_touchListener) {
+        Director::getInstance()->getEventDispatcher()->removeEventListener(_touchListener);
+        _touchListener->release();
+    }
+    unschedule(kCheckKey);
+    for (Sprite* sprite : _sprites) sprite->release();
+}
+
+bool EatSprite::init() {
+    if (!Node::init()) return false;
+    setContentSize(Director::getInstance()->getWinSize());
+    setIgnoreAnchorPointForPosition(false);
+    setAnchorPoint(Vec2(0, 0));
+    setPosition(0, 0);
+    _upStencil = engine::Layer::create();
+    _upClipper = makeClipper(_upStencil);
+    addChild(_upClipper, kUpClipperZ);
+    _downStencil = engine::Layer::create();
+    _downClipper = makeClipper(_downStencil);
+    addChild(_downClipper, kDownClipperZ);
+    return true;
+}
+
+void EatSprite::onEnterTransitionDidFinish() {
+    Node::onEnterTransitionDidFinish();
+    engine::EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    if (!_touchListener) {
+        _touchListener = engine::TouchListener::create();
+        _touchListener->setSwallowTouches(false);
+        _touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+            return onTouchBegin(t, e);
+        };
+        _touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) {
+            onTouchEnded(t, e);
+        };
+        _touchListener->retain();
+    }
+    dispatcher->removeEventListener(_touchListener);
+    dispatcher->addEventListenerWithSceneGraphPriority(_touchListener, this);
+    scheduleCheck();
+}
+
+void EatSprite::onExitTransitionDidStart() {
+    if (_touchListener) {
+        Director::getInstance()->getEventDispatcher()->removeEventListener(_touchListener);
+    }
+    Node::onExitTransitionDidStart();
+}
+
+void EatSprite::scheduleCheck() {
+    if (!_checkEnable) return;
+    schedule([this](float elapsed) { checkEatStatus(elapsed); }, kCheckIntervalSec, kCheckKey);
+}
+
+void EatSprite::addSprite(Sprite* sprite) {
+    if (!sprite) return;
+    sprite->retain();
+    _sprites.push_back(sprite);
+    _upClipper->addChild(sprite);
+}
+
+void EatSprite::addDownSprite(Sprite* sprite) {
+    if (!sprite) return;
+    sprite->setColor(shaded(sprite->getColor()));
+    _downClipper->addChild(sprite);
+}
+
+void EatSprite::CloneSprite() {
+    for (Sprite* sprite : _sprites) {
+        Sprite* copy = Sprite::createWithSpriteFrame(sprite->getSpriteFrame());
+        if (!copy) continue;  // an empty picture has nothing to darken
+        copy->setPosition(sprite->getPosition());
+        copy->setRotation(sprite->getRotation());
+        copy->setScale(sprite->getScaleX(), sprite->getScaleY());
+        copy->setAnchorPoint(sprite->getAnchorPoint());
+        copy->setColor(shaded(sprite->getColor()));
+        _downClipper->addChild(copy);
+    }
+}
+
+bool EatSprite::onTouchBegin(engine::Touch* touch, engine::Event*) {
+    if (!_enable) return false;
+    const Vec2 location = touch->getLocation();
+    for (Sprite* sprite : _sprites) {
+        const Vec2 local = sprite->convertToNodeSpace(location);
+        const engine::Size& size = sprite->getContentSize();
+        if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) continue;
+        Node* parent = getParent();
+        if (parent && !_particleFile.empty()) {
+            engine::ParticleSystem* crumbs = engine::ParticleSystem::create(_particleFile);
+            // Gone once its burst has played, so a long meal does not pile up dead emitters.
+            crumbs->setAutoRemoveOnFinish(true);
+            crumbs->setPosition(parent->convertToNodeSpace(location));
+            parent->addChild(crumbs, kParticleZ);
+        }
+        if (_touchCallback) _touchCallback();
+        return true;
+    }
+    return false;
+}
+
+void EatSprite::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    if (!_soundFile.empty()) {
+        engine::AudioPlayer::getInstance()->playEffect(_soundFile, false, 1.0f, 0.0f, 1.0f);
+    }
+    if (_biteImage.empty()) return;
+    const Vec2 p = convertToNodeSpace(touch->getLocation());
+    Sprite* bite = Sprite::create(_biteImage);
+    bite->setPosition(p);
+    _upStencil->addChild(bite);
+    Sprite* hole = Sprite::create(_biteImage);
+    hole->setPosition(p);
+    hole->setScale(kHoleScale);
+    _downStencil->addChild(hole);
+}
+
+void EatSprite::checkEatStatus(float) {
+    if (!_enable) return;
+    const engine::Size& size = getContentSize();
+    // The clippers need a stencil buffer in the target.
+    engine::RenderTarget* target = engine::RenderTarget::create(
+        static_cast<int>(size.width), static_cast<int>(size.height), true);
+    if (!target) return;
+    target->begin();
+    target->visit(this);
+    target->end();
+    const uint32_t count = calcute(target->newImage());
+    if (_totalPixels == 0) {
+        _totalPixels = count == 0 ? 1 : count;  // never a division by zero later
+        return;
+    }
+    _currentPixels = count;
+    if (_percentCallback) {
+        _percentCallback(static_cast<float>(1.0 - static_cast<double>(_currentPixels) /
+                                                      static_cast<double>(_totalPixels)));
+    }
+}
+
+uint32_t EatSprite::calcute(const engine::Image& image) {
+    const std::vector<uint8_t>& pixels = image.getPixels();
+    uint32_t count = 0;
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        const bool black = pixels[i] == 0 && pixels[i + 1] == 0 && pixels[i + 2] == 0;
+        if (pixels[i + 3] > kVisibleAlpha && !black) ++count;
+    }
+    return count;
+}
+
+float EatSprite::getEatPercentage() const {
+    if (_totalPixels == 0) return 0;
+    return static_cast<float>(1.0 - static_cast<double>(_currentPixels) / _totalPixels);
+}
+
+void EatSprite::reset() {
+    _upStencil->removeAllChildren();
+    _downStencil->removeAllChildren();
+    unscheduleAllCallbacks();
+    _totalPixels = 0;
+    _currentPixels = 0;
+    scheduleCheck();
+}

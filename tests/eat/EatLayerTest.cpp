@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "framework/Dialog.h"
+#include "framework/SpriteButton.h"
+#include "scenes/EatSprite.h"
+#include "scenes/ShadeSprite.h"
+#include "tests/eat/EatLayerTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+/// The screen's buttons, told apart by their anchors.
+enum class Button { Back, Home, Reset, Next };
+
+SpriteButton* button(EatLayer* screen, Button which) {
+    static const Vec2 kAnchors[] = {Vec2(0, 0), Vec2(1, 0), Vec2(0.5f, 0.5f), Vec2(1, 1)};
+    for (Node* child : screen->getChildren()) {
+        auto* b = dynamic_cast<SpriteButton*>(child);
+        if (b && b->getAnchorPoint() == kAnchors[static_cast<int>(which)]) return b;
+    }
+    return nullptr;
+}
+
+Vec2 centreOf(const Node* node) {
+    const Size& size = node->getContentSize();
+    return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+}
+
+template <class T>
+T* childOf(Node* parent) {
+    for (Node* child : parent->getChildren()) {
+        if (auto* found = dynamic_cast<T*>(child)) return found;
+    }
+    return nullptr;
+}
+
+class EatScreenTest : public EatLayerTest {
+protected:
+    std::string lastSceneName() const {
+        const std::vector<std::string> scenes = traced({"\"ev\":\"scene\""});
+        return scenes.empty() ? "" : scenes.back();
+    }
+};
+
+struct ChoiceCase {
+    const char* name;
+    int plate;
+    int drink;
+    const char* platePicture;
+};
+
+const ChoiceCase kChoices[] = {
+    {"default plate, no drink", -1, -1, "decoration/default_plate.png"},
+    {"plate 4 and drink 6", 4, 6, "decoration/Category/plate/4.png"},
+};
+
+TEST_F(EatScreenTest, SetUpFollowsTheChoices) {
+    for (const ChoiceCase& c : kChoices) {
+        SCOPED_TRACE(c.name);
+        decorate(c.plate, c.drink);
+        EatLayer* screen = eat();
+        ASSERT_NE(screen, nullptr);
+        Sprite* plate = nullptr;
+        for (Node* child : screen->getChildren()) {
+            if (child->getLocalZOrder() == 2) plate = dynamic_cast<Sprite*>(child);
+        }
+        ASSERT_NE(plate, nullptr);
+        EXPECT_NE(plate->getTexture()->getPath().find(c.platePicture), std::string::npos);
+        EXPECT_EQ(plate->getPosition(), Vec2(320, 350));
+        ShadeSprite* drink = screen->getDrink();
+        EXPECT_EQ(drink != nullptr, c.drink != -1);
+        if (drink) {
+            const Node* cup = drink->getParent();
+            EXPECT_EQ(cup->getPosition(), Vec2(152, 415));  // (192, 504) of the background
+            EXPECT_EQ(cup->getAnchorPoint(), Vec2(0.5f, 0));
+            EXPECT_EQ(cup->getChildren().back()->getAnchorPoint(), Vec2(0, 0));  // the front
+        }
+        EXPECT_EQ(button(screen, Button::Back)->getPosition(), Vec2(10, 110));
+        EXPECT_EQ(button(screen, Button::Home)->getPosition(), Vec2(630, 110));
+        EXPECT_EQ(button(screen, Button::Reset)->getPosition(), Vec2(320, 1480));
+        EXPECT_EQ(button(screen, Button::Next)->getPosition(), Vec2(630, 950));
+        EXPECT_FALSE(button(screen, Button::Next)->isVisible());
+        Director::getInstance()->popScene();
+        step(1);
+    }
+}
+
+TEST_F(EatScreenTest, TheDishIsCapturedThenEatenFromTheSavedPicture) {
+    decorate(-1, -1);
+    Director::getInstance()->pushScene(EatLayer::createScene());
+    step(1);
+    EatLayer* screen = running();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(folder + "eat.png"));
+    EXPECT_EQ(traced({"\"ev\":\"file\"", "\"path\":\"eat.png\""}).size(), 1u);
+    seconds(0.15);
+    EXPECT_EQ(screen->getEatSprite(), nullptr);  // 0.2 s after the start
+    seconds(0.1);
+    EatSprite* eat = screen->getEatSprite();
+    ASSERT_NE(eat, nullptr);
+    EXPECT_EQ(eat->getLocalZOrder(), 20);
+    EXPECT_EQ(eat->_biteImage, "eat.png");
+    EXPECT_EQ(eat->_particleFile, "biting.plist");
+    EXPECT_EQ(eat->_soundFile, "sound/eating.mp3");
+
+    // The dish shows the food where it was decorated, and nothing where there was none.
+    const Image shown = render(eat, 640, 960);
+    EXPECT_GT(pixelAt(shown, 320, 334).a, 200);
+    EXPECT_EQ(pixelAt(shown, 320, 800).a, 0);
+}
+
+TEST_F(EatScreenTest, MealEndsOnlyAboveSeventyEightPercent) {
+    decorate(-1, 2);
+    EatLayer* screen = eat();
+    EatSprite* eat = screen->getEatSprite();
+    ASSERT_NE(eat, nullptr);
+    eat->_percentCallback(0.78f);
+    seconds(1.1);
+    EXPECT_TRUE(eat->getEnable());
+    EXPECT_FALSE(button(screen, Button::Next)->isVisible());
+    EXPECT_EQ(button(screen, Button::Reset)->getPositionY(), 1480);
+    EXPECT_EQ(std::count(logLines.begin(), logLines.end(), "0.780000"), 1);
+
+    eat->_percentCallback(std::nextafter(0.78f, 1.0f));
+    EXPECT_FALSE(eat->getEnable());
+    EXPECT_TRUE(button(screen, Button::Next)->isVisible());
+    seconds(1.1);
+    EXPECT_FLOAT_EQ(button(screen, Button::Reset)->getPositionY(), 480);
+
+    // Eat again: whole dish, full drink, next hidden, the button back out of sight.
+    screen->getDrink()->resumAction();
+    seconds(1);
+    tap(320, 480);
+    EXPECT_TRUE(eat->getEnable());
+    EXPECT_FALSE(button(screen, Button::Next)->isVisible());
+    EXPECT_EQ(screen->getDrink()->getSrcSprite()->getPositionY(), 0);
+    seconds(1.1);
+    EXPECT_FLOAT_EQ(button(screen, Button::Reset)->getPositionY(), 1480);
+}
+
+TEST_F(EatScreenTest, EatingByTapsEndsTheMealThenNextStartsANewRound) {
+    decorate(3, -1);
+    EatLayer* screen = eat();
+    seconds(4);  // the reference is measured
+    const Rect back = button(screen, Button::Back)->getBoundingBox();
+    const Rect home = button(screen, Button::Home)->getBoundingBox();
+    for (float y = 160; y <= 520; y += 50) {  // bites over the whole food, not on the buttons
+        for (float x = 50; x <= 600; x += 50) {
+            if (!back.containsPoint(Vec2(x, y)) && !home.containsPoint(Vec2(x, y))) tap(x, y);
+        }
+    }
+    seconds(4.1);
+    ASSERT_TRUE(button(screen, Button::Next)->isVisible());
+    const size_t reports = traced({"\"ev\":\"log\""}).size();
+    seconds(4);
+    EXPECT_EQ(traced({"\"ev\":\"log\""}).size(), reports);  // no report after the end
+    EXPECT_GT(traced({"\"ev\":\"effect\"", "sound/eating.mp3"}).size(), 50u);
+
+    tap(centreOf(button(screen, Button::Next)).x, centreOf(button(screen, Button::Next)).y);
+    step(1);
+    EXPECT_NE(lastSceneName().find("MakeStepOneLayer"), std::string::npos) << lastSceneName();
+    EXPECT_EQ(Director::getInstance()->getSceneStackSize(), 1u);
+}
+
+TEST_F(EatScreenTest, HiddenNextTakesNoTouch) {
+    decorate(-1, -1);
+    EatLayer* screen = eat();
+    const Vec2 next = centreOf(button(screen, Button::Next));
+    tap(next.x, next.y);
+    step(1);
+    EXPECT_EQ(running(), screen);
+}
+
+TEST_F(EatScreenTest, HoldingTheCupDrinksAndLiftingStopsIt) {
+    decorate(-1, 0);
+    EatLayer* screen = eat();
+    ShadeSprite* drink = screen->getDrink();
+    const Vec2 cup = centreOf(drink->getParent());
+    dispatcher()->dispatchTouchBegan(1, cup.x, cup.y);
+    seconds(1);
+    EXPECT_NEAR(drink->getSrcSprite()->getPositionY(), -30, 1.0);
+    EXPECT_EQ(traced({"\"op\":\"play\"", "sound/drink.mp3", "\"loop\":true"}).size(), 1u);
+    dispatcher()->dispatchTouchEnded(1, cup.x, cup.y);
+    step(1);
+    EXPECT_EQ(traced({"\"op\":\"stopAll\""}).size(), 1u);
+    const float stopped = drink->getSrcSprite()->getPositionY();
+    seconds(1);
+    EXPECT_EQ(drink->getSrcSprite()->getPositionY(), stopped);
+
+    // The next hold has its sound again.
+    dispatcher()->dispatchTouchBegan(1, cup.x, cup.y);
+    step(2);
+    dispatcher()->dispatchTouchEnded(1, cup.x, cup.y);
+    step(1);
+    EXPECT_EQ(traced({"\"op\":\"play\"", "sound/drink.mp3"}).size(), 2u);
+
+    // A bite elsewhere is not drinking: its chewing is not cut off.
+    tap(320, 330);
+    EXPECT_EQ(traced({"\"op\":\"stopAll\""}).size(), 2u);
+}
+
+/// How much is drawn in the 40 x 40 square around `at`.
+int drawnAround(const Image& image, const Vec2& at) {
+    int alpha = 0;
+    for (int dy = -20; dy < 20; ++dy) {
+        for (int dx = -20; dx < 20; ++dx) alpha += pixelAt(image, at.x + dx, at.y + dy).a;
+    }
+    return alpha;
+}
+
+TEST_F(EatScreenTest, BackShowsTheDecorationAndTheNextMealIsCapturedAfresh) {
+    decorate(-1, -1);
+    EatLayer* screen = eat();
+    Sprite* food = dynamic_cast<Sprite*>(decorationLayer->getChildren().front());
+    const Vec2 at = food->convertToWorldSpace(Vec2(280, 430));  // above the food
+    EXPECT_EQ(drawnAround(render(screen->getEatSprite(), 640, 960), at), 0);
+    const Vec2 back = centreOf(button(screen, Button::Back));
+    tap(back.x, back.y);
+    step(1);
+    EXPECT_EQ(Director::getInstance()->getSceneStackSize(), 1u);
+    EXPECT_EQ(decorationLayer->getParent()->getParent(),
+              Director::getInstance()->getRunningScene());
+
+    // A fruit more, above the food: the new meal shows it, not the cached old picture.
+    Sprite* fruit = Sprite::create("decoration/Category/fruit/3.png");
+    fruit->setPosition(280, 430);
+    food->addChild(fruit);
+    screen = eat();
+    EXPECT_GT(drawnAround(render(screen->getEatSprite(), 640, 960), at), 40 * 40 * 100);
+    EXPECT_EQ(traced({"\"ev\":\"file\"", "eat.png"}).size(), 2u);
+}
+
+TEST_F(EatScreenTest, HomeAsksFirstAndYesGoesHome) {
+    decorate(-1, -1);
+    EatLayer* screen = eat();
+    const Vec2 home = centreOf(button(screen, Button::Home));
+    tap(home.x, home.y);
+    Dialog* dialog = childOf<Dialog>(screen);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getLocalZOrder(), 9999);
+    EXPECT_FALSE(screen->isDialogShown());
+    Node* yes = nullptr;
+    for (Node* item : dialog->getMenu()->getChildren()) {
+        if (item->getUserData() == reinterpret_cast<void*>(Dialog::kPositiveItemData)) yes = item;
+    }
+    ASSERT_NE(yes, nullptr);
+    tap(centreOf(yes).x, centreOf(yes).y);
+    seconds(0.5);
+    EXPECT_NE(lastSceneName().find("HomeScene"), std::string::npos) << lastSceneName();
+    EXPECT_EQ(Director::getInstance()->getSceneStackSize(), 1u);
+}
+
+TEST_F(EatScreenTest, NoDecoratedFoodMeansNothingToEat) {
+    EatLayer* screen = eat();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getEatSprite(), nullptr);
+    EXPECT_EQ(
+        std::count(logLines.begin(), logLines.end(), "nothing to eat: there is no decorated food"),
+        1);
+}
+
+}  // namespace

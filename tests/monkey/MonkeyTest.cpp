@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/monkey/MonkeyScript.h"
+
+namespace {
+
+/// Short by default, as `./test` runs it; YOLKFIELD_MONKEY_EVENTS and YOLKFIELD_MONKEY_SEEDS
+/// make the long run.
+int fromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::atoi(value) : fallback;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+class MonkeyTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(MonkeyTest, ARandomChildThroughTheWholeRoundBreaksNothing) {
+    const int firstSeed = GetParam();
+    const int seeds = fromEnvironment("YOLKFIELD_MONKEY_SEEDS", 1);
+    const int events = fromEnvironment("YOLKFIELD_MONKEY_EVENTS", 2000);
+    const std::string round = readFile(std::string(TEST_SOURCE_DIR) + "/../desktop/demo.script");
+    ASSERT_FALSE(round.empty());
+    for (int seed = firstSeed; seed < firstSeed + seeds * 100; seed += 100) {
+        const std::filesystem::path dir = std::filesystem::path(TEST_BINARY_DIR) / "monkey-runs" /
+                                          ("seed-" + std::to_string(seed));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "data");
+        const std::string script = (dir / "monkey.script").string();
+        std::ofstream(script) << MonkeyScript::generate(unsigned(seed), events, round);
+        const std::string replay = std::string(GAME_BINARY) + " --headless --seed " +
+                                   std::to_string(seed) + " --data " +
+                                   quoted((dir / "data").string()) + " --script " + quoted(script);
+        // Shots of the round are left out of the script, so the run writes only its data.
+        const std::string command = "cd " + quoted(dir.string()) + " && " + replay + " --trace " +
+                                    quoted((dir / "trace.jsonl").string()) +
+                                    " >stdout.txt 2>stderr.txt";
+        const int status = std::system(command.c_str());
+        const std::string errors = readFile((dir / "stderr.txt").string());
+        EXPECT_EQ(status, 0) << "seed " << seed << " failed; replay with:\n  " << replay << "\n"
+                             << errors.substr(0, 4000);
+        for (const char* report :
+             {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
+            EXPECT_EQ(errors.find(report), std::string::npos)
+                << "seed " << seed << ": " << report << "; replay with:\n  " << replay;
+        const std::string trace = readFile((dir / "trace.jsonl").string());
+        EXPECT_NE(trace.find("\"ev\":\"end\""), std::string::npos) << "seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1, 2, 3));
+
+}  // namespace
