@@ -31,6 +31,8 @@ public final class BridgeTest {
         NativeProbe.load();
         NativeProbe.captureLog();
         run.test("the game's ads bridge calls reach the Java class", BridgeTest::staticCalls);
+        run.test("a game call from a native thread attaches it, then lets it go",
+                 BridgeTest::nativeThread);
         run.test("a missing class or method is logged and skipped", BridgeTest::missingStatic);
         run.test("ad requests reach the Java ads object", BridgeTest::adRequests);
         run.test("notifications reach the delegate, none before one is set",
@@ -58,6 +60,17 @@ public final class BridgeTest {
                           "log: AdvertiseAdapter::showMore", "log: showMore", "log: showMore",
                           "log: showTipDialog1", "log: showTipDialog2"),
                   NativeProbe.takeLog(), "log");
+    }
+
+    private static void nativeThread() {
+        AdsBridge.calls.clear();
+        NativeProbe.showBannerFromNewThread();
+        run.equal(List.of("showBanner"), AdsBridge.calls, "Java calls");
+        run.equal("NativeThread", AdsBridge.lastThread, "calling thread");
+        run.check(Thread.getAllStackTraces().keySet().stream().noneMatch(
+                      t -> t.getName().equals("NativeThread")),
+                  "the thread is detached when it ends");
+        NativeProbe.takeLog();
     }
 
     private static void missingStatic() {
