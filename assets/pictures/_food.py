@@ -63,14 +63,16 @@ def leaf(d, cx, cy, s, color, rot=-30):
     d.raw("</g>")
 
 
-def cluster(d, cx, cy, s, color, n=5, small=0.26, spot=None):
-    """Round things in a heap: peas, corn, spring onion."""
+def cluster(d, cx, cy, s, color, n=5, small=0.26, spot=None, hollow=False):
+    """Round things in a heap: peas, corn; hollow ones are little rings (spring onion)."""
     r = s / 2
     rnd = random.Random(color + str(n))
     pts = [(cx, cy)] + [polar(cx, cy, r * 0.52, i * 360 / (n - 1) + rnd.uniform(-10, 10)) for i in range(n - 1)]
     for x, y in sorted(pts, key=lambda p: p[1]):
         d.circle(x, y, r * small * 1.6 if n < 6 else r * small * 1.35, color, width=max(2, d.outline * 0.7))
-        if spot:
+        if hollow:
+            d.circle(x, y, r * small * 0.6, spot, hl=False, flat=True, stroke=darker(color, 0.8), width=1.5)
+        elif spot:
             d.circle(x + r * 0.08, y + r * 0.06, r * 0.05, spot, hl=False, flat=True, stroke="none")
 
 
@@ -289,3 +291,165 @@ def icon_backing(d, color):
     """Soft round plate behind a strip icon, so every item reads against the frame."""
     w = d.w
     d.circle(w / 2, w / 2, w / 2 - 4, lighter(color, 0.82), hl=False, flat=True, stroke=lighter(color, 0.5), width=3)
+
+
+def avocado(d, cx, cy, s, skin, flesh, stone):
+    """Half an avocado, cut side up: dark skin rim, pale green flesh and the round brown stone."""
+    r = s / 2
+    outline = ("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f "
+               "C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z")
+    pear_shape = lambda k: outline % (
+        cx, cy - r * k, cx + r * 0.42 * k, cy - r * k, cx + r * 0.5 * k, cy - r * 0.35 * k, cx + r * 0.72 * k,
+        cy + r * 0.2 * k, cx + r * 0.95 * k, cy + r * 0.75 * k, cx + r * 0.35 * k, cy + r * k, cx, cy + r * k,
+        cx - r * 0.35 * k, cy + r * k, cx - r * 0.95 * k, cy + r * 0.75 * k, cx - r * 0.72 * k, cy + r * 0.2 * k,
+        cx - r * 0.5 * k, cy - r * 0.35 * k, cx - r * 0.42 * k, cy - r * k, cx, cy - r * k)
+    d.path(pear_shape(0.98), skin)
+    d.path(pear_shape(0.8), mix(flesh, "#FFF59D", 0.35), flat=True, width=2, stroke=darker(flesh, 0.8))
+    d.path(pear_shape(0.62), flesh, flat=True, stroke="none", opacity=0.6)
+    d.circle(cx, cy + r * 0.32, r * 0.3, stone)
+    d.highlight(cx - r * 0.25, cy - r * 0.45, r * 0.12, r * 0.22, rot=15)
+
+
+def coins(d, cx, cy, s, color, core):
+    """Carrot rings: three overlapping coins, each with a pale core and fine lines out from it."""
+    r = s / 2
+    for dx, dy in ((-0.38, -0.3), (0.38, -0.18), (-0.02, 0.38)):
+        x, y, rr = cx + r * dx, cy + r * dy, r * 0.56
+        d.circle(x, y, rr, color, hl=False)
+        d.circle(x, y, rr * 0.45, core, hl=False, flat=True, stroke=darker(color, 0.85), width=1.5)
+        for a in range(0, 360, 45):
+            d.line([polar(x, y, rr * 0.5, a), polar(x, y, rr * 0.78, a)], darker(color, 0.85), 1.5, 0.7)
+        d.highlight(x - rr * 0.35, y - rr * 0.45, rr * 0.25, rr * 0.1)
+
+
+def tomato(d, cx, cy, s, color, calyx):
+    """A cherry tomato: round and a little wide, with the green star of its stalk on top."""
+    r = s / 2
+    d.ellipse(cx, cy + r * 0.1, r * 0.95, r * 0.82, color)
+    d.path(poly_path(star_points(cx, cy - r * 0.6, r * 0.48, r * 0.14, 6)), calyx, width=2)
+    d.curve("M%.1f,%.1f l%.1f,%.1f" % (cx, cy - r * 0.62, r * 0.06, -r * 0.28), darker(calyx, 0.8), 3.5)
+
+
+def spinach(d, cx, cy, s, color):
+    """Spinach: two broad, round-tipped leaves on stalks, their veins showing."""
+    r = s / 2
+    for dx, rot, k in ((-0.22, -30, 0.95), (0.25, 25, 0.8)):
+        x, y = cx + r * dx, cy
+        d.raw('<g transform="rotate(%d %.1f %.1f)">' % (rot, x, y + r * 0.75))
+        d.curve("M%.1f,%.1f L%.1f,%.1f" % (x, y + r * 0.95, x, y + r * 0.3), darker(color, 0.8), 4)
+        d.path(wobbly_circle(x, y - r * 0.1 * k, 0, n=7, amp=0.06, rx=r * 0.48 * k, ry=r * 0.62 * k), color)
+        d.curve("M%.1f,%.1f L%.1f,%.1f" % (x, y + r * 0.45 * k, x, y - r * 0.55 * k), lighter(color, 0.35), 2)
+        for t in (-0.3, 0.05):
+            for side in (-1, 1):
+                d.curve("M%.1f,%.1f l%.1f,%.1f" % (x, y + r * t * k, side * r * 0.3 * k, -r * 0.18 * k),
+                        lighter(color, 0.3), 1.5)
+        d.raw("</g>")
+
+
+def sprig(d, cx, cy, s, color):
+    """A basil sprig: a stem with pairs of small, pointed, glossy leaves and a tip of young ones."""
+    r = s / 2
+    d.curve("M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f" % (cx - r * 0.1, cy + r * 0.95, cx + r * 0.1, cy, cx, cy - r * 0.7),
+            darker(color, 0.75), 4)
+    for t, k in ((0.45, 0.62), (0.0, 0.55), (-0.42, 0.42)):
+        for side in (-1, 1):
+            x, y = cx + side * r * 0.34 * k / 0.62, cy + r * t
+            leaf(d, x, y, s * k * 0.7, color, rot=-side * 20 - (90 if side < 0 else -90) * 0.35)
+    leaf(d, cx, cy - r * 0.72, s * 0.26, lighter(color, 0.2), rot=-90)
+
+
+def torn(d, cx, cy, s, color, brown):
+    """Torn chicken: irregular pale pieces with browned edges and lines of their fibres."""
+    r = s / 2
+    rnd = random.Random(color)
+    for dx, dy, k, ph in ((-0.38, -0.28, 0.5, 0.5), (0.38, -0.2, 0.46, 2.0), (0.0, 0.35, 0.55, 4.0)):
+        x, y, rr = cx + r * dx, cy + r * dy, r * k
+        d.path(wobbly_circle(x, y, 0, n=7, amp=0.22, phase=ph, rx=rr * 1.05, ry=rr * 0.72), color, stroke=brown)
+        d.path(wobbly_circle(x + rr * 0.1, y + rr * 0.12, 0, n=6, amp=0.25, phase=ph, rx=rr * 0.7, ry=rr * 0.4),
+               mix(color, brown, 0.35), flat=True, stroke="none", opacity=0.5)
+        for i in range(3):
+            fy = y - rr * 0.35 + i * rr * 0.3 + rnd.uniform(-2, 2)
+            d.curve("M%.1f,%.1f q%.1f,%.1f %.1f,0" % (x - rr * 0.55, fy, rr * 0.5, -rr * 0.12, rr * 1.0),
+                    darker(color, 0.82), 1.5)
+        d.highlight(x - rr * 0.4, y - rr * 0.35, rr * 0.22, rr * 0.08)
+
+
+def bacon(d, cx, cy, s, meat, fat):
+    """A rasher of bacon: a wavy strip of red meat with cream fat running along it."""
+    r = s / 2
+    wave = lambda y, k: ("M%.1f,%.1f q%.1f,%.1f %.1f,0 t%.1f,0 t%.1f,0" % (cx - r, y, r * 0.33, -r * k, r * 0.66,
+                                                                          r * 0.66, r * 0.66))
+    top, bottom = cy - r * 0.42, cy + r * 0.42
+    d.path(wave(top, 0.3) + " L%.1f,%.1f q%.1f,%.1f %.1f,0 t%.1f,0 t%.1f,0 Z"
+           % (cx + r, bottom, -r * 0.33, r * 0.3, -r * 0.66, -r * 0.66, -r * 0.66), meat)
+    for y, w in ((top + r * 0.22, s * 0.1), (cy + r * 0.12, s * 0.07)):
+        d.curve(wave(y, 0.3).replace("M%.1f" % (cx - r), "M%.1f" % (cx - r * 0.92)), fat, w)
+    d.curve(wave(cy + r * 0.3, 0.3), darker(meat, 0.8), 2, 0.6)
+    d.highlight(cx - r * 0.45, top + r * 0.08, r * 0.22, r * 0.05, rot=-10)
+
+
+def pepper_strip(d, cx, cy, s, color):
+    """A strip of bell pepper: a thick glossy arc with a short green stalk end."""
+    r = s / 2
+    arc = "M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f" % (cx - r * 0.85, cy + r * 0.45, cx, cy - r * 0.95, cx + r * 0.85,
+                                                cy + r * 0.45)
+    w = r * 0.42
+    d.curve(arc, darker(color), w + d.outline * 2)
+    d.curve(arc, color, w)
+    d.curve("M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f" % (cx - r * 0.6, cy + r * 0.12, cx - r * 0.1, cy - r * 0.62,
+                                                  cx + r * 0.35, cy - r * 0.3), WHITE, w * 0.22, 0.55)
+    d.curve("M%.1f,%.1f l%.1f,%.1f" % (cx + r * 0.85, cy + r * 0.45, r * 0.1, r * 0.22), "#4E8A34", w * 0.45)
+
+
+def folded_ham(d, cx, cy, s, color, rim):
+    """A slice of ham folded in half: a half moon with its pale fat edge along the round side, the
+    back half peeping out behind it."""
+    r = s / 2
+    def half(x, y, k):
+        return ("M%.1f,%.1f L%.1f,%.1f A%.1f,%.1f 0 0 1 %.1f,%.1f Z"
+                % (x - r * k, y, x + r * k, y, r * k, r * k * 0.95, x - r * k, y))
+    d.raw('<g transform="rotate(-14 %.1f %.1f)">' % (cx, cy))
+    y = cy - r * 0.32   # the fold
+    d.path(half(cx + r * 0.1, y + r * 0.1, 0.9), darker(rim, 0.92), stroke=darker(rim, 0.6))
+    d.path(half(cx, y, 0.92), rim, stroke=darker(rim, 0.6))
+    d.path(half(cx, y, 0.76), color, flat=True, stroke=darker(color, 0.85), width=2)
+    for k in (0.25, 0.5):   # faint marbling of the meat
+        d.curve("M%.1f,%.1f q%.1f,%.1f %.1f,0" % (cx - r * 0.45, y + r * k, r * 0.45, r * 0.12, r * 0.9),
+                lighter(color, 0.4), 2, 0.7)
+    d.raw("</g>")
+    d.highlight(cx - r * 0.35, cy - r * 0.1, r * 0.2, r * 0.06)
+
+
+def pineapple_ring(d, cx, cy, s, color):
+    """A pineapple ring: thick yellow ring, its woody core cut out, fibres running round."""
+    ring(d, cx, cy, s, color, hole=0.32)
+    r = s / 2
+    for a in range(0, 360, 30):
+        d.line([polar(cx, cy, r * 0.4, a), polar(cx, cy, r * 0.88, a)], darker(color, 0.82), 1.5, 0.6)
+    d.raw('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="none" stroke="%s" stroke-width="%.1f" opacity="0.6"/>'
+          % (cx, cy, r * 0.94, "#C8A030", r * 0.1))
+
+
+def mango_cheek(d, cx, cy, s, flesh, skin):
+    """A mango cheek cut into a hedgehog: the skin pushed out so the flesh stands in diamond
+    cubes."""
+    r = s / 2
+    d.path("M%.1f,%.1f A%.1f,%.1f 0 0 0 %.1f,%.1f Z" % (cx - r * 0.95, cy + r * 0.05, r * 0.95, r * 0.75,
+                                                       cx + r * 0.95, cy + r * 0.05), skin)
+    d.ellipse(cx, cy - r * 0.05, r * 0.88, r * 0.62, flesh, hl=False)
+    clip = "mango%d" % len(d.defs)
+    d.defs[clip] = ('<clipPath id="%s"><ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f"/></clipPath>'
+                    % (clip, cx, cy - r * 0.05, r * 0.84, r * 0.58))
+    lines = "".join("M%.1f,%.1f l%.1f,%.1f M%.1f,%.1f l%.1f,%.1f " % (cx + k * r * 0.32 - r, cy - r, r * 1.1, r * 1.6,
+                                                                    cx + k * r * 0.32 + r * 0.1, cy - r, -r * 1.1,
+                                                                    r * 1.6) for k in range(-1, 6))
+    d.raw('<path d="%s" stroke="%s" stroke-width="2.5" fill="none" clip-path="url(#%s)"/>'
+          % (lines, darker(flesh, 0.78), clip))
+    d.highlight(cx - r * 0.4, cy - r * 0.35, r * 0.22, r * 0.08)
+
+
+KINDS.update({
+    "avocado": avocado, "coins": coins, "tomato": tomato, "spinach": spinach, "sprig": sprig, "torn": torn,
+    "bacon": bacon, "pepper_strip": pepper_strip, "ham": folded_ham, "pineapple": pineapple_ring,
+    "mango": mango_cheek,
+})

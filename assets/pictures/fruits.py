@@ -22,9 +22,9 @@ FRUITS = [
     ("round", a("#E53935")),                                        # red apple
     ("pear", a("#C0CA33")),                                         # pear
     ("wedge", a("#43A047", "#EF5350", seed="#212121")),             # watermelon
-    ("cube", a("#FFCA28", pattern="diamonds")),                     # pineapple
+    ("pineapple", a("#FFCA28")),                                    # pineapple ring
     ("round", a("#FFAB91", dimple=True, stem=False)),               # peach
-    ("cube", a("#FFA000")),                                         # mango
+    ("mango", a("#FFA726", "#7CB342")),                             # mango cheek
     ("round", a("#7B1FA2", leaf_color=None)),                       # plum
     ("star", a("#FFEB3B")),                                         # star fruit
     ("slice", a("#E91E63", WHITE, "#212121", "seedring", core=WHITE)),  # dragon fruit

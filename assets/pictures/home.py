@@ -32,10 +32,14 @@ def table():
         d.rrect(x, 110, 310, h - 130, 22, lighter(WOOD, 0.3), hl=False, width=4)
         d.circle(x + (280 if x == 30 else 30), 210, 12, darker(WOOD, 0.8), hl=False)
     # A basket of eggs and a jar of jam on the counter.
-    d.path("M40,40 L60,-0 L190,-0 L210,40 Z", darker(WOOD, 0.9), width=4)
-    for x, y in ((85, 10), (125, 2), (165, 12)):
-        d.ellipse(x, y, 22, 28, "#F6E3C6")
-    d.path("M30,42 L220,42 L200,58 L50,58 Z", WOOD)
+    # The table's left end lies 40 left of the screen: the basket starts well inside.
+    bx = 90
+    d.shadow(bx + 95, 44, 100, 10, 0.2)
+    d.path("M%d,40 L%d,-0 L%d,-0 L%d,40 Z" % (bx + 10, bx + 30, bx + 160, bx + 180), darker(WOOD, 0.9), width=4)
+    for x, y in ((55, 10), (95, 2), (135, 12)):
+        d.ellipse(bx + x, y, 22, 28, "#F6E3C6")
+    d.path("M%d,42 L%d,42 L%d,58 L%d,58 Z" % (bx, bx + 190, bx + 170, bx + 20), WOOD)
+    d.shadow(605, 44, 52, 8, 0.2)
     d.rrect(560, -20, 90, 64, 20, BERRY)
     d.rrect(556, -24, 98, 20, 8, CREAM, hl=False)
     out = Doc(w, h)

@@ -313,6 +313,36 @@ TEST_F(AssetsTest, NoDrawingTouchesItsCanvasEdge) {
     }
 }
 
+bool solidAt(const SDL_Surface& s, int x, int yUp) {
+    const int y = s.h - 1 - yUp;
+    return x >= 0 && y >= 0 && x < s.w && y < s.h && alphaAt(s, x, y) > 127;
+}
+
+// The served dish lies on the plate at the plate's point (281, 154): the plate the child chose
+// must show around it, and every fruit landing point must fall on the food, not beside it.
+TEST_F(AssetsTest, TheDishLeavesThePlateInSightAndCarriesTheFruits) {
+    Rgba plate = loadRgba("decoration/default_plate.png"), food = loadRgba("decoration/1.png");
+    ASSERT_TRUE(plate && food);
+    const int dx = 281 - food->w / 2, dy = 154 - food->h / 2;  // food origin in the plate
+    int plateArea = 0, hidden = 0;
+    for (int y = 0; y < plate->h; ++y)
+        for (int x = 0; x < plate->w; ++x) {
+            if (!solidAt(*plate, x, y)) continue;
+            ++plateArea;
+            hidden += solidAt(*food, x - dx, y - dy);
+        }
+    ASSERT_GT(plateArea, 0);
+    EXPECT_LT(double(hidden) / plateArea, 0.5) << "the dish hides most of the plate";
+
+    const int landing[][2] = {{149, 188}, {260, 160}, {385, 102}, {405, 219},
+                              {278, 269}, {275, 187}, {178, 269}};
+    for (const auto& p : landing)
+        for (const int ox : {-12, 0, 12})
+            for (const int oy : {-12, 0, 12})
+                EXPECT_TRUE(solidAt(*food, p[0] + ox, p[1] + oy))
+                    << "a fruit landing at (" << p[0] << ", " << p[1] << ") misses the food";
+}
+
 // The bite mask must be opaque in the middle (it is a stencil) and clear at its corners.
 TEST_F(AssetsTest, BiteMaskIsAnOpaqueShape) {
     Rgba s = loadRgba("eat.png");
