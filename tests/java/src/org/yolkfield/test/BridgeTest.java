@@ -40,6 +40,7 @@ public final class BridgeTest {
         run.test("calls with no Java object log their failure line", BridgeTest::unboundCalls);
         run.test("system functions reach the Java object with their arguments",
                  BridgeTest::systemFunctions);
+        run.test("a Java exception ends only its own call", BridgeTest::javaExceptions);
         run.test("banner size by device kind and density", BridgeTest::bannerSize);
         run.test("a Java object lacking a method is refused", BridgeTest::missingMethods);
         run.test("destroy releases the Java objects", BridgeTest::releaseOnDestroy);
@@ -195,6 +196,26 @@ public final class BridgeTest {
         run.equal("", NativeProbe.system("getSdCardPath", NONE), "a null path");
         run.lines(List.of(), NativeProbe.takeLog(), "no failure lines");
         system.nativeDestroy();
+    }
+
+    private static void javaExceptions() {
+        AdsBridge.calls.clear();
+        NativeProbe.showTipDialog("boom", "now");
+        NativeProbe.advertise("showBannerAd");
+        run.equal(List.of("showTipDialog boom | now", "showBanner"), AdsBridge.calls,
+                  "static calls");
+        QoSystemFunction system = new QoSystemFunction();
+        system.nativeInit();
+        run.equal("", NativeProbe.system("makeToast", new String[] {"boom"}), "throwing toast");
+        system.tablet = true;
+        system.density = -1;
+        run.equal("false", NativeProbe.system("isTabletAvailable", NONE), "throwing query");
+        system.density = 2;
+        run.equal("true", NativeProbe.system("isTabletAvailable", NONE), "query after it");
+        run.equal(List.of("makeToast boom", "isTabletAvailable", "isTabletAvailable"),
+                  system.calls, "system calls");
+        system.nativeDestroy();
+        NativeProbe.takeLog();
     }
 
     private static void bannerSize() {

@@ -24,5 +24,6 @@ public final class AdsBridge {
 
     public static void showTipDialog(String title, String message) {
         calls.add("showTipDialog " + title + " | " + message);
+        if (title.equals("boom")) throw new IllegalStateException("no dialog today");
     }
 }
