@@ -70,7 +70,7 @@ def fire():
 
 def frying():
     """Butter and egg in the pan: a steady sizzle, mid-high but not piercing, full of small pops."""
-    return loopable(add(steady(2.2, 2400, 0.5, 51, 700), crackle(2.2, 110, 2800, 52)))
+    return loopable(add(steady(2.2, 3000, 0.5, 51, 700), crackle(2.2, 110, 4000, 52)))
 
 
 def slurp():

@@ -75,7 +75,7 @@ def crackle(dur, density=60, cutoff=3500.0, seed=2):
     out = silence(dur)
     for _ in range(int(density * dur)):
         pos = rnd.randrange(len(out))
-        pop = noise(rnd.uniform(0.004, 0.015), cutoff, 0.0005, seed=rnd.randrange(1 << 30))
+        pop = noise(rnd.uniform(0.004, 0.015), cutoff, 0.0005, seed=rnd.randrange(1 << 30), poles=2)
         add(out, scale(pop, rnd.uniform(0.3, 1.0)), pos / RATE)
     return out
 

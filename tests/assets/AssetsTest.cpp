@@ -142,7 +142,28 @@ TEST_F(AssetsTest, EverySoundDecodes) {
 struct Level {
     double lufs = -HUGE_VAL;
     double peakDb = -HUGE_VAL;
+    double highShare = 0;  // share of the energy above 6 kHz, where hiss turns harsh
 };
+
+// Two second-order Butterworth high-passes in a row (audio EQ cookbook biquads).
+double shareAbove(const std::vector<double>& x, double hz) {
+    const double w0 = 2 * M_PI * hz / 44100, alpha = std::sin(w0) / std::sqrt(2.0),
+                 c = std::cos(w0);
+    const double a0 = 1 + alpha, b0 = (1 + c) / 2 / a0, b1 = -(1 + c) / a0, a1 = -2 * c / a0,
+                 a2 = (1 - alpha) / a0;
+    std::vector<double> y = x;
+    for (int pass = 0; pass < 2; ++pass) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (double& v : y) {
+            const double in = v;
+            v = b0 * in + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = in, y2 = y1, y1 = v;
+        }
+    }
+    double all = 0, high = 0;
+    for (size_t i = 0; i < x.size(); ++i) all += x[i] * x[i], high += y[i] * y[i];
+    return all > 0 ? high / all : 0;
+}
 
 // Loudness (ITU-R BS.1770 with EBU R128 gating) and sample peak of one channel of the decoded
 // sound, as the player hears it. Silence a decoder adds at either end is left out; a sound
@@ -170,11 +191,12 @@ Level measure(const Mix_Chunk& c) {
     else
         ebur128_loudness_global(st, &out.lufs);
     ebur128_destroy(&st);
+    out.highShare = shareAbove(mono, 6000);
     return out;
 }
 
 // Effects share one loudness so none jumps out or gets lost; the music sits a few LU under
-// them; nothing peaks above -3 dBFS after encoding.
+// them; nothing peaks above -3 dBFS after encoding or puts much of its energy into harsh highs.
 TEST_F(AssetsTest, SoundsShareOneLoudnessAndKeepTheirPeaksLow) {
     const double effect = -16.0, music = -20.0, band = 1.5, ceiling = -3.0;
     for (const auto& a : withSuffix(".mp3")) {
@@ -185,24 +207,35 @@ TEST_F(AssetsTest, SoundsShareOneLoudnessAndKeepTheirPeaksLow) {
         const double target = endsWith(a.path, "Bg.mp3") ? music : effect;
         EXPECT_NEAR(l.lufs, target, band) << a.path << " is at " << l.lufs << " LUFS";
         EXPECT_LE(l.peakDb, ceiling) << a.path;
+        EXPECT_LT(l.highShare, 0.25) << a.path << " is harsh";
     }
 }
 
-// The measure itself, on sounds whose loudness is known: a 1 kHz sine at -6 dBFS reads
-// -9 LUFS, long or short; silence reads as nothing.
-TEST_F(AssetsTest, LoudnessMeasureReadsKnownSounds) {
-    for (const double seconds : {2.0, 0.1}) {
+// The measures themselves, on sounds whose levels are known: a sine at -6 dBFS reads -9 LUFS
+// at 1 kHz (where the loudness weighting is flat), long or short, and has its energy above
+// 6 kHz only when it is pitched there; silence reads as nothing.
+TEST_F(AssetsTest, SoundMeasuresReadKnownSounds) {
+    const struct {
+        double seconds, hz, lufs, highMin, highMax;
+    } cases[] = {
+        {2.0, 1000, -9.03, 0.0, 0.01}, {0.1, 1000, -9.03, 0.0, 0.01}, {1.0, 10000, NAN, 0.8, 1.0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.seconds << " s at " << k.hz << " Hz");
         std::vector<Sint16> samples;
-        for (int i = 0; i < int(seconds * 44100); ++i) {
-            const auto v = Sint16(16384 * std::sin(2 * M_PI * 1000 * i / 44100.0));
+        for (int i = 0; i < int(k.seconds * 44100); ++i) {
+            const auto v = Sint16(16384 * std::sin(2 * M_PI * k.hz * i / 44100.0));
             samples.insert(samples.end(), {v, v});
         }
         Mix_Chunk c{};
         c.abuf = reinterpret_cast<Uint8*>(samples.data());
         c.alen = Uint32(samples.size() * sizeof(Sint16));
         const Level l = measure(c);
-        EXPECT_NEAR(l.lufs, -9.03, 0.1) << seconds << " s";
-        EXPECT_NEAR(l.peakDb, -6.02, 0.05) << seconds << " s";
+        if (!std::isnan(k.lufs)) {
+            EXPECT_NEAR(l.lufs, k.lufs, 0.1);
+        }
+        EXPECT_NEAR(l.peakDb, -6.02, 0.05);
+        EXPECT_GE(l.highShare, k.highMin);
+        EXPECT_LE(l.highShare, k.highMax);
         std::fill(samples.begin(), samples.end(), 0);
         EXPECT_EQ(measure(c).lufs, -HUGE_VAL);
     }
