@@ -1,8 +1,62 @@
 #include "scenes/HomeScene.h"
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "app/AdapterScreen.h"
+#include "engine/actions/Actions.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "framework/ActionUtils.h"
+#include "framework/AudioHelp.h"
+#include "framework/SpriteButton.h"
+#include "scenes/MakeStepOneLayer.h"
+#include "scenes/QuestionDialog.h"
+
+using engine::Vec2;
+
+namespace {
+// Pictures and sounds.
+const char* const kBackground = "start/start_bg.jpg";
+const char* const kTable = "start/table.png";
+const char* const kLogo = "start/logo.png";
+const char* const kPlay = "start/btn_play.png";
+const char* const kMusic = "homeBg.mp3";
+const char* const kButtonSound = "button_sound.mp3";
+
+// Layout (design units). The logo starts above the visible top and falls into place.
+const Vec2 kBackgroundPos(320, 480);  // design area, centred
+const Vec2 kLogoStart(320, -850);     // y measured down from the visible top
+const Vec2 kLogoFall(0, -1000);       // ends 150 below the visible top
+const Vec2 kPlayPos(320, 200);        // y measured up from the visible bottom
+const float kLogoFallSec = 1.0f;
+const float kPlaySpinSec = 1.0f;
+const float kPlaySpinDegrees = 1080;
+
+// The wobble of a tapped button: three squashes of 0.2 s.
+const float kWobbleStepSec = 0.2f;
+const Vec2 kWobbleScales[] = {{1.08f, 0.9f}, {0.9f, 1.08f}, {1.0f, 1.0f}};
+
+// The leave-the-game question.
+const intptr_t kLeaveGameDialog = 103;
+const char* const kLeaveGameQuestion = "Are you sure to exist the game?";
+
+/// Runs the button wobble on `node`, then `then`.
+void wobble(engine::Node* node, std::function<void()> then) {
+    std::vector<engine::FiniteTimeAction*> steps;
+    for (const Vec2& scale : kWobbleScales)
+        steps.push_back(engine::ScaleTo::create(kWobbleStepSec, scale.x, scale.y));
+    steps.push_back(engine::Call::create(std::move(then)));
+    node->runAction(engine::Sequence::create(steps));
+}
+}  // namespace
+
 engine::Scene* HomeScene::createScene() {
     engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create());
+    if (HomeScene* layer = create()) scene->addChild(layer);
     return scene;
 }
 
@@ -11,5 +65,73 @@ HomeScene* HomeScene::create() {
 }
 
 bool HomeScene::init() {
-    return Layer::init();
+    if (!engine::Layer::init()) return false;
+    AdapterScreen* adapter = AdapterScreen::getInstance();
+
+    _background = engine::Sprite::create(kBackground);
+    adapter->setExactPosition(_background, kBackgroundPos.x, kBackgroundPos.y, Vec2(0.5f, 0.5f),
+                              kBorderNone, kBorderNone);
+    addChild(_background);
+
+    // The table lies on the background picture's lower-left corner.
+    engine::Sprite* table = engine::Sprite::create(kTable);
+    table->setAnchorPoint(Vec2(0, 0));
+    table->setPosition(0, 0);
+    _background->addChild(table);
+
+    _logoButton = SpriteButton::create(
+        kLogo, [this](engine::Ref* sender) { logoBtnCallback(sender); }, true, true);
+    _playButton = SpriteButton::create(
+        kPlay, [this](engine::Ref* sender) { startBtnCallback(sender); }, true, true);
+    if (!_logoButton || !_playButton) return false;  // the picture's loader said which
+    adapter->setExactPosition(_logoButton, kLogoStart.x, kLogoStart.y, Vec2(0.5f, 0.5f),
+                              kBorderNone, kBorderTop);
+    addChild(_logoButton);
+
+    adapter->setExactPosition(_playButton, kPlayPos.x, kPlayPos.y, Vec2(0.5f, 0.5f), kBorderNone,
+                              kBorderBottom);
+    _playButton->setScale(0);
+    addChild(_playButton);
+
+    _keyboardListener = listenForBackKey();
+    return true;
+}
+
+void HomeScene::onEnter() {
+    AudioHelp* audio = AudioHelp::getInstance();
+    audio->StopBackgroundMusic();
+    audio->playBackgroundMusic(kMusic);
+    GameBaseScene::onEnter();
+    engine::AudioPlayer::getInstance()->stopAllEffects();
+
+    ActionUtils::moveByElasticOut(
+        _logoButton, kLogoFall, kLogoFallSec, engine::Call::create([this] {
+            _playButton->runAction(
+                engine::Spawn::create({engine::ScaleTo::create(kPlaySpinSec, 1.0f),
+                                       engine::RotateBy::create(kPlaySpinSec, kPlaySpinDegrees)}));
+        }));
+}
+
+void HomeScene::logoBtnCallback(engine::Ref* sender) {
+    AudioHelp::getInstance()->playEffect(kButtonSound);
+    auto* logo = static_cast<SpriteButton*>(sender);
+    logo->setEnable(false);
+    wobble(logo, [logo] { logo->setEnable(true); });
+}
+
+void HomeScene::startBtnCallback(engine::Ref* sender) {
+    AudioHelp::getInstance()->playEffect(kButtonSound);
+    // The button stays enabled: a second tap only wobbles again, the scene changes once.
+    wobble(static_cast<SpriteButton*>(sender),
+           [] { engine::Director::getInstance()->replaceScene(MakeStepOneLayer::createScene()); });
+}
+
+void HomeScene::onKeyBackDown() {
+    QuestionDialog::show(this, kLeaveGameQuestion, kLeaveGameDialog);
+}
+
+void HomeScene::onPositiveClick(void* userData) {
+    GameBaseScene::onPositiveClick(userData);
+    if (QuestionDialog::numberOf(userData) == kLeaveGameDialog)
+        engine::Director::getInstance()->end();
 }

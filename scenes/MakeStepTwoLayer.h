@@ -1,12 +1,65 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
-#include "engine/scene/Scene.h"
+#include <map>
+#include "engine/base/Geometry.h"
+#include "framework/GameBaseScene.h"
+#include "widgets/ToolSpriteDelegate.h"
 
-/// Stand-in screen until it is built: an empty layer in its own scene.
-class MakeStepTwoLayer : public engine::Layer {
+namespace engine {
+class KeyboardListener;
+class Ref;
+class Scene;
+class Sprite;
+class Touch;
+}  // namespace engine
+class ToolSprite;
+
+/// Step two: the stove and pan arrive, the oil, the butter and the beaten egg go into the pan
+/// in this order, the egg fries and slides out to step three.
+class MakeStepTwoLayer : public GameBaseScene, public ToolSpriteDelegate {
 public:
     static engine::Scene* createScene();
     static MakeStepTwoLayer* create();
+
+    void onEnterTransitionDidFinish() override;
     bool init() override;
+    void onPositiveClick(void* data) override;
+    void onKeyBackDown() override;
+
+    void onTouchDown(ToolSprite* tool, engine::Touch* touch) override;
+    void onTouchMoveInRect(ToolSprite* tool, engine::Touch* touch, const engine::Rect& rect,
+                           int index) override;
+    void onTouchUp(ToolSprite* tool, engine::Touch* touch) override;
+    void onTouchMoveOutRect(ToolSprite* tool, engine::Touch* touch) override;
+
+    void showFire();
+    void showPot();
+    void showOil();
+    void showButter();
+    void showBowl();
+    void homeBtnCallback(engine::Ref* sender);
+
+private:
+    void slideIn(ToolSprite* tool, float byX);
+    void addOil(ToolSprite* oil);
+    void pourOil(ToolSprite* oil);
+    void onDropFallen(int index);
+    void addButter(ToolSprite* butter);
+    void meltButter();
+    void pourEgg(ToolSprite* bowl);
+    void fry();
+    engine::Vec2 panPoint(const engine::Vec2& local) const;
+
+    engine::KeyboardListener* _keyboardListener = nullptr;
+    ToolSprite* _butter = nullptr;
+    ToolSprite* _oil = nullptr;
+    ToolSprite* _bowl = nullptr;
+    engine::Sprite* _stove = nullptr;
+    engine::Sprite* _fire = nullptr;
+    engine::Sprite* _pot = nullptr;
+    engine::Sprite* _friedEgg = nullptr;
+    /// Where each tool was picked up: two fingers may hold two tools at once.
+    std::map<const ToolSprite*, engine::Vec2> _touchDownPos;
+    engine::Sprite* _pourBottle = nullptr;  // the tilted bottle the drops fall from
+    engine::Sprite* _oilPool = nullptr;
 };

@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -51,8 +55,16 @@ bool Files::isFileExist(const std::string& path) const {
 
 void Files::setWritablePath(const std::string& dir) {
     _writablePath = withSlash(dir);
-    if (!_writablePath.empty() && !makeDirectories(_writablePath))
+    if (_writablePath.empty()) return;
+    struct stat info;
+    if (!makeDirectories(_writablePath))
         Log::print("cannot create the writable directory %s", _writablePath.c_str());
+    else if (::stat(_writablePath.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        Log::print("the writable directory %s is not a folder: nothing will be saved",
+                   _writablePath.c_str());
+    else if (::access(_writablePath.c_str(), W_OK | X_OK) != 0)
+        Log::print("the writable directory %s cannot be written: nothing will be saved",
+                   _writablePath.c_str());
 }
 
 bool Files::makeDirectories(const std::string& dir) {
@@ -69,6 +81,7 @@ bool Files::makeDirectories(const std::string& dir) {
 }
 
 std::optional<std::string> Files::readFile(const std::string& fullPath) const {
+    if (!exists(fullPath)) return std::nullopt;  // missing, or a folder
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream content;
@@ -77,8 +90,28 @@ std::optional<std::string> Files::readFile(const std::string& fullPath) const {
     return content.str();
 }
 
+std::string Files::temporaryPathFor(const std::string& fullPath) {
+    return fullPath + TEMPORARY_SUFFIX + std::to_string(::getpid());
+}
+
+void Files::removeStaleTemporaries(const std::string& fullPath) {
+    const size_t slash = fullPath.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : fullPath.substr(0, slash);
+    const std::string prefix = fullPath.substr(slash + 1) + TEMPORARY_SUFFIX;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        // A writer still alive may be about to rename its file: only the dead leave litter.
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) == 0) continue;
+        std::filesystem::remove(entry.path(), error);
+    }
+}
+
 bool Files::writeFileAtomically(const std::string& fullPath, const std::string& data) const {
-    const std::string temporary = fullPath + ".tmp";
+    // A name of this process's own: two games on one folder never write the same file.
+    const std::string temporary = temporaryPathFor(fullPath);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return false;
     size_t written = 0;

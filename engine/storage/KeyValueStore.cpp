@@ -19,6 +19,10 @@ constexpr const char* kRootName = "settings";
 constexpr const char* kEntryName = "entry";
 constexpr const char* kKeyAttribute = "key";
 constexpr const char* kAsideSuffix = ".corrupt";
+/// Values come back exactly as stored: whitespace-only text, carriage returns and the
+/// characters of keys are kept as they are instead of being normalised.
+constexpr unsigned kParseOptions = (pugi::parse_default | pugi::parse_ws_pcdata) &
+                                   ~(pugi::parse_eol | pugi::parse_wconv_attribute);
 
 /// Whole-text number parsing, independent of the C locale.
 template <class T>
@@ -101,6 +105,12 @@ void KeyValueStore::setStringForKey(const std::string& key, const std::string& v
 
 void KeyValueStore::set(const std::string& key, const std::string& text) {
     openIfNeeded();
+    // The file cannot hold a NUL; storing the rest would come back as another key or value.
+    if (key.find('\0') != std::string::npos || text.find('\0') != std::string::npos) {
+        Log::print("settings: a key or value with a NUL character is not stored (key '%s')",
+                   key.c_str());
+        return;
+    }
     _values[key] = text;
     Trace::event("store", {{"op", "set"}, {"key", key}, {"value", text}});
 }
@@ -110,11 +120,34 @@ void KeyValueStore::deleteValueForKey(const std::string& key) {
     if (_values.erase(key)) Trace::event("store", {{"op", "delete"}, {"key", key}});
 }
 
+void KeyValueStore::beginBatch() {
+    ++_batchDepth;
+}
+
+bool KeyValueStore::endBatch() {
+    if (_batchDepth == 0 || --_batchDepth > 0 || !_flushPending) return true;
+    _flushPending = false;
+    return write();
+}
+
 bool KeyValueStore::flush() {
     openIfNeeded();
     Trace::event("store", {{"op", "flush"}});
+    if (_batchDepth > 0) {
+        _flushPending = true;
+        return true;
+    }
+    return write();
+}
+
+bool KeyValueStore::write() {
     if (_filePath.empty()) {
         Log::print("settings not saved: there is no writable directory");
+        return false;
+    }
+    if (_unreadable) {
+        Log::print("settings not saved: %s could not be read, so it is not overwritten",
+                   _filePath.c_str());
         return false;
     }
     pugi::xml_document document;
@@ -140,7 +173,9 @@ void KeyValueStore::open(const std::string& directory) {
     if (!dir.empty() && dir.back() != '/') dir += '/';
     _filePath = dir.empty() ? "" : dir + kFileName;
     _opened = true;
+    _unreadable = false;
     _values.clear();
+    if (!_filePath.empty()) Files::removeStaleTemporaries(_filePath);
     load();
 }
 
@@ -157,11 +192,17 @@ void KeyValueStore::load() {
     if (_filePath.empty() || !pathExists(_filePath)) return;
     const std::optional<std::string> content = Files::getInstance()->readFile(_filePath);
     if (!content) {
-        setAside("cannot be read");
+        // Not corrupt, only out of reach (permissions): keep it, and do not write over it.
+        _unreadable = true;
+        Log::print(
+            "settings file %s cannot be read; starting with empty settings, the file is "
+            "left as it is",
+            _filePath.c_str());
         return;
     }
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(content->data(), content->size());
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(content->data(), content->size(), kParseOptions);
     const pugi::xml_node root = document.child(kRootName);
     if (!parsed || !root) {
         setAside(parsed ? "has no settings element" : parsed.description());

@@ -26,6 +26,11 @@ public:
     /// Writes every value to the file atomically; false (and one log line) when it fails,
     /// in which case the values stay in memory and the old file stays as it was.
     bool flush();
+    /// Between these two, flushes are gathered into one write at `endBatch` (nested pairs
+    /// count), so a run of set-and-flush pairs costs one synced write. `endBatch` returns
+    /// what that write returned (true when there was nothing to write).
+    void beginBatch();
+    bool endBatch();
 
     /// Reads the store again from `directory` (the writable directory when empty); values
     /// not flushed are dropped. Without a call the store opens itself on first use.
@@ -40,9 +45,14 @@ private:
     /// Moves an unusable file out of the way, keeping it for inspection.
     void setAside(const std::string& reason);
     void set(const std::string& key, const std::string& text);
+    bool write();
     const std::string* find(const std::string& key);
 
     bool _opened = false;
+    /// The file exists but could not be read: never replaced during this session.
+    bool _unreadable = false;
+    int _batchDepth = 0;
+    bool _flushPending = false;
     std::string _filePath;
     std::map<std::string, std::string> _values;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,12 @@ TEST(DailyReset, TheFlagsAreResetOnEveryLaunchNotOnTheFirstLaunchsDay) {
             const apptest::Run run = apptest::runGame(dir, data, {"--today", launch.today});
             ASSERT_EQ(run.status, 0) << run.errors;
 
-            const size_t flagSets = apptest::linesWith(run.trace, R"("op":"set","key":")").size() -
-                                    apptest::linesWith(run.trace, R"("key":"data")").size();
+            // The item flags are the numbered keys (the home screen writes the audio settings).
+            size_t flagSets = 0;
+            for (const std::string& line : apptest::linesWith(run.trace, R"("op":"set","key":")")) {
+                const size_t key = line.find(R"("key":")") + 7;
+                flagSets += std::isdigit(static_cast<unsigned char>(line[key])) != 0;
+            }
             const size_t flushes = apptest::linesWith(run.trace, R"("op":"flush")").size();
             EXPECT_EQ(flagSets, launch.resets ? 47u : 0u);
             EXPECT_EQ(apptest::linesWith(run.trace, R"("key":"data")").size(),

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <limits>
@@ -148,29 +149,87 @@ TEST_F(KeyValueStoreTest, AnInterruptedFlushLeavesTheOldContent) {
     ASSERT_TRUE(store()->flush());
     const std::string good = read(file());
 
-    // A crash after writing part of the temporary file.
+    // A game killed after writing part of its temporary file (no process has this id).
+    const std::string killed = file() + Files::TEMPORARY_SUFFIX + "4194305";
     {
-        FILE* partial = std::fopen((file() + ".tmp").c_str(), "w");
+        FILE* partial = std::fopen(killed.c_str(), "w");
         std::fputs("<settings><entry key=\"data\">ne", partial);
         std::fclose(partial);
     }
     store()->open(dir);
     EXPECT_EQ(store()->getStringForKey("data"), "old");
+    EXPECT_FALSE(std::filesystem::exists(killed)) << "the dead writer's litter is cleaned up";
 
     // A flush that cannot write its temporary file: reported, the file untouched.
-    std::filesystem::remove(file() + ".tmp");
-    std::filesystem::create_directory(file() + ".tmp");
+    const std::string mine = Files::temporaryPathFor(file());
+    std::filesystem::create_directory(mine);
     store()->setStringForKey("data", "new");
     EXPECT_FALSE(store()->flush());
     EXPECT_EQ(logged.size(), 1u);
     EXPECT_EQ(read(file()), good);
     EXPECT_EQ(store()->getStringForKey("data"), "new") << "kept in memory for the next try";
 
-    std::filesystem::remove(file() + ".tmp");
+    std::filesystem::remove(mine);
     EXPECT_TRUE(store()->flush());
     store()->open(dir);
     EXPECT_EQ(store()->getStringForKey("data"), "new");
-    EXPECT_FALSE(std::filesystem::exists(file() + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(mine));
+}
+
+TEST_F(KeyValueStoreTest, ALiveWritersTemporaryFileIsLeftAlone) {
+    // Another game on the same folder (our parent stands in for it) may be mid-write.
+    const std::string theirs = file() + Files::TEMPORARY_SUFFIX + std::to_string(::getppid());
+    std::FILE* file = std::fopen(theirs.c_str(), "w");
+    std::fclose(file);
+    store()->open(dir);
+    store()->setIntegerForKey("k", 1);
+    EXPECT_TRUE(store()->flush());
+    EXPECT_TRUE(std::filesystem::exists(theirs));
+}
+
+TEST_F(KeyValueStoreTest, EveryValueAndKeyComesBackExactly) {
+    const std::vector<std::string> texts = {"   ",  "\t",       "\n",      "\r\n",        "a\rb",
+                                            " \r ", "\x01\x1f", "end\n\n", "\xe2\x80\x8b"};
+    for (size_t i = 0; i < texts.size(); ++i) {
+        store()->setStringForKey("value" + std::to_string(i), texts[i]);
+        store()->setStringForKey(texts[i] + std::to_string(i), "key");
+    }
+    ASSERT_TRUE(store()->flush());
+    store()->open(dir);
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(store()->getStringForKey("value" + std::to_string(i), "<none>"), texts[i]) << i;
+        EXPECT_EQ(store()->getStringForKey(texts[i] + std::to_string(i)), "key") << i;
+    }
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(KeyValueStoreTest, ANulCharacterIsRefusedWithOneLine) {
+    store()->setStringForKey("name", "kept");
+    store()->setStringForKey("name", std::string("cut\0off", 7));
+    store()->setStringForKey(std::string("na\0me", 5), "x");
+    EXPECT_EQ(logged.size(), 2u);
+    EXPECT_EQ(store()->getStringForKey("name"), "kept");
+    EXPECT_FALSE(store()->hasKey("na"));
+}
+
+TEST_F(KeyValueStoreTest, AFileThatCannotBeReadIsKeptAndNotOverwritten) {
+    // Not corrupt, only out of reach: a folder where the file should be stands in for a file
+    // without read permission (which root could still read).
+    std::filesystem::create_directory(file());
+    store()->open(dir);
+    EXPECT_EQ(logged.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(file() + ".corrupt"));
+    store()->setIntegerForKey("k", 1);
+    EXPECT_FALSE(store()->flush());
+    EXPECT_TRUE(std::filesystem::is_directory(file()));
+}
+
+TEST_F(KeyValueStoreTest, AWritableDirectoryThatIsAFileIsReportedOnce) {
+    const std::string previous = Files::getInstance()->getWritablePath();
+    write(dir + "/plain-file", "x");
+    Files::getInstance()->setWritablePath(dir + "/plain-file");
+    EXPECT_EQ(logged.size(), 1u);
+    Files::getInstance()->setWritablePath(previous);
 }
 
 TEST_F(KeyValueStoreTest, ACorruptFileIsSetAsideAndTheStoreStartsEmpty) {
@@ -208,6 +267,50 @@ TEST_F(KeyValueStoreTest, AnOlderSetAsideFileIsNotOverwritten) {
     store()->open(dir);
     EXPECT_EQ(read(file() + ".corrupt"), "first broken");
     EXPECT_EQ(read(file() + ".corrupt.1"), "second broken");
+}
+
+TEST_F(KeyValueStoreTest, FlushesInABatchAreWrittenOnceAtItsEnd) {
+    std::vector<std::string> writes;
+    Trace::setWriter([&writes](const std::string& line) {
+        if (line.find("\"ev\":\"file\"") != std::string::npos) writes.push_back(line);
+    });
+    store()->beginBatch();
+    store()->setStringForKey("data", "24");
+    EXPECT_TRUE(store()->flush());
+    store()->beginBatch();  // nested: only the outermost end writes
+    for (int item = 1; item < 10; item += 2) {
+        store()->setBoolForKey(std::to_string(item), false);
+        EXPECT_TRUE(store()->flush());
+    }
+    EXPECT_TRUE(store()->endBatch());
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    EXPECT_TRUE(store()->endBatch());
+    EXPECT_EQ(writes.size(), 1u);
+    store()->open(dir);
+    EXPECT_EQ(store()->getStringForKey("data"), "24");
+    EXPECT_FALSE(store()->getBoolForKey("9", true));
+
+    // A batch without a flush writes nothing; outside a batch every flush writes again.
+    store()->beginBatch();
+    store()->setBoolForKey("11", false);
+    EXPECT_TRUE(store()->endBatch());
+    EXPECT_EQ(writes.size(), 1u);
+    EXPECT_TRUE(store()->flush());
+    EXPECT_EQ(writes.size(), 2u);
+    EXPECT_TRUE(store()->endBatch()) << "an end without a begin changes nothing";
+    EXPECT_EQ(writes.size(), 2u);
+
+    // A batch whose write fails says so at its end and keeps the values for the next flush.
+    std::filesystem::create_directory(Files::temporaryPathFor(file()));
+    store()->beginBatch();
+    store()->setBoolForKey("13", false);
+    EXPECT_TRUE(store()->flush());
+    EXPECT_FALSE(store()->endBatch());
+    EXPECT_EQ(logged.size(), 1u);
+    std::filesystem::remove(Files::temporaryPathFor(file()));
+    EXPECT_TRUE(store()->flush());
+    store()->open(dir);
+    EXPECT_FALSE(store()->getBoolForKey("13", true));
 }
 
 TEST_F(KeyValueStoreTest, SetsAndFlushesAreTraced) {

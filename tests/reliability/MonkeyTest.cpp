@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/monkey/MonkeyScript.h"
+#include "tests/reliability/MonkeyScript.h"
 
 namespace {
 

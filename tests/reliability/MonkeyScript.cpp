@@ -1,4 +1,4 @@
-#include "tests/monkey/MonkeyScript.h"
+#include "tests/reliability/MonkeyScript.h"
 
 #include <algorithm>
 #include <random>

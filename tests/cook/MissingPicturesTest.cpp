@@ -1,0 +1,27 @@
+// A broken install: without their pictures the screens come up empty, with the loader's log
+// lines naming what is missing, instead of crashing.
+#include "CookTest.h"
+#include "scenes/HomeScene.h"
+#include "scenes/MakeStepOneLayer.h"
+#include "scenes/MakeStepTwoLayer.h"
+
+namespace {
+
+using cooktest::CookTest;
+
+TEST_F(CookTest, WithoutPicturesEachScreenIsEmptyAndTheLoaderSaysWhy) {
+    const std::string empty = std::string(TEST_BINARY_DIR) + "/cook-data/no-pictures";
+    std::filesystem::create_directories(empty);
+    engine::Scene* (*const factories[])() = {
+        &HomeScene::createScene, &MakeStepOneLayer::createScene, &MakeStepTwoLayer::createScene};
+    for (auto createScene : factories) {
+        startOn(640, 960);
+        engine::Files::getInstance()->setAssetRoot(empty);
+        run(createScene());
+        EXPECT_TRUE(director()->getRunningScene()->getChildren().empty());
+        EXPECT_FALSE(logLines.empty());
+        wait(1.0);
+    }
+}
+
+}  // namespace
