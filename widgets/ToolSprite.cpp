@@ -179,8 +179,9 @@ void ToolSprite::onEnter() {
     }
     _originalPoint = getPosition();
 
-    // One listener for the tool's whole life: a tool that leaves and comes back (rolled up
-    // with the omelette, or under a pushed screen) is still asked once per touch.
+    // The same listener on every entry, registered again only when the engine let it go as
+    // the tool left: a tool that comes back (rolled up with the omelette, or uncovered when a
+    // pushed screen pops) is asked once per touch.
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     if (!_touchListener) {
         _touchListener = TouchRelay::create(this);

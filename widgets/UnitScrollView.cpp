@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/AdapterScreen.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
@@ -61,8 +62,7 @@ void UnitScrollView::loadingUnitScrollViewWithType(const std::string& folder,
         engine::Log::print("%d", key);
         if (store->getBoolForKey(std::to_string(key), true)) continue;
         engine::Sprite* badge = engine::Sprite::create(kBadgePicture);
-        const engine::Size& size = sprite->getContentSize();
-        badge->setPosition(size.width / 2, size.height / 2);  // centred on the item
+        badge->setPosition(AdapterScreen::getInstance()->getCenterFromNode(sprite, 0, 0));
         sprite->addChild(badge);
     }
     _decorationAdapter = ZuDecorationAdapter::create(_sprites);

@@ -1,3 +1,11 @@
+// ZeGridView: the paged grid.
+// [SECTION] construction: the parts, and the one listener that feeds them
+// [SECTION] layout: cells, content size, steps, item positions
+// [SECTION] offsets along the scroll axis
+// [SECTION] snap and step moves: animate, lock, unlock
+// [SECTION] items: the tap callback and the observer
+// [SECTION] touches: tap or drag
+
 #include "widgets/ZeGridView.h"
 
 #include <algorithm>
@@ -34,6 +42,8 @@ constexpr float kStepMoveSec = 0.5f;
 constexpr int kTouchLayerZOrder = 0;
 constexpr int kScrollViewZOrder = 1;
 constexpr int kBackgroundZOrder = -1;
+/// The delay that unlocks the grid after a snap or a step move; a new one replaces it.
+constexpr int kUnlockActionTag = 0x6121D;
 
 bool isMoveEvent(const Vec2& d) {
     return std::abs(static_cast<int>(d.x)) >= kMoveLimit ||
@@ -103,12 +113,7 @@ void ZeGridView::onEnter() {
 
 void ZeGridView::onExit() {
     // A finger still down when the grid leaves will not be heard of again: let its parts go.
-    if (_touch && _isForwarded) {
-        _cancelPendingTap();
-        _scrollView->onTouchCancelled(_touch, nullptr);
-        _scrollView->unschedule(engine::ScrollView::DECELERATION_KEY);
-    }
-    _endTouch();
+    _dropTouch();
     Layer::onExit();
 }
 
@@ -261,8 +266,11 @@ void ZeGridView::_scrollLockedTo(float offset, float seconds) {
     offset = std::clamp(offset, std::min(_axisMinimum(), 0.0f), 0.0f);
     _scrollView->unscheduleAllCallbacks();  // the glide
     _scrollView->setContentOffsetInDuration(_axisPoint(offset), seconds);
-    runAction(engine::Sequence::create(
-        {engine::Delay::create(seconds), engine::Call::create([this]() { unlock(); })}));
+    stopActionByTag(kUnlockActionTag);
+    engine::Action* unlocking = engine::Sequence::create(
+        {engine::Delay::create(seconds), engine::Call::create([this]() { unlock(); })});
+    unlocking->setTag(kUnlockActionTag);
+    runAction(unlocking);
 }
 
 void ZeGridView::adjustScrollView(float distance) {
@@ -357,7 +365,7 @@ void ZeGridView::TouchMoved(Touch* touch, engine::Event* event) {
 void ZeGridView::TouchEnded(Touch* touch, engine::Event* event) {
     if (touch != _touch) return;
     if (_isLocked || !_isForwarded) {
-        _endTouch();
+        _dropTouch();
         return;
     }
     _scrollView->onTouchEnded(touch, event);
@@ -412,6 +420,17 @@ void ZeGridView::_cancelPendingTap() {
     if (!_isMenuTouched) return;
     _isMenuTouched = false;
     _menu->onTouchCancelled(_touch, nullptr);
+}
+
+void ZeGridView::_dropTouch() {
+    // A touch the parts saw began before a step move locked the grid (or the grid is
+    // leaving): they let go of it without scrolling on, so they take the next touch.
+    if (_touch && _isForwarded) {
+        _cancelPendingTap();
+        _scrollView->onTouchCancelled(_touch, nullptr);
+        _scrollView->unschedule(engine::ScrollView::DECELERATION_KEY);
+    }
+    _endTouch();
 }
 
 void ZeGridView::_endTouch() {

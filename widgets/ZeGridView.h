@@ -96,6 +96,8 @@ private:
     void _cancelPendingTap();
     /// Lets go of the tracked touch.
     void _endTouch();
+    /// Lets go of it without evaluating it, and tells the menu and the scroll view to as well.
+    void _dropTouch();
     int _itemsPerLine() const;
     /// The content offset along the scroll axis (0 when the grid scrolls both ways).
     float _axisOffset() const;

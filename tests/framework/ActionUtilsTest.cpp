@@ -88,6 +88,8 @@ const HelperCase kHelpers[] = {
      true, false},
     {"fadeOut", [](Node* n, Call* c) { ActionUtils::fadeOut(n, 0.3f, c); }, 0.3, START, 0, 1, true,
      false},
+    {"fadeIn", [](Node* n, Call* c) { ActionUtils::fadeIn(n, 0.3f, c); }, 0.3, START, 0, 1, true,
+     false},
     {"jumpAction", [](Node* n, Call* c) { ActionUtils::jumpAction(n, 2, c, 0.5f); }, std::nullopt,
      START, 0, 1, true, true},
     {"jumpBall", [](Node* n, Call* c) { ActionUtils::jumpBall(n, 3, c, 9.0f); }, std::nullopt,
@@ -157,6 +159,15 @@ TEST_F(ActionUtilsTest, TheJumpsGoOnForFortyRoundsAfterTheDelay) {
     wait(5.0f);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(node->getPosition(), START);
+}
+
+TEST_F(ActionUtilsTest, FadesEndFullyOutAndBackIn) {
+    ActionUtils::fadeOut(node, 0.3f, nullptr);
+    wait(0.4f);
+    EXPECT_EQ(node->getOpacity(), 0);
+    ActionUtils::fadeIn(node, 0.3f, nullptr);
+    wait(0.4f);
+    EXPECT_EQ(node->getOpacity(), 255);
 }
 
 }  // namespace

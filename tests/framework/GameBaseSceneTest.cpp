@@ -45,6 +45,7 @@ TEST_F(GameBaseSceneTest, BackKeyTwiceOpensOneDialogAndAnAnswerLetsTheNextOneOpe
     step(1);
     EXPECT_EQ(screen->dialogCount(), 1u);
     EXPECT_TRUE(screen->isDialogShown());
+    EXPECT_TRUE(tracedWith({R"("ev":"store")"}).empty()) << "a question changes no setting";
 }
 
 TEST_F(GameBaseSceneTest, EveryReleasedKeyLogsOnceAndOnlyBackLogsTwiceAndActs) {

@@ -344,6 +344,24 @@ TEST_F(ZeGridViewTest, AFingerDownWhenTheScreenIsCoveredDoesNotJamTheGrid) {
     ASSERT_EQ(clicks.size(), 1u);
 }
 
+TEST_F(ZeGridViewTest, AStepMoveDuringATouchLeavesTheGridReadyForTheNext) {
+    stripOf28();
+    down(100, 115);  // on item 0: the menu and the scroll view track it
+    grid->moveNextStep();
+    up(100, 115);  // ignored under the lock
+    wait(0.6f);
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(offsetX(), -120);
+    down(100, 115);  // item 1 is there now
+    up(100, 115);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].index, 1);
+    dragBy(300, -120, 6);
+    up(180, 115);
+    wait(0.5f);
+    EXPECT_EQ(offsetX(), -240);
+}
+
 /// Writes down what the grid tells its observer.
 class Observer : public ZeGridViewScrollCallback {
 public:
