@@ -1,0 +1,162 @@
+// Every screen of the game at its busiest, with atlases on and off, on a 640 x 960 and a
+// 1080 x 1920 frame: `yolkfield_screen_bench [SCRIPT]` plays the demo round (default
+// desktop/demo.script) in-process and measures the frames that follow each of its shots
+// (only the script's own waits, so the round keeps its timing). For each screen the shot
+// with the most quads is reported: draw calls and quads a frame, the engine's own time a
+// frame (update, visit and batching, the GL calls excluded) and the finished frame time
+// (drawn and read back).
+
+#include <GLES2/gl2.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/AdapterScreen.h"
+#include "app/GameApp.h"
+#include "desktop/InputScript.h"
+#include "desktop/Shell.h"
+#include "engine/base/ClassName.h"
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+constexpr int kFramesPerShot = 20;
+
+struct Frame {
+    int width, height;
+};
+const Frame kFrames[] = {{640, 960}, {1080, 1920}};
+
+/// What the frames after one shot measured.
+struct Measure {
+    std::string screen, shot;
+    unsigned drawCalls = 0, quads = 0;
+    double engineMs = 0, frameMs = 0;
+    int frames = 0;
+};
+
+std::string runningScreen() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return "none";
+    return scene->getChildren().empty() ? engine::ClassName::of(*scene)
+                                        : engine::ClassName::of(*scene->getChildren().front());
+}
+
+using Seconds = std::chrono::duration<double>;
+
+/// Plays the script on one frame size; the busiest measure of each screen, by screen name.
+std::map<std::string, Measure> playRound(const InputScript& script, const Frame& frame,
+                                         bool atlases) {
+    ShellOptions options;
+    options.headless = options.fast = options.mute = true;
+    options.frameWidth = frame.width;
+    options.frameHeight = frame.height;
+    options.noAtlas = !atlases;
+    options.seed = 1;
+    options.assetsDir = YOLKFIELD_BENCH_RESOURCES;
+    char data[] = "/tmp/yolkfield-screens-XXXXXX";
+    options.dataDir = mkdtemp(data);
+    std::map<std::string, Measure> busiest;
+    GameApp app;
+    Shell shell(options);
+    if (shell.start(app) != Shell::EXIT_OK) return busiest;
+    FrameRunner* runner = shell.getRunner();
+    runner->setFrameHook(nullptr);  // frames are finished below, one pixel read back
+    // The script is written for the 640 x 960 design; a taller frame shows more around it.
+    const engine::Vec2 offset = AdapterScreen::getInstance()->getScreenOffset();
+    engine::Renderer* renderer = engine::Renderer::getInstance();
+
+    Measure current;
+    int toMeasure = 0;
+    auto finishMeasure = [&] {
+        if (current.frames == 0) return;
+        current.engineMs /= current.frames;
+        current.frameMs /= current.frames;
+        Measure& best = busiest[current.screen];
+        if (current.quads >= best.quads) best = current;
+        current = Measure();
+    };
+    for (const InputEvent& event : script.events()) {
+        if (runner->isFinished()) break;
+        if (event.kind == InputEvent::Kind::Shot) {
+            finishMeasure();
+            current.shot = event.file;
+            current.screen = runningScreen();
+            toMeasure = kFramesPerShot;
+            continue;
+        }
+        if (event.kind != InputEvent::Kind::Wait || toMeasure == 0) {
+            if (event.kind != InputEvent::Kind::Wait) {
+                finishMeasure();
+                toMeasure = 0;
+            }
+            InputEvent moved = event;
+            moved.x += offset.x;
+            moved.y += offset.y;
+            runner->play(moved);
+            continue;
+        }
+        InputEvent one = event;
+        for (int f = 0; f < event.frames; ++f) {
+            one.frames = 1;
+            if (toMeasure == 0) {
+                one.frames = event.frames - f;
+                runner->play(one);
+                break;
+            }
+            const auto start = std::chrono::steady_clock::now();
+            runner->play(one);
+            const auto drawn = std::chrono::steady_clock::now();
+            uint8_t pixel[4];
+            glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+            const auto finished = std::chrono::steady_clock::now();
+            const engine::RenderStats& stats = renderer->getLastFrameStats();
+            current.drawCalls = std::max(current.drawCalls, stats.drawCalls);
+            current.quads = std::max(current.quads, stats.quads);
+            current.engineMs += (Seconds(drawn - start).count() - stats.driverSec) * 1000;
+            current.frameMs += Seconds(finished - start).count() * 1000;
+            ++current.frames;
+            --toMeasure;
+        }
+    }
+    finishMeasure();
+    shell.finish();
+    return busiest;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const std::string path = argc > 1 ? argv[1] : YOLKFIELD_BENCH_SCRIPT;
+    InputScript::Error error;
+    const std::optional<InputScript> script = InputScript::load(path, error);
+    if (!script) {
+        std::fprintf(stderr, "%s\n", error.text().c_str());
+        return 2;
+    }
+    engine::Log::setQuiet(true);
+    for (const Frame& frame : kFrames) {
+        const auto on = playRound(*script, frame, true);
+        const auto off = playRound(*script, frame, false);
+        std::printf("\n%d x %d%-18s %14s %14s %16s %16s   busiest shot\n", frame.width,
+                    frame.height, "", "draws on/off", "quads", "engine ms on/off",
+                    "frame ms on/off");
+        for (const auto& [screen, a] : on) {
+            const auto found = off.find(screen);
+            const Measure b = found == off.end() ? Measure() : found->second;
+            std::printf("%-28s %6u / %-6u %14u %7.3f / %-7.3f %7.2f / %-7.2f   %s\n",
+                        screen.c_str(), a.drawCalls, b.drawCalls, a.quads, a.engineMs, b.engineMs,
+                        a.frameMs, b.frameMs, a.shot.c_str());
+        }
+    }
+    return 0;
+}
