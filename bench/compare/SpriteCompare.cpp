@@ -4,6 +4,7 @@
 // the figures are medians over the rounds.
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -38,13 +39,27 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+/// Milliseconds of one frame: on the clock, and of processor time summed over the process's
+/// threads (the rasteriser's too), which a busy machine disturbs much less.
+struct FrameCost {
+    double wallMs, cpuMs;
+};
+
+double processCpuMs() {
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 template <class Draw>
-double millisecondsPerFrame(int frames, Draw draw) {
+FrameCost costPerFrame(int frames, Draw draw) {
+    const double cpuStart = processCpuMs();
     const auto start = std::chrono::steady_clock::now();
     for (int f = 0; f < frames; ++f) draw();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-               .count() /
-           frames;
+    const double wall =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {wall / frames, (processCpuMs() - cpuStart) / frames};
 }
 
 }  // namespace
@@ -64,37 +79,45 @@ int main(int argc, char** argv) {
     if (!sdlScene.isReady()) return 1;
     std::printf("SDL renderer: %s; %d rounds; ms per finished frame (medians)\n",
                 sdlScene.getDriverName(), rounds);
-    std::printf("%-22s %9s %9s %7s %9s %7s %7s %7s %9s\n", "scene", "SDL", "engine", "ratio",
-                "no atlas", "ratio", "draws", "draws*", "CPU ms");
+    std::printf("%-18s | %8s %8s %6s | %8s %8s %6s | %8s %6s | %5s %5s | %6s\n", "scene", "SDL ms",
+                "engine", "ratio", "SDL cpu", "engine", "ratio", "no atlas", "ratio", "draws", "*",
+                "CPU ms");
     for (const SceneCase& scene : kScenes) {
-        std::vector<double> sdl, atlas, loose, cpu;
+        std::vector<double> sdl, atlas, loose, sdlCpu, atlasCpu, cpu;
         unsigned draws = 0, looseDraws = 0;
         for (int round = 0; round < rounds; ++round) {
-            sdl.push_back(millisecondsPerFrame(
-                scene.frames, [&] { sdlScene.drawFrame(scene.count, scene.grouped); }));
+            const FrameCost s =
+                costPerFrame(scene.frames, [&] { sdlScene.drawFrame(scene.count, scene.grouped); });
+            sdl.push_back(s.wallMs);
+            sdlCpu.push_back(s.cpuMs);
             for (bool atlases : {true, false}) {
                 window->makeCurrent();
                 engineScene.build(scene.count, scene.grouped, atlases);
-                double cpuSum = 0;
-                const double ms = millisecondsPerFrame(scene.frames, [&] {
+                double engineSec = 0;
+                const FrameCost e = costPerFrame(scene.frames, [&] {
                     const double frame = engineScene.drawFrame();
-                    cpuSum += frame - engineScene.getLastStats().driverSec;
+                    engineSec += frame - engineScene.getLastStats().driverSec;
                 });
-                (atlases ? atlas : loose).push_back(ms);
+                (atlases ? atlas : loose).push_back(e.wallMs);
                 (atlases ? draws : looseDraws) = engineScene.getLastStats().drawCalls;
-                if (atlases) cpu.push_back(cpuSum * 1000 / scene.frames);
+                if (!atlases) continue;
+                atlasCpu.push_back(e.cpuMs);
+                cpu.push_back(engineSec * 1000 / scene.frames);
             }
         }
         char name[64];
         std::snprintf(name, sizeof name, "%d %s", scene.count,
                       scene.grouped ? "grouped" : "alternating");
         const double s = median(sdl), a = median(atlas), l = median(loose);
-        std::printf("%-22s %9.2f %9.2f %6.2fx %9.2f %6.2fx %7u %7u %9.3f\n", name, s, a, s / a, l,
-                    s / l, draws, looseDraws, median(cpu));
+        const double sc = median(sdlCpu), ac = median(atlasCpu);
+        std::printf(
+            "%-18s | %8.2f %8.2f %5.2fx | %8.2f %8.2f %5.2fx | %8.2f %5.2fx | %5u %5u | %6.3f\n",
+            name, s, a, s / a, sc, ac, sc / ac, l, s / l, draws, looseDraws, median(cpu));
     }
     std::printf(
-        "draws: engine draw calls a frame with atlases (draws*: without); SDL makes one "
-        "a sprite. CPU: the engine's own time a frame (update, visit, batching; GL calls "
-        "excluded)\n");
+        "ms: on the clock; cpu: processor time of all threads (the rasteriser's too); ratio: "
+        "SDL's over the engine's. draws: the engine's draw calls a frame with atlases (*: "
+        "without); SDL makes one a sprite. CPU ms: the engine's own time a frame (update, visit, "
+        "batching; GL calls excluded)\n");
     return 0;
 }

@@ -51,15 +51,17 @@ void main() {
 }
 )";
 
-/// Index 0: plain drawing; index 1: stencil marking that skips faint fragments.
-const char* const kFragmentShaders[2] = {R"(
+/// Index 0: tinted drawing; 1: stencil marking that skips faint fragments; 2: untinted drawing
+/// (every vertex white), one multiplication less for every pixel.
+constexpr int kPrograms = 3;
+const char* const kFragmentShaders[kPrograms] = {R"(
 precision mediump float;
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
 varying vec4 v_color;
 void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }
 )",
-                                         R"(
+                                                 R"(
 precision mediump float;
 uniform sampler2D u_texture;
 uniform float u_alphaThreshold;
@@ -70,6 +72,12 @@ void main() {
     if (color.a <= u_alphaThreshold) discard;
     gl_FragColor = color;
 }
+)",
+                                                 R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }
 )"};
 
 GLuint compileShader(GLenum type, const char* source) {
@@ -159,7 +167,7 @@ bool Renderer::ensureGlReady() {
 
 bool Renderer::createGlResources() {
     _glState.forget();
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kPrograms; ++i) {
         Program& program = _programs[i];
         program.name = linkProgram(kFragmentShaders[i]);
         if (!program.name) return false;
@@ -202,7 +210,7 @@ void Renderer::releaseGlResources() {
         glDeleteBuffers(1, &_indexBuffer);
         glDeleteTextures(1, &_whiteTexture);
     }
-    _programs[0] = _programs[1] = Program();
+    for (Program& program : _programs) program = Program();
     _vertexBuffer = _indexBuffer = _whiteTexture = 0;
     _vertexCapacity = _vertexOffset = 0;
     _glState.forget();
@@ -352,6 +360,12 @@ void Renderer::drawQuads(Texture* texture, const Quad* quads, size_t count, Blen
                                (blendState != _batchBlend && !mixes))) {
         flush();
     }
+    // Likewise a batch is drawn untinted only while every one of its corners is white.
+    bool white = true;
+    for (size_t q = 0; q < count && white; ++q)
+        for (const QuadVertex& corner : quads[q].corners)
+            white &= corner.color == Color4B(255, 255, 255, 255);
+    _batchWhite = white && (_vertices.empty() || _batchWhite);
     if (_vertices.empty())
         _batchBlend = blendState;
     else if (mixes)
@@ -389,7 +403,7 @@ void Renderer::flush() {
         return;
     }
     DriverTimer timer(_current);
-    Program& program = _programs[_batchAlphaTest ? 1 : 0];
+    Program& program = _programs[_batchAlphaTest ? 1 : _batchWhite ? 2 : 0];
     _glState.useProgram(program.name);
     if (program.view != _view) {
         const float sx = 2 / _view.size.width, sy = 2 / _view.size.height;

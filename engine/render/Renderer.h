@@ -153,7 +153,7 @@ private:
     unsigned _generation = 1;
     bool _glReady = false;
     bool _reportedNoContext = false;
-    Program _programs[2];  // plain, alpha test
+    Program _programs[3];  // tinted, alpha test, untinted
     unsigned _vertexBuffer = 0;
     /// Bytes of the vertex buffer's store, and how much of it this frame's draws used so far:
     /// each flush writes after the last, and the store is replaced only when it is full.
@@ -167,6 +167,7 @@ private:
     unsigned _batchTexture = 0;
     BlendState _batchBlend = BlendState::NORMAL;
     bool _batchAlphaTest = false;
+    bool _batchWhite = false;
     float _alphaThreshold = 1;
 
     Rect _view;
