@@ -1,8 +1,133 @@
 #include "scenes/DecorateLayer.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/AdapterScreen.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/MenuItem.h"
+#include "framework/AudioHelp.h"
+#include "framework/Dialog.h"
+#include "framework/SpriteButton.h"
+#include "scenes/EatLayer.h"
+#include "scenes/HomeScene.h"
+#include "scenes/Placement.h"
+#include "widgets/ToolSprite.h"
+#include "widgets/UnitScrollView.h"
+
+using engine::Vec2;
+
 engine::Layer* decorationLayer = nullptr;
 int g_iPlateIndex = -1;
 int g_iDrinkIndex = -1;
+
+namespace {
+
+// --- categories -----------------------------------------------------------------------------
+
+enum Category { kDrink = 0, kFruit = 1, kPlate = 2, kCategoryCount = 3 };
+const char* const decTypeSrc[kCategoryCount] = {"drink", "fruit", "plate"};
+const int decNum[kCategoryCount] = {20, 20, 21};
+Vec2 decBtnPos[kCategoryCount];  // resting places of the category buttons, set by initUI
+// Fruit landing points (food coordinates), picked at random.
+const Vec2 plateRandPos[] = {{149, 188}, {260, 160}, {385, 102}, {405, 219},
+                             {278, 269}, {275, 187}, {178, 269}};
+
+// --- layout (design units; positions go through AdapterScreen::setExactPosition) ----------
+
+const Placement kBackground = {"dec_eat.jpg", 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
+const Placement kDefaultPlate = {
+    "decoration/default_plate.png", 320, 350, {0.5f, 0.5f}, kBorderNone, kBorderNone};
+const Placement kNextBtn = {"ui/btn_next.png", 10, 110, {1, 0}, kBorderRight, kBorderBottom};
+const Placement kResetBtn = {"ui/btn_reset.png", 10, 110, {0, 0}, kBorderLeft, kBorderBottom};
+// Starts 1000 left of the centre line, its top 150 below the top edge.
+const Placement kStripFrame = {
+    "add_roll/decoration frame.png", -680, 150, {0.5f, 1}, kBorderNone, kBorderTop};
+constexpr float kCategoryGap = 10;  // between the category buttons, and above their row
+const Vec2 kCategoryAnchor = {0.5f, 1};
+
+const char* const kFood = "decoration/1.png";
+const char* const kFoodOverlay = "decoration/2.png";
+const Vec2 kFoodOnPlate = {281, 154};  // plate coordinates
+const char* const kCupBack = "decoration/Category/drink/cup1.png";
+const char* const kCupFront = "decoration/Category/drink/cup0.png";
+const Vec2 kCupFlightEnd = {192, 674};  // background coordinates: centre of the flying cup
+const Vec2 kCupOnTable = {192, 504};    // background coordinates: foot of the placed cup
+const char* const kSelectBg = "add_roll/icon_bg_u.png";
+
+// The strip is drawn over the placed cup, whose top reaches into it on 2:3 screens; the
+// flying copies start on the strip, so they are drawn over it too (and under the plate).
+constexpr int kStripZ = 1;
+constexpr int kFlyingZ = 1;
+constexpr int kPlateZ = 10;
+constexpr int kFoodLayerZ = 11;
+constexpr int kFlyingFruitZ = 100;
+constexpr int kBurstZ = 30;
+constexpr int kDialogZ = 9999;
+constexpr float kMoveAreaScale = 0.7f;  // fruits stay on the central 70 % of the food
+
+const engine::Size kStripSize = {560, 130};
+constexpr float kStripDrop = 10;  // the strip sits this much below the frame's centre
+constexpr int kStripRows = 1;
+constexpr float kStripSpacing = 10;
+constexpr float kStripLeftMargin = 10;
+
+constexpr intptr_t kStartOverDialog = 101;
+constexpr intptr_t kResetDialog = 102;
+const char* const kStartOverQuestion = "Are you sure you want to start over?";
+const char* const kResetQuestion = "Do you want to reset your food?";
+
+// --- timings (seconds) and motion -----------------------------------------------------------
+
+constexpr float kOffScreen = 1000;
+constexpr float kDrinkBtnStartX = -680;  // the buttons start 1000 apart from here
+constexpr float kFruitBtnDrop = 500;     // the fruit button starts this far above its place
+constexpr float kSlideSec = 1.0f;        // food and plate, buttons, strip: one after the other
+constexpr float kSlidePeriod = 1.0f;
+constexpr float kFlySec = 0.5f;
+
+// --- sounds and particles -------------------------------------------------------------------
+
+const char* const kArriveSound = "candy in.mp3";
+const char* const kButtonSound = "all button_sound.mp3";
+const char* const kChooseSound = "choose.mp3";
+const char* const kStarSound = "all star .mp3";
+const char* const kLandBurst = "startSuccess.plist";
+
+std::string format(const char* pattern, const char* name, int index = 0) {
+    char text[128];
+    std::snprintf(text, sizeof text, pattern, name, index);
+    return text;
+}
+
+std::string itemPicture(int category, int index) {
+    return format("decoration/Category/%s/%d.png", decTypeSrc[category], index);
+}
+
+/// The middle of a node's own content box.
+Vec2 centreOf(const engine::Node* node) {
+    return AdapterScreen::getInstance()->getCenterFromNode(node, 0, 0);
+}
+
+void addBurst(engine::Node* parent, const Vec2& point) {
+    engine::ParticleSystem* burst = engine::ParticleSystem::create(kLandBurst);
+    burst->setPosition(point);
+    burst->setAutoRemoveOnFinish(true);
+    parent->addChild(burst, kBurstZ);
+}
+
+engine::FiniteTimeAction* slideBy(const Vec2& delta) {
+    return engine::ElasticOut::create(engine::MoveBy::create(kSlideSec, delta), kSlidePeriod);
+}
+
+}  // namespace
 
 engine::Scene* DecorateLayer::createScene() {
     engine::Scene* scene = engine::Scene::create();
@@ -15,6 +140,300 @@ DecorateLayer* DecorateLayer::create() {
         [](DecorateLayer* layer) { return layer->init(); });
 }
 
+DecorateLayer::DecorateLayer() {
+    _decorationLayer = engine::Layer::create();
+    _decorationLayer->retain();
+    decorationLayer = _decorationLayer;
+}
+
+DecorateLayer::~DecorateLayer() {
+    // A newer decoration screen may already have put its own layer there.
+    if (decorationLayer == _decorationLayer) decorationLayer = nullptr;
+    _decorationLayer->release();
+}
+
 bool DecorateLayer::init() {
-    return Layer::init();
+    if (!engine::Layer::init()) return false;
+    initUI();
+    return true;
+}
+
+void DecorateLayer::initUI() {
+    g_iPlateIndex = -1;
+    g_iDrinkIndex = -1;
+
+    _bg = kBackground.createSprite();
+    addChild(_bg);
+
+    _plate = kDefaultPlate.createSprite();
+    addChild(_plate, kPlateZ);
+    addChild(_decorationLayer, kFoodLayerZ);
+
+    // The food rests on the plate; both start 1000 to the right and slide in together.
+    _food = engine::Sprite::create(kFood);
+    _food->setPosition(_decorationLayer->convertToNodeSpace(
+        _plate->convertToWorldSpace(kFoodOnPlate + Vec2(kOffScreen, 0))));
+    _decorationLayer->addChild(_food);
+    _plate->setPositionX(_plate->getPositionX() + kOffScreen);
+
+    _nextBtn = SpriteButton::create(
+        kNextBtn.picture, [this](engine::Ref* sender) { nextBtnCallback(sender); }, true, true);
+    kNextBtn.apply(_nextBtn);
+    addChild(_nextBtn);
+
+    _resetBtn = SpriteButton::create(
+        kResetBtn.picture, [this](engine::Ref* sender) { resetBtnCallback(sender); }, true, true);
+    kResetBtn.apply(_resetBtn);
+    addChild(_resetBtn);
+
+    addOverlay();
+
+    for (int c = 0; c < kCategoryCount; ++c) {
+        SpriteButton* button = SpriteButton::create(
+            format("decoration/category_%s.png", decTypeSrc[c]).c_str(),
+            [this](engine::Ref* sender) { decBtnCallback(sender); }, true, true);
+        const float w = button->getContentSize().width;
+        AdapterScreen::getInstance()->setExactPosition(button, 320 - (w + kCategoryGap) * (1 - c),
+                                                       kCategoryGap, kCategoryAnchor, kBorderNone,
+                                                       kBorderTop);
+        button->setTag(c);
+        decBtnPos[c] = button->getPosition();
+        addChild(button);
+        // Drink starts off the left edge, fruit above its place, plate off the right edge.
+        button->setPosition(kDrinkBtnStartX + kOffScreen * c,
+                            decBtnPos[c].y + (c == kFruit ? kFruitBtnDrop : 0));
+        _categoryBtns.push_back(button);
+    }
+
+    _stripFrame = kStripFrame.createSprite();
+    addChild(_stripFrame, kStripZ);
+
+    _unitScrollView = UnitScrollView::create(kStripSize);
+    _unitScrollView->setPosition(centreOf(_stripFrame));
+    _unitScrollView->setAnchorPoint({0.5f, 0.5f});
+    _stripFrame->addChild(_unitScrollView);
+    _unitScrollView->setPositionY(_unitScrollView->getPositionY() - kStripDrop);
+    _unitScrollView->setDirection(engine::ScrollView::Direction::HORIZONTAL);
+    _unitScrollView->setItemClickCall(
+        [this](int tag, engine::MenuItem* item, int index) { onUnitCallback(tag, item, index); });
+    _unitScrollView->_rows = kStripRows;
+    _unitScrollView->_hSpacing = kStripSpacing;
+    _unitScrollView->_leftMargin = kStripLeftMargin;
+
+    _keyboardListener = listenForBackKey();
+}
+
+void DecorateLayer::addOverlay() {
+    engine::Sprite* overlay = engine::Sprite::create(kFoodOverlay);
+    overlay->setAnchorPoint(Vec2());
+    overlay->setPosition(Vec2());
+    _food->addChild(overlay);
+}
+
+// --- intro (first entry only) ----------------------------------------------------------------
+
+void DecorateLayer::onEnter() {
+    GameBaseScene::onEnter();
+    if (!_isFirstEnter) return;  // back from the eating screen: everything stays as it was
+    _isFirstEnter = false;
+
+    AudioHelp::getInstance()->playEffect(kArriveSound);
+    _food->runAction(slideBy({-kOffScreen, 0}));
+    _plate->runAction(engine::Sequence::create(
+        {slideBy({-kOffScreen, 0}), engine::Call::create([this]() { btnAction(); })}));
+}
+
+void DecorateLayer::btnAction() {
+    AudioHelp::getInstance()->playEffect(kArriveSound);
+    for (SpriteButton* button : _categoryBtns) {
+        const int tag = button->getTag();
+        button->runAction(engine::Sequence::create(
+            {engine::ElasticOut::create(engine::MoveTo::create(kSlideSec, decBtnPos[tag]),
+                                        kSlidePeriod),
+             engine::Call::create([this, tag]() {
+                 if (tag != kPlate) return;  // the last button brings the strip
+                 AudioHelp::getInstance()->playEffect(kArriveSound);
+                 _stripFrame->runAction(engine::Sequence::create(
+                     {slideBy({kOffScreen, 0}),
+                      engine::Call::create([this]() { loadCategory(kDrink); })}));
+             })}));
+    }
+}
+
+// --- categories and items ------------------------------------------------------------------
+
+void DecorateLayer::decBtnCallback(engine::Ref* sender) {
+    AudioHelp::getInstance()->playEffect(kButtonSound);
+    const int category = static_cast<engine::Node*>(sender)->getTag();
+    engine::Log::print("tag --<%d", category);
+    loadCategory(category);
+}
+
+void DecorateLayer::loadCategory(int category) {
+    _unitScrollView->loadingUnitScrollViewWithType(
+        format("decoration/Category/%s_icon", decTypeSrc[category]).c_str(), "", decNum[category],
+        100 * category + 100);
+    _category = category;
+    _selectBg = nullptr;  // it went away with the old items
+}
+
+void DecorateLayer::onUnitCallback(int, engine::MenuItem* item, int index) {
+    AudioHelp::getInstance()->playEffect(kChooseSound);
+    engine::Log::print("%d", index);
+
+    if (_selectBg) _selectBg->removeFromParent();
+    _selectBg = engine::Sprite::create(kSelectBg);
+    _selectBg->setPosition(centreOf(item));
+    item->addChild(_selectBg, -1);
+
+    switch (_category) {
+        case kPlate:
+            choosePlate(item, index);
+            break;
+        case kFruit:
+            chooseFruit(item, index);
+            break;
+        case kDrink:
+            chooseDrink(item, index);
+            break;
+        default:
+            break;
+    }
+}
+
+// Each flying copy lands before it removes itself, so the landing always happens.
+
+void DecorateLayer::choosePlate(engine::MenuItem* item, int index) {
+    engine::Sprite* flying = engine::Sprite::create(itemPicture(kPlate, index));
+    flying->setScale(0);
+    flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(centreOf(item))));
+    addChild(flying, kFlyingZ);  // under the plate and the food
+    flying->runAction(engine::Sequence::create(
+        {engine::Spawn::create({engine::MoveTo::create(kFlySec, _plate->getPosition()),
+                                engine::ScaleTo::create(kFlySec, 1)}),
+         engine::Call::create([this, index]() { landPlate(index); }),
+         engine::RemoveSelf::create()}));
+}
+
+void DecorateLayer::landPlate(int index) {
+    addBurst(_plate, centreOf(_plate));
+    AudioHelp::getInstance()->playEffect(kStarSound);
+    _plate->setTexture(itemPicture(kPlate, index));
+    g_iPlateIndex = index;
+}
+
+void DecorateLayer::chooseFruit(engine::MenuItem* item, int index) {
+    engine::Sprite* flying = engine::Sprite::create(itemPicture(kFruit, index));
+    flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(Vec2())));
+    addChild(flying, kFlyingFruitZ);
+    const Vec2 point = plateRandPos[lrand48() % 7];
+    flying->runAction(engine::Sequence::create(
+        {engine::MoveTo::create(kFlySec, convertToNodeSpace(_food->convertToWorldSpace(point))),
+         engine::Call::create([this, index, point]() { landFruit(index, point); }),
+         engine::RemoveSelf::create()}));
+}
+
+void DecorateLayer::landFruit(int index, const Vec2& point) {
+    ToolSprite* fruit = ToolSprite::create(itemPicture(kFruit, index).c_str(), nullptr);
+    if (!fruit) return;  // a missing picture: logged by the texture cache, nothing lands
+    // The guide is the food picture shrunk to its central part; the tool keeps its box.
+    engine::Sprite* guide = engine::Sprite::create(kFood);
+    guide->setPosition(centreOf(_food));
+    guide->setScale(kMoveAreaScale);
+    guide->setVisible(false);
+    _food->addChild(guide);
+
+    fruit->setPosition(point);
+    fruit->setMoveRectByNode(guide);
+    addBurst(fruit, centreOf(fruit));
+    AudioHelp::getInstance()->playEffect(kStarSound);
+    _food->addChild(fruit);
+    guide->removeFromParent();
+}
+
+void DecorateLayer::chooseDrink(engine::MenuItem* item, int index) {
+    engine::Sprite* flying = engine::Sprite::create(kCupBack);
+    flying->setScale(0);
+    flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(Vec2())));
+    for (const std::string& picture : {itemPicture(kDrink, index), std::string(kCupFront)}) {
+        engine::Sprite* layer = engine::Sprite::create(picture);
+        layer->setAnchorPoint(Vec2());
+        layer->setPosition(Vec2());
+        flying->addChild(layer);
+    }
+    addChild(flying, kFlyingZ);
+    flying->runAction(engine::Sequence::create(
+        {engine::Spawn::create(
+             {engine::MoveTo::create(kFlySec,
+                                     convertToNodeSpace(_bg->convertToWorldSpace(kCupFlightEnd))),
+              engine::ScaleTo::create(kFlySec, 1)}),
+         engine::Call::create([this, index]() { landDrink(index); }),
+         engine::RemoveSelf::create()}));
+}
+
+void DecorateLayer::landDrink(int index) {
+    if (_drink) _drink->removeFromParent();
+    _drink = engine::Sprite::create(kCupBack);
+    _drink->setAnchorPoint({0.5f, 0});
+    _drink->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnTable)));
+    addChild(_drink);
+    addBurst(_drink, centreOf(_drink));
+    AudioHelp::getInstance()->playEffect(kStarSound);
+
+    engine::Sprite* drink = engine::Sprite::create(itemPicture(kDrink, index));
+    drink->setAnchorPoint(Vec2());
+    _drink->addChild(drink);
+    g_iDrinkIndex = index;
+    engine::Sprite* front = engine::Sprite::create(kCupFront);
+    front->setAnchorPoint(Vec2());
+    _drink->addChild(front);
+}
+
+// --- next, reset, leaving --------------------------------------------------------------------
+
+void DecorateLayer::nextBtnCallback(engine::Ref*) {
+    AudioHelp::getInstance()->playEffect(kButtonSound);
+    engine::Director::getInstance()->pushScene(EatLayer::createScene());
+}
+
+void DecorateLayer::resetBtnCallback(engine::Ref*) {
+    showDialog(kResetDialog, kResetQuestion);
+}
+
+void DecorateLayer::onKeyBackDown() {
+    showDialog(kStartOverDialog, kStartOverQuestion);
+}
+
+void DecorateLayer::showDialog(int userData, const char* question) {
+    _isDialogShown = true;
+    Dialog* dialog = Dialog::create({450, 358}, reinterpret_cast<void*>(intptr_t(userData)), 2);
+    AdapterScreen::getInstance()->setExactPosition(dialog, 0, 0, Vec2(), kBorderLeft,
+                                                   kBorderBottom);
+    dialog->setContentText(question);
+    dialog->setPositiveBtnText("");
+    dialog->setNegativeBtnText("");
+    dialog->setCallback(this);
+    addChild(dialog, kDialogZ);
+}
+
+void DecorateLayer::onPositiveClick(void* data) {
+    const intptr_t answer = reinterpret_cast<intptr_t>(data);
+    if (answer == kResetDialog) {
+        if (_drink) {
+            _drink->removeFromParent();
+            _drink = nullptr;
+        }
+        _food->removeAllChildren();
+        addOverlay();
+        _plate->setTexture(kDefaultPlate.picture);
+        g_iDrinkIndex = g_iPlateIndex = -1;
+        _isDialogShown = false;
+    } else if (answer == kStartOverDialog) {
+        engine::Director::getInstance()->popToRootScene();
+        engine::Director::getInstance()->replaceScene(HomeScene::createScene());
+    }
+}
+
+void DecorateLayer::onNegativeClick(void*) {
+    _isDialogShown = false;
 }

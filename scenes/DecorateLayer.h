@@ -1,19 +1,84 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "framework/GameBaseScene.h"
+#include "widgets/ToolSpriteDelegate.h"
 
-/// Hand-over to the eating screen, owned by the live decoration screen: the decorated food
-/// (null while no decoration screen exists), the chosen plate and drink (-1 = default plate,
-/// no drink).
+namespace engine {
+class Event;
+class KeyboardListener;
+class MenuItem;
+class Ref;
+class Sprite;
+}  // namespace engine
+class SpriteButton;
+class UnitScrollView;
+
+/// Hand-over to the eating screen. `decorationLayer` holds the decorated food while a
+/// decoration screen exists (null otherwise); the plate and drink indices are -1 for the
+/// default plate and no drink, and keep their values until the next decoration screen is built.
 extern engine::Layer* decorationLayer;
 extern int g_iPlateIndex;
 extern int g_iDrinkIndex;
 
-/// Stand-in screen until it is built: an empty layer in its own scene.
-class DecorateLayer : public engine::Layer {
+/// The decoration screen: the rolled omelette is served on a plate; a drink, fruits and a
+/// plate picked from a strip by category fly to their places. Next pushes the eating screen
+/// on top, so this screen and its food stay alive underneath.
+class DecorateLayer : public GameBaseScene, public ToolSpriteDelegate {
 public:
     static engine::Scene* createScene();
     static DecorateLayer* create();
+
+    /// Creates `decorationLayer`.
+    DecorateLayer();
+    /// Releases `decorationLayer` and sets it to null.
+    ~DecorateLayer() override;
+    /// The intro, on the first entry only.
+    void onEnter() override;
     bool init() override;
+    void onNegativeClick(void* data) override;
+    void onPositiveClick(void* data) override;
+
+    /// Flies the category buttons in (part of the intro).
+    void btnAction();
+    /// The sender's tag is its category: 0 drink, 1 fruit, 2 plate.
+    void decBtnCallback(engine::Ref* sender);
+    /// The strip's item-click callback.
+    void onUnitCallback(int tag, engine::MenuItem* item, int index);
+    void nextBtnCallback(engine::Ref* sender);
+    void resetBtnCallback(engine::Ref* sender);
+
+protected:
+    void initUI();
+    /// The back key asks whether to start over.
+    void onKeyBackDown() override;
+    void loadCategory(int category);
+    void showDialog(int userData, const char* question);
+    void choosePlate(engine::MenuItem* item, int index);
+    void chooseFruit(engine::MenuItem* item, int index);
+    void chooseDrink(engine::MenuItem* item, int index);
+    void landPlate(int index);
+    void landFruit(int index, const engine::Vec2& point);
+    void landDrink(int index);
+    void addOverlay();
+
+    engine::KeyboardListener* _keyboardListener = nullptr;
+    UnitScrollView* _unitScrollView = nullptr;
+    engine::Sprite* _stripFrame = nullptr;
+    SpriteButton* _nextBtn = nullptr;
+    SpriteButton* _resetBtn = nullptr;
+    engine::Sprite* _bg = nullptr;
+    engine::Sprite* _drink = nullptr;
+    engine::Sprite* _selectBg = nullptr;
+    engine::Sprite* _plate = nullptr;
+    engine::Sprite* _food = nullptr;
+    std::vector<SpriteButton*> _categoryBtns;
+    int _category = 0;
+    bool _isFirstEnter = true;
+    /// The layer this screen put into `decorationLayer` (retained).
+    engine::Layer* _decorationLayer = nullptr;
 };

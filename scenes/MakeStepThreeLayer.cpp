@@ -1,5 +1,137 @@
 #include "scenes/MakeStepThreeLayer.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/AdapterScreen.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchListener.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/MenuItem.h"
+#include "framework/AudioHelp.h"
+#include "framework/Dialog.h"
+#include "framework/SpriteButton.h"
+#include "scenes/DecorateLayer.h"
+#include "scenes/HomeScene.h"
+#include "scenes/Placement.h"
+#include "widgets/ToolSprite.h"
+#include "widgets/UnitScrollView.h"
+
+using engine::Vec2;
+
+namespace {
+
+// --- layout (design units; positions go through AdapterScreen::setExactPosition) ----------
+
+const Placement kBackground = {"gameBg.jpg", 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
+// Its top edge 50 below the top of the visible area once it has dropped in.
+const Placement kStripFrame = {
+    "add_roll/decoration frame.png", 320, 50, {0.5f, 1}, kBorderNone, kBorderTop};
+const Placement kOmelette = {
+    "add_roll/Omelettes.png", 328, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
+const Placement kRolledOmelette = {
+    "add_roll/Omelettes_t.png", 328, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
+const Placement kNextBtn = {"ui/btn_next.png", 20, 120, {1, 0}, kBorderRight, kBorderBottom};
+const Placement kHomeBtn = {"ui/btn_home.png", 10, 120, {0, 0}, kBorderLeft, kBorderBottom};
+
+const engine::Size kStripSize = {560, 130};
+constexpr float kStripDrop = 10;  // the strip sits this much below the frame's centre
+constexpr int kStripRows = 1;
+constexpr float kStripSpacing = 20;
+constexpr float kStripLeftMargin = 10;
+const char* const kIconFolder = "add_roll/Foods_Icon";
+constexpr int kFillingCount = 28;
+constexpr int kFillingKeyBase = 0;
+
+const char* const kFillingFormat = "add_roll/Foods/%d.png";
+const char* const kSelectBg = "add_roll/icon_bg_u.png";
+const char* const kRollFront = "add_roll/Omelettes_b.png";
+const char* const kFinger = "finger.png";
+const Vec2 kFingerPoint = {250, 404};  // omelette coordinates, above the roll's keep line
+const Vec2 kFingerAnchor = {0.15f, 0.86f};
+constexpr float kFingerScale = 1.5f;
+constexpr int kFingerZ = 100;
+
+constexpr int kFixedFillings = 2;  // fillings 0 and 1 lie where they land
+constexpr int kFixedZ = 1;
+constexpr int kFreeZ = 2;
+constexpr int kBurstZ = 30;
+constexpr int kFrontZ = 100;
+constexpr int kStarsZ = 300;
+constexpr float kMoveAreaScale = 0.7f;    // free fillings stay on the central 70 % of the omelette
+const Vec2 kCentrePoint = {275.5f, 271};  // landing point of fillings 0 to 2
+// Landing points of fillings 3 to 27, picked at random (omelette coordinates).
+const Vec2 kRandPos[] = {{149, 188}, {260, 160}, {385, 202}, {405, 319},
+                         {278, 369}, {275, 287}, {178, 369}};
+constexpr float kRollKeepMaxY = 250;  // the roll keeps the omelette's children up to this y
+constexpr int kDialogZ = 9999;
+constexpr intptr_t kStartOverDialog = 102;
+
+// --- timings (seconds) and motion -----------------------------------------------------------
+
+constexpr float kOffScreen = 1000;
+constexpr float kSlideSec = 1.0f;  // omelette in, strip in, strip out
+constexpr float kSlidePeriod = 1.0f;
+constexpr float kFlySec = 0.5f;
+constexpr float kHintSec = 2.0f;
+constexpr float kHintDistance = 50;
+constexpr float kSwipeMinDy = 10;  // a move event rolls only when it travels more than this
+constexpr int kHops = 3;           // hops before the fourth swipe rolls
+constexpr float kHopSec = 0.5f;
+constexpr float kHopHeight = 30;
+constexpr int kHopJumps = 2;
+constexpr float kHopRestSec = 0.5f;
+constexpr float kNextJumpSec = 1.0f;
+constexpr float kNextJumpHeight = 20;
+constexpr int kNextJumps = 2;
+constexpr float kNextRestSec = 2.0f;
+
+// --- sounds and particles -------------------------------------------------------------------
+
+const char* const kArriveSound = "candy in.mp3";
+const char* const kChooseSound = "choose.mp3";
+const char* const kStarSound = "all star .mp3";
+const char* const kHopSound = "star_1.mp3";
+const char* const kButtonSound = "all button_sound.mp3";
+const char* const kLandBurst = "startSuccess.plist";
+const char* const kRollStars = "star.plist";
+
+const char* const kStartOverQuestion = "Are you sure you want to start over?";
+
+std::string fillingPicture(int index) {
+    char name[64];
+    std::snprintf(name, sizeof name, kFillingFormat, index);
+    return name;
+}
+
+/// The middle of a node's own content box.
+Vec2 centreOf(const engine::Node* node) {
+    return AdapterScreen::getInstance()->getCenterFromNode(node, 0, 0);
+}
+
+/// A self-removing burst at `point` of `parent`.
+void addBurst(engine::Node* parent, const char* file, const Vec2& point, int z) {
+    engine::ParticleSystem* burst = engine::ParticleSystem::create(file);
+    burst->setPosition(point);
+    burst->setAutoRemoveOnFinish(true);
+    parent->addChild(burst, z);
+}
+
+engine::FiniteTimeAction* slideBy(const Vec2& delta) {
+    return engine::ElasticOut::create(engine::MoveBy::create(kSlideSec, delta), kSlidePeriod);
+}
+
+}  // namespace
+
 engine::Scene* MakeStepThreeLayer::createScene() {
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(create());
@@ -12,5 +144,230 @@ MakeStepThreeLayer* MakeStepThreeLayer::create() {
 }
 
 bool MakeStepThreeLayer::init() {
-    return Layer::init();
+    if (!engine::Layer::init()) return false;
+
+    addChild(kBackground.createSprite());
+
+    _stripFrame = kStripFrame.createSprite();
+    _stripFrame->setPositionY(_stripFrame->getPositionY() + kOffScreen);
+    addChild(_stripFrame);
+
+    _unitScrollView = UnitScrollView::create(kStripSize);
+    _unitScrollView->setPosition(centreOf(_stripFrame));
+    _unitScrollView->setAnchorPoint({0.5f, 0.5f});
+    _stripFrame->addChild(_unitScrollView);
+    _unitScrollView->setPositionY(_unitScrollView->getPositionY() - kStripDrop);
+    _unitScrollView->setDirection(engine::ScrollView::Direction::HORIZONTAL);
+    _unitScrollView->setItemClickCall(
+        [this](int tag, engine::MenuItem* item, int index) { onUnitCallback(tag, item, index); });
+    _unitScrollView->_rows = kStripRows;
+    _unitScrollView->_hSpacing = kStripSpacing;
+    _unitScrollView->_leftMargin = kStripLeftMargin;
+    _unitScrollView->loadingUnitScrollViewWithType(kIconFolder, "", kFillingCount, kFillingKeyBase);
+
+    _omelette = kOmelette.createSprite();
+    _omelette->setPositionX(_omelette->getPositionX() - kOffScreen);
+    addChild(_omelette);
+
+    _rolledOmelette = kRolledOmelette.createSprite();
+    _rolledOmelette->setVisible(false);
+    addChild(_rolledOmelette);
+
+    _nextBtn = SpriteButton::create(
+        kNextBtn.picture, [this](engine::Ref* sender) { nextBtnCallback(sender); }, true, true);
+    kNextBtn.apply(_nextBtn);
+    addChild(_nextBtn);
+
+    _finger = engine::Sprite::create(kFinger);
+    _finger->setPosition(kFingerPoint);
+    _finger->setAnchorPoint(kFingerAnchor);
+    _finger->setScale(kFingerScale);
+    _finger->setVisible(false);
+    _omelette->addChild(_finger, kFingerZ);
+
+    _keyboardListener = listenForBackKey();
+
+    SpriteButton* homeBtn = SpriteButton::create(
+        kHomeBtn.picture, [this](engine::Ref* sender) { homeBtnCallback(sender); }, true, true);
+    kHomeBtn.apply(homeBtn);
+    addChild(homeBtn);
+    return true;
+}
+
+// --- arrival --------------------------------------------------------------------------------
+
+void MakeStepThreeLayer::onEnterTransitionDidFinish() {
+    GameBaseScene::onEnterTransitionDidFinish();
+    AudioHelp::getInstance()->playEffect(kArriveSound);
+    engine::Sprite* frame = _stripFrame;
+    _omelette->runAction(
+        engine::Sequence::create({slideBy({kOffScreen, 0}), engine::Call::create([frame]() {
+                                      frame->runAction(slideBy({0, -kOffScreen}));
+                                  })}));
+}
+
+// --- choosing fillings ----------------------------------------------------------------------
+
+Vec2 MakeStepThreeLayer::landingPoint(int index) {
+    if (index <= kFixedFillings) return kCentrePoint;
+    return kRandPos[lrand48() % 7];
+}
+
+void MakeStepThreeLayer::onUnitCallback(int, engine::MenuItem* item, int index) {
+    if (!engine::KeyValueStore::getInstance()->getBoolForKey(std::to_string(index), true)) return;
+    engine::Log::print("%d", index);
+
+    if (_selectBg) _selectBg->removeFromParent();
+    _selectBg = engine::Sprite::create(kSelectBg);
+    _selectBg->setPosition(centreOf(item));
+    item->addChild(_selectBg, -1);
+
+    const Vec2 point = landingPoint(index);
+    engine::Sprite* flying = engine::Sprite::create(fillingPicture(index));
+    flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(Vec2())));
+    addChild(flying);
+    AudioHelp::getInstance()->playEffect(kChooseSound);
+
+    // The landing runs before the flying picture removes itself, so it always happens.
+    const Vec2 target = convertToNodeSpace(_omelette->convertToWorldSpace(point));
+    flying->runAction(engine::Sequence::create(
+        {engine::MoveTo::create(kFlySec, target),
+         engine::Call::create([this, index, point]() { landFilling(index, point); }),
+         engine::RemoveSelf::create()}));
+}
+
+void MakeStepThreeLayer::landFilling(int index, const Vec2& point) {
+    if (index < kFixedFillings) {
+        engine::Sprite* filling = engine::Sprite::create(fillingPicture(index));
+        filling->setPosition(point);
+        _omelette->addChild(filling, kFixedZ);
+        return;
+    }
+    ToolSprite* filling = ToolSprite::create(fillingPicture(index).c_str(), nullptr);
+    if (!filling) return;  // a missing picture: logged by the texture cache, nothing lands
+    // The guide is the omelette picture shrunk to its central part; the tool keeps its box.
+    engine::Sprite* guide = engine::Sprite::create(kOmelette.picture);
+    guide->setPosition(centreOf(_omelette));
+    guide->setScale(kMoveAreaScale);
+    guide->setVisible(false);
+    _omelette->addChild(guide);
+
+    filling->setPosition(point);
+    filling->setMoveRectByNode(guide);
+    _omelette->addChild(filling, kFreeZ);
+    guide->removeFromParent();
+
+    addBurst(filling, kLandBurst, centreOf(filling), kBurstZ);
+    AudioHelp::getInstance()->playEffect(kStarSound);
+}
+
+// --- next, rolling --------------------------------------------------------------------------
+
+void MakeStepThreeLayer::nextBtnCallback(engine::Ref*) {
+    engine::Log::print("btn click");
+    AudioHelp::getInstance()->playEffect(kButtonSound);
+    if (_step == 1) {
+        _nextBtn->setVisible(false);
+        _stripFrame->runAction(engine::Sequence::create(
+            {engine::ElasticIn::create(engine::MoveBy::create(kSlideSec, {kOffScreen, 0}),
+                                       kSlidePeriod),
+             engine::Call::create([this]() { setUpRolling(); })}));
+    } else if (_step == 2) {
+        engine::Director::getInstance()->replaceScene(DecorateLayer::createScene());
+    }
+}
+
+void MakeStepThreeLayer::setUpRolling() {
+    _finger->setVisible(true);
+    _finger->runAction(engine::RepeatForever::create(
+        engine::Sequence::create({engine::MoveBy::create(kHintSec, {0, -kHintDistance}),
+                                  engine::MoveBy::create(0, {0, kHintDistance})})));
+
+    // Any touch on the screen may roll; it does not swallow, so buttons and fillings above
+    // the omelette keep their own touches.
+    engine::TouchListener* listener = engine::TouchListener::create();
+    listener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return _canRoll; };
+    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {
+        onRollMoved(touch->getDelta());
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener, _omelette);
+}
+
+void MakeStepThreeLayer::onRollMoved(const Vec2& delta) {
+    if ((delta.y <= kSwipeMinDy && delta.y >= -kSwipeMinDy) || _isRolling) return;
+    if (_rollCount >= kHops) {
+        if (_step == 1) roll();
+        return;
+    }
+    _finger->setVisible(false);
+    _canRoll = false;
+    _isRolling = true;
+    ++_rollCount;
+    AudioHelp::getInstance()->playEffect(kHopSound);
+    _omelette->runAction(engine::Sequence::create(
+        {engine::JumpBy::create(kHopSec, Vec2(), kHopHeight, kHopJumps),
+         engine::Delay::create(kHopRestSec), engine::Call::create([this]() {
+             _canRoll = true;
+             _isRolling = false;
+             _finger->setVisible(true);
+         })}));
+}
+
+void MakeStepThreeLayer::roll() {
+    _canRoll = false;
+    // The rolled omelette has the flat one's size, so kept children keep their coordinates.
+    const std::vector<engine::Node*> children = _omelette->getChildren();
+    for (engine::Node* child : children) {
+        if (child->getPositionY() > kRollKeepMaxY) {
+            child->removeFromParent();
+            continue;
+        }
+        child->retain();
+        child->removeFromParentAndCleanup(false);
+        _rolledOmelette->addChild(child, child->getLocalZOrder());
+        child->release();
+    }
+    _finger = nullptr;  // above the keep line: gone with the flat omelette's top
+    _omelette->setVisible(false);
+    _rolledOmelette->setVisible(true);
+    addBurst(_rolledOmelette, kRollStars, centreOf(_rolledOmelette), kStarsZ);
+    AudioHelp::getInstance()->playEffect(kStarSound);
+
+    engine::Sprite* front = engine::Sprite::create(kRollFront);
+    front->setAnchorPoint(Vec2());
+    front->setPosition(Vec2());
+    _rolledOmelette->addChild(front, kFrontZ);
+
+    _step = 2;
+    _nextBtn->setVisible(true);
+    _nextBtn->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::JumpBy::create(kNextJumpSec, Vec2(), kNextJumpHeight, kNextJumps),
+         engine::Delay::create(kNextRestSec)})));
+}
+
+// --- leaving --------------------------------------------------------------------------------
+
+void MakeStepThreeLayer::homeBtnCallback(engine::Ref*) {
+    _isDialogShown = true;
+    Dialog* dialog = Dialog::create({450, 358}, reinterpret_cast<void*>(kStartOverDialog), 2);
+    AdapterScreen::getInstance()->setExactPosition(dialog, 0, 0, Vec2(), kBorderLeft,
+                                                   kBorderBottom);
+    dialog->setContentText(kStartOverQuestion);
+    dialog->setPositiveBtnText("");
+    dialog->setNegativeBtnText("");
+    dialog->setCallback(this);
+    addChild(dialog, kDialogZ);
+}
+
+void MakeStepThreeLayer::onKeyBackDown() {
+    homeBtnCallback(this);
+}
+
+void MakeStepThreeLayer::onPositiveClick(void*) {
+    engine::Director::getInstance()->replaceScene(HomeScene::createScene());
+}
+
+void MakeStepThreeLayer::onNegativeClick(void*) {
+    _isDialogShown = false;
 }

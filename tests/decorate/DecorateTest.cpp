@@ -1,0 +1,365 @@
+// The decoration screen in-process: the intro on the first entry only, the category strips,
+// the drink, fruit and plate landings, reset, the hand-over globals and their lifetime, the
+// eating screen pushed on top and popped again, and the back key's way home.
+#include <algorithm>
+
+#include "ScreenTest.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "framework/SpriteButton.h"
+#include "scenes/DecorateLayer.h"
+#include "widgets/ToolSprite.h"
+#include "widgets/UnitScrollView.h"
+
+using engine::Node;
+using engine::Vec2;
+
+/// The screen with its parts in reach of the tests.
+class DecorateProbe : public DecorateLayer {
+public:
+    using DecorateLayer::_bg;
+    using DecorateLayer::_category;
+    using DecorateLayer::_categoryBtns;
+    using DecorateLayer::_drink;
+    using DecorateLayer::_food;
+    using DecorateLayer::_nextBtn;
+    using DecorateLayer::_plate;
+    using DecorateLayer::_resetBtn;
+    using DecorateLayer::_selectBg;
+    using DecorateLayer::_stripFrame;
+    using DecorateLayer::_unitScrollView;
+};
+
+namespace {
+
+enum { kDrink, kFruit, kPlate };
+const std::vector<Vec2> kPlateRandPos = {{149, 188}, {260, 160}, {385, 102}, {405, 219},
+                                         {278, 269}, {275, 187}, {178, 269}};
+
+class DecorateTest : public ScreenTest {
+protected:
+    DecorateProbe* build() {
+        return engine::createAutoreleased<DecorateProbe>(
+            [](DecorateProbe* layer) { return layer->init(); });
+    }
+
+    /// Builds the screen as the root scene and lets the intro run to its end (3 s).
+    void arrive() {
+        screen = build();
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(screen);
+        start(scene);
+        wait(3.1f);
+    }
+
+    void category(int c) {
+        tap(worldCentre(screen->_categoryBtns.at(c)));
+        step(1);
+    }
+    void choose(int index) {
+        tapStripItem(screen->_unitScrollView, index);
+        wait(0.6f);
+    }
+
+    /// The picture of strip item `index`.
+    std::string stripPicture(int index) const {
+        auto* item =
+            dynamic_cast<engine::MenuItemSprite*>(stripItem(screen->_unitScrollView, index));
+        return item ? pictureOf(item->getNormalImage()) : "";
+    }
+
+    size_t cupsOnScreen() const {
+        size_t cups = 0;
+        for (Node* child : screen->getChildren())
+            cups += pictureOf(child) == "decoration/Category/drink/cup1.png";
+        return cups;
+    }
+
+    std::vector<ToolSprite*> fruitsOnFood() const {
+        std::vector<ToolSprite*> fruits;
+        for (Node* child : screen->_food->getChildren())
+            if (auto* tool = dynamic_cast<ToolSprite*>(child)) fruits.push_back(tool);
+        return fruits;
+    }
+
+    DecorateProbe* screen = nullptr;
+};
+
+TEST_F(DecorateTest, IntroServesTheFoodFliesTheButtonsInAndShowsTheDrinksOnEachScreen) {
+    const engine::Size frames[] = {{640, 960}, {1080, 1920}};
+    for (const engine::Size& frame : frames) {
+        SCOPED_TRACE(frame.height);
+        useFrame(frame);
+        takeEffects();
+        screen = build();
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(screen);
+        start(scene);
+        const Vec2 offset = AdapterScreen::getInstance()->getScreenOffset();
+        const engine::Director* director = engine::Director::getInstance();
+        const float visibleTop = director->getVisibleOrigin().y + director->getVisibleSize().height;
+        // Start: drink off the left edge, fruit 500 above its place, plate off the right edge.
+        EXPECT_NEAR(screen->_categoryBtns[kDrink]->getPositionX(), -680, 0.01);
+        EXPECT_NEAR(screen->_categoryBtns[kFruit]->getPositionY(), visibleTop - 10 + 500, 0.01);
+        EXPECT_NEAR(screen->_categoryBtns[kPlate]->getPositionX(), 1320, 0.01);
+        EXPECT_FALSE(screen->_unitScrollView->isVisible()) << "nothing loaded yet";
+
+        wait(3.1f);
+        EXPECT_NEAR(screen->_plate->getPositionX(), 320 + offset.x, 0.01);
+        EXPECT_NEAR(screen->_plate->getPositionY(), 350 + offset.y, 0.01);
+        const Vec2 foodOnPlate = screen->_plate->convertToNodeSpace(worldCentre(screen->_food));
+        EXPECT_NEAR(foodOnPlate.x, 281, 0.01);
+        EXPECT_NEAR(foodOnPlate.y, 154, 0.01);
+        for (int c = 0; c < 3; ++c) {
+            const SpriteButton* button = screen->_categoryBtns[c];
+            const float w = button->getContentSize().width;
+            EXPECT_EQ(button->getTag(), c);
+            EXPECT_NEAR(button->getPositionX(), 320 + offset.x - (w + 10) * (1 - c), 0.01);
+            EXPECT_NEAR(button->getBoundingBox().getMaxY(), visibleTop - 10, 0.01);
+        }
+        EXPECT_NEAR(screen->_stripFrame->getPositionX(), 320 + offset.x, 0.01);
+        EXPECT_NEAR(screen->_stripFrame->getBoundingBox().getMaxY(), visibleTop - 150, 0.01);
+        EXPECT_TRUE(screen->_unitScrollView->isVisible());
+        EXPECT_EQ(stripItemCount(screen->_unitScrollView), 20u);
+        EXPECT_EQ(stripPicture(0), "decoration/Category/drink_icon/0.png");
+        EXPECT_EQ(takeEffects(),
+                  (std::vector<std::string>{"candy in.mp3", "candy in.mp3", "candy in.mp3"}));
+    }
+}
+
+TEST_F(DecorateTest, FoodLayerHoldsExactlyTheFoodAndGlobalsStartAtDefaults) {
+    g_iPlateIndex = 7;
+    g_iDrinkIndex = 7;
+    arrive();
+    ASSERT_NE(decorationLayer, nullptr);
+    EXPECT_EQ(decorationLayer->getParent(), screen);
+    EXPECT_EQ(decorationLayer->getLocalZOrder(), 11);
+    ASSERT_EQ(decorationLayer->getChildrenCount(), 1u);
+    EXPECT_EQ(decorationLayer->getChildren()[0], screen->_food);
+    EXPECT_EQ(pictureOf(screen->_food), "decoration/1.png");
+    ASSERT_EQ(screen->_food->getChildrenCount(), 1u);
+    EXPECT_EQ(pictureOf(screen->_food->getChildren()[0]), "decoration/2.png");
+    EXPECT_EQ(g_iPlateIndex, -1);
+    EXPECT_EQ(g_iDrinkIndex, -1);
+    EXPECT_EQ(screen->_plate->getLocalZOrder(), 10);
+}
+
+TEST_F(DecorateTest, CategoryButtonsLoadTheirStrips) {
+    arrive();
+    takeEffects();
+    struct Case {
+        int category;
+        size_t items;
+        const char* firstPicture;
+    };
+    const Case cases[] = {{kFruit, 20, "decoration/Category/fruit_icon/0.png"},
+                          {kPlate, 21, "decoration/Category/plate_icon/0.png"},
+                          {kDrink, 20, "decoration/Category/drink_icon/0.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        category(c.category);
+        EXPECT_EQ(stripItemCount(screen->_unitScrollView), c.items);
+        EXPECT_EQ(stripPicture(0), c.firstPicture);
+        EXPECT_EQ(screen->_category, c.category);
+        EXPECT_EQ(countLog("tag --<" + std::to_string(c.category)), 1u);
+        EXPECT_EQ(takeEffects(), std::vector<std::string>{"all button_sound.mp3"});
+    }
+}
+
+TEST_F(DecorateTest, DrinksLandAsACupOnTheTableAndTheLastOneStays) {
+    arrive();
+    takeEffects();
+    tapStripItem(screen->_unitScrollView, 2);
+    tapStripItem(screen->_unitScrollView, 3);  // while the first cup is still flying
+    EXPECT_EQ(cupsOnScreen(), 2u) << "two flying cups";
+    wait(0.6f);
+
+    EXPECT_EQ(cupsOnScreen(), 1u);
+    ASSERT_NE(screen->_drink, nullptr);
+    EXPECT_EQ(screen->_drink->getAnchorPoint(), Vec2(0.5f, 0));
+    const Vec2 foot = screen->_bg->convertToNodeSpace(
+        screen->_drink->convertToWorldSpace({screen->_drink->getContentSize().width / 2, 0}));
+    EXPECT_NEAR(foot.x, 192, 0.01);
+    EXPECT_NEAR(foot.y, 504, 0.01);
+    std::vector<std::string> layers;
+    for (Node* child : screen->_drink->getChildren())
+        if (!dynamic_cast<engine::ParticleSystem*>(child)) layers.push_back(pictureOf(child));
+    EXPECT_EQ(layers, (std::vector<std::string>{"decoration/Category/drink/3.png",
+                                                "decoration/Category/drink/cup0.png"}));
+    EXPECT_EQ(g_iDrinkIndex, 3);
+    EXPECT_EQ(takeEffects(), (std::vector<std::string>{"choose.mp3", "choose.mp3", "all star .mp3",
+                                                       "all star .mp3"}));
+    EXPECT_EQ(screen->_selectBg->getParent(), stripItem(screen->_unitScrollView, 3));
+}
+
+TEST_F(DecorateTest, ChosenPlateReplacesThePlatePicture) {
+    arrive();
+    category(kPlate);
+    choose(3);
+    EXPECT_EQ(pictureOf(screen->_plate), "decoration/Category/plate/3.png");
+    EXPECT_EQ(g_iPlateIndex, 3);
+    choose(0);
+    EXPECT_EQ(pictureOf(screen->_plate), "decoration/Category/plate/0.png");
+    EXPECT_EQ(g_iPlateIndex, 0);
+    EXPECT_EQ(g_iDrinkIndex, -1);
+}
+
+TEST_F(DecorateTest, FruitsLandAtRandomPointsAndCanBeDraggedOnlyOnTheFood) {
+    arrive();
+    category(kFruit);
+    for (int i = 0; i < 3; ++i) choose(2);
+    const std::vector<ToolSprite*> fruits = fruitsOnFood();
+    ASSERT_EQ(fruits.size(), 3u);
+    const engine::Rect food = screen->_food->getBoundingBox();
+    for (ToolSprite* fruit : fruits) {
+        EXPECT_EQ(pictureOf(fruit), "decoration/Category/fruit/2.png");
+        EXPECT_NE(std::find(kPlateRandPos.begin(), kPlateRandPos.end(), fruit->getPosition()),
+                  kPlateRandPos.end());
+        EXPECT_NEAR(fruit->getMoveRect().size.width, food.size.width * 0.7f, 0.01);
+        EXPECT_NEAR(fruit->getMoveRect().getMidX(), food.getMidX(), 0.01);
+        EXPECT_NEAR(fruit->getMoveRect().getMidY(), food.getMidY(), 0.01);
+    }
+    // The one on top follows the finger, up to the edge of the food's central part.
+    ToolSprite* top = fruits.back();
+    const Vec2 from = worldCentre(top);
+    drag(from, from + Vec2(0, -500), 10);
+    EXPECT_NEAR(top->getJudgePosition().y, top->getMoveRect().getMinY(), 0.01);
+}
+
+TEST_F(DecorateTest, ItemsWithTheBadgeCanStillBeChosen) {
+    engine::KeyValueStore::getInstance()->setBoolForKey("101", false);
+    engine::KeyValueStore::getInstance()->setBoolForKey("201", false);
+    arrive();
+    choose(1);
+    EXPECT_EQ(g_iDrinkIndex, 1);
+    category(kFruit);
+    choose(1);
+    EXPECT_EQ(fruitsOnFood().size(), 1u);
+}
+
+TEST_F(DecorateTest, ResetAfterItsQuestionTakesEverythingOffAndKeepsTheStrip) {
+    arrive();
+    choose(2);
+    category(kFruit);
+    choose(0);
+    choose(3);
+    category(kPlate);
+    choose(1);
+    ASSERT_EQ(g_iDrinkIndex, 2);
+    ASSERT_EQ(g_iPlateIndex, 1);
+
+    tap(worldCentre(screen->_resetBtn));
+    Dialog* dialog = openDialog(screen);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getContentLabel()->getString(), "Do you want to reset your food?");
+    answer(dialog, false);
+    EXPECT_EQ(fruitsOnFood().size(), 2u);
+    EXPECT_FALSE(screen->isDialogShown());
+
+    tap(worldCentre(screen->_resetBtn));
+    answer(openDialog(screen), true);
+    EXPECT_EQ(screen->_drink, nullptr);
+    EXPECT_EQ(cupsOnScreen(), 0u);
+    ASSERT_EQ(screen->_food->getChildrenCount(), 1u);
+    const Node* overlay = screen->_food->getChildren()[0];
+    EXPECT_EQ(pictureOf(overlay), "decoration/2.png");
+    EXPECT_EQ(overlay->getAnchorPoint(), Vec2());
+    EXPECT_EQ(pictureOf(screen->_plate), "decoration/default_plate.png");
+    EXPECT_EQ(g_iDrinkIndex, -1);
+    EXPECT_EQ(g_iPlateIndex, -1);
+    EXPECT_FALSE(screen->isDialogShown());
+    EXPECT_EQ(screen->_category, kPlate);
+    EXPECT_EQ(stripItemCount(screen->_unitScrollView), 21u);
+
+    backKey();
+    dialog = openDialog(screen);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getContentLabel()->getString(), "Are you sure you want to start over?");
+}
+
+TEST_F(DecorateTest, NextPushesTheEatingScreenAndComingBackShowsTheScreenAsItWasLeft) {
+    arrive();
+    category(kFruit);
+    choose(0);
+    const Node* strip = screen->_unitScrollView;
+    const Vec2 start = worldCentre(stripItem(strip, 2));
+    const float stepLength =
+        worldCentre(stripItem(strip, 1)).x - worldCentre(stripItem(strip, 0)).x;
+    drag(start, start - Vec2(stepLength, 0), 8);
+    wait(1);
+    const Vec2 scrolled = worldCentre(stripItem(strip, 3));
+    const Vec2 fruitAt = fruitsOnFood().at(0)->getPosition();
+    takeEffects();
+
+    tap(worldCentre(screen->_nextBtn));
+    step(1);
+    EXPECT_EQ(runningLayer(), "EatLayer");
+    EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 2u);
+    EXPECT_EQ(takeEffects(), std::vector<std::string>{"all button_sound.mp3"});
+    ASSERT_NE(decorationLayer, nullptr) << "the food stays alive under the eating screen";
+    EXPECT_EQ(decorationLayer->getChildren().at(0), screen->_food);
+
+    engine::Director::getInstance()->popScene();
+    wait(3.1f);
+    EXPECT_EQ(runningLayer(), "DecorateProbe");
+    EXPECT_TRUE(takeEffects().empty()) << "no second intro";
+    EXPECT_EQ(screen->_category, kFruit);
+    EXPECT_EQ(worldCentre(stripItem(strip, 3)), scrolled);
+    EXPECT_EQ(fruitsOnFood().at(0)->getPosition(), fruitAt);
+    EXPECT_NEAR(screen->_plate->getPositionX(), 320, 0.01);
+
+    // Still playable: the fruit strip chooses fruits.
+    choose(3);
+    EXPECT_EQ(fruitsOnFood().size(), 2u);
+}
+
+TEST_F(DecorateTest, CategoryPressedDuringTheIntroLoadsAtOnceAndTheIntroEndsOnDrinks) {
+    screen = build();
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(screen);
+    start(scene);
+    wait(2.2f);  // buttons in place, the strip still sliding in
+    category(kFruit);
+    EXPECT_TRUE(screen->_unitScrollView->isVisible());
+    EXPECT_EQ(stripPicture(0), "decoration/Category/fruit_icon/0.png");
+    EXPECT_EQ(screen->_category, kFruit);
+    wait(1);
+    EXPECT_EQ(stripPicture(0), "decoration/Category/drink_icon/0.png");
+    EXPECT_EQ(screen->_category, kDrink);
+}
+
+TEST_F(DecorateTest, BackKeyQuestionGoesHomeAndTheFoodLayerGoesWithTheScreen) {
+    arrive();
+    category(kPlate);
+    choose(3);
+    backKey();
+    Dialog* dialog = openDialog(screen);
+    ASSERT_NE(dialog, nullptr);
+    answer(dialog, false);
+    EXPECT_EQ(runningLayer(), "DecorateProbe");
+
+    backKey();
+    answer(openDialog(screen), true);
+    step(2);
+    EXPECT_EQ(runningLayer(), "HomeScene");
+    EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 1u);
+    EXPECT_EQ(decorationLayer, nullptr);
+    EXPECT_EQ(g_iPlateIndex, 3) << "kept until the next decoration screen is built";
+}
+
+TEST_F(DecorateTest, AnOlderScreenGoingAwayLeavesTheNewerScreensFoodLayer) {
+    DecorateProbe* older = build();
+    older->retain();
+    DecorateProbe* newer = build();
+    newer->retain();
+    step(1);  // the pool lets go of both; the test holds them
+    const engine::Layer* newerLayer = decorationLayer;
+    ASSERT_NE(newerLayer, nullptr);
+    EXPECT_EQ(newerLayer->getParent(), newer);
+    older->release();
+    EXPECT_EQ(decorationLayer, newerLayer);
+    newer->release();
+    EXPECT_EQ(decorationLayer, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/AdapterScreen.h"
+#include "engine/base/ClassName.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Log.h"
+#include "engine/base/Trace.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/AudioHelp.h"
+#include "framework/Dialog.h"
+#include "widgets/ZeGridView.h"
+
+/// A screen built in-process on a fresh director, with the built assets, fresh settings in a
+/// folder of its own, the device frame of the test, and what it logged and played.
+/// Input goes through the event dispatcher, as the shell delivers it: one event, one frame.
+class ScreenTest : public ::testing::Test {
+protected:
+    static constexpr float kFrameSec = 1.0f / 60;
+
+    void SetUp() override {
+        char pattern[] = "/tmp/yolkfield-decorate-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dataDir = std::string(pattern) + "/";
+        const char* resources = std::getenv("YOLKFIELD_RESOURCES");
+        ASSERT_TRUE(resources && *resources) << "no built assets";
+        engine::Files::getInstance()->setAssetRoot(resources);
+        engine::Files::getInstance()->setWritablePath(dataDir);
+        engine::KeyValueStore::getInstance()->open(dataDir);
+        engine::Log::setQuiet(true);
+        engine::Log::setListener([this](const std::string& line) { logLines.push_back(line); });
+        engine::Trace::setWriter([this](const std::string& line) { traceLines.push_back(line); });
+        srand48(11);
+        useFrame({640, 960});
+    }
+
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        engine::Trace::setWriter(nullptr);
+        engine::Log::setListener(nullptr);
+        engine::Log::setQuiet(false);
+        std::filesystem::remove_all(dataDir);
+    }
+
+    /// A fresh director showing a device frame of `pixels`, the design area fitted into it.
+    void useFrame(const engine::Size& pixels) {
+        engine::Director* director = engine::Director::getInstance();
+        director->reset();
+        director->setFrameSize(pixels);
+        AdapterScreen::getInstance()->setUpScreenAdapter(640, 960);
+        AudioHelp::getInstance()->reload();
+    }
+
+    /// Runs `scene` and lets its first frame pass.
+    void start(engine::Scene* scene) {
+        engine::Director::getInstance()->runWithScene(scene);
+        step(1);
+    }
+
+    /// The built assets as the asset root again, but with the file `missing` (relative) gone.
+    void useAssetsWithout(const std::string& missing) {
+        const std::string root = dataDir + "assets";
+        mirror(engine::Files::getInstance()->getAssetRoot(), root, missing);
+        engine::Files::getInstance()->setAssetRoot(root);
+    }
+
+    static void step(int frames) { engine::Director::getInstance()->stepFrames(frames); }
+    static void wait(float seconds) { step(static_cast<int>(std::lround(seconds * 60))); }
+
+    static engine::EventDispatcher* dispatcher() {
+        return engine::Director::getInstance()->getEventDispatcher();
+    }
+    static void down(const engine::Vec2& p) {
+        dispatcher()->dispatchTouchBegan(1, p.x, p.y);
+        step(1);
+    }
+    static void moveTo(const engine::Vec2& p) {
+        dispatcher()->dispatchTouchMoved(1, p.x, p.y);
+        step(1);
+    }
+    static void up(const engine::Vec2& p) {
+        dispatcher()->dispatchTouchEnded(1, p.x, p.y);
+        step(1);
+    }
+    static void tap(const engine::Vec2& p) {
+        down(p);
+        up(p);
+    }
+    /// Down at `from`, `moves` evenly spaced moves (one a frame) to `to`, up at `to`.
+    static void drag(const engine::Vec2& from, const engine::Vec2& to, int moves) {
+        down(from);
+        for (int i = 1; i <= moves; ++i) moveTo(from + (to - from) * (float(i) / moves));
+        up(to);
+    }
+    static void backKey() {
+        dispatcher()->dispatchKey(engine::KeyCode::BACK, true);
+        dispatcher()->dispatchKey(engine::KeyCode::BACK, false);
+        step(1);
+    }
+
+    /// World centre of a node's content box.
+    static engine::Vec2 worldCentre(const engine::Node* node) {
+        const engine::Size& size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+
+    /// Sound files started as effects since the last call, in order.
+    std::vector<std::string> takeEffects() {
+        std::vector<std::string> files;
+        const std::string marker = R"("ev":"effect","op":"play","file":"sound/)";
+        for (size_t i = traceRead; i < traceLines.size(); ++i) {
+            const size_t at = traceLines[i].find(marker);
+            if (at == std::string::npos) continue;
+            const size_t begin = at + marker.size();
+            files.push_back(traceLines[i].substr(begin, traceLines[i].find('"', begin) - begin));
+        }
+        traceRead = traceLines.size();
+        return files;
+    }
+
+    size_t countLog(const std::string& line) const {
+        size_t n = 0;
+        for (const std::string& l : logLines) n += l == line;
+        return n;
+    }
+
+    /// The asset path a sprite shows ("" for other nodes), relative to the asset root.
+    static std::string pictureOf(const engine::Node* node) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+        if (!sprite || !sprite->getTexture()) return "";
+        const std::string& path = sprite->getTexture()->getPath();
+        const std::string& root = engine::Files::getInstance()->getAssetRoot();
+        return path.compare(0, root.size(), root) == 0 ? path.substr(root.size()) : path;
+    }
+
+    /// Class of the running scene's first child (the screen's layer); "" when there is none.
+    static std::string runningLayer() {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene || scene->getChildren().empty()) return "";
+        return engine::ClassName::of(*scene->getChildren().front());
+    }
+
+    /// Item `index` of a strip as the grid laid it out, or null.
+    static engine::MenuItem* stripItem(const engine::Node* strip, int index) {
+        const auto* grid = dynamic_cast<const ZeGridView*>(strip);
+        if (!grid || index < 0 || size_t(index) >= grid->getItems().size()) return nullptr;
+        return grid->getItems()[index];
+    }
+    static size_t stripItemCount(const engine::Node* strip) {
+        const auto* grid = dynamic_cast<const ZeGridView*>(strip);
+        return grid ? grid->getItems().size() : 0;
+    }
+    /// Taps the middle of strip item `index` where it is now on the screen.
+    static void tapStripItem(const engine::Node* strip, int index) {
+        engine::MenuItem* item = stripItem(strip, index);
+        ASSERT_NE(item, nullptr) << "no strip item " << index;
+        tap(worldCentre(item));
+    }
+
+    /// The first child of `parent` showing `picture`, or null.
+    static engine::Node* childShowing(const engine::Node* parent, const std::string& picture) {
+        for (engine::Node* child : parent->getChildren())
+            if (pictureOf(child) == picture) return child;
+        return nullptr;
+    }
+
+    /// The open confirmation dialog of `screen`, or null.
+    static Dialog* openDialog(const engine::Node* screen) {
+        Dialog* found = nullptr;
+        for (engine::Node* child : screen->getChildren())
+            if (auto* dialog = dynamic_cast<Dialog*>(child)) found = dialog;
+        return found;
+    }
+
+    /// Taps the dialog's yes or no button and lets the closing animation end.
+    static void answer(Dialog* dialog, bool yes) {
+        const auto& items = dialog->getMenu()->getChildren();
+        ASSERT_EQ(items.size(), 2u);
+        tap(worldCentre(items[yes ? 1 : 0]));  // no on the left, yes on the right
+        wait(0.3f);
+    }
+
+    /// Links every entry of `from` into `to` but the path `skip`, whose folders are mirrored.
+    static void mirror(const std::filesystem::path& from, const std::filesystem::path& to,
+                       const std::filesystem::path& skip) {
+        std::filesystem::create_directories(to);
+        const std::filesystem::path head = *skip.begin();
+        for (const auto& entry : std::filesystem::directory_iterator(from)) {
+            if (entry.path().filename() != head)
+                std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
+            else if (skip != head)
+                mirror(entry.path(), to / head, skip.lexically_relative(head));
+        }
+    }
+
+    std::string dataDir;
+    std::vector<std::string> logLines;
+    std::vector<std::string> traceLines;
+    size_t traceRead = 0;
+};
