@@ -1,13 +1,16 @@
 // Every screen of the game at its busiest, with atlases on and off, on a 640 x 960 and a
-// 1080 x 1920 frame: `yolkfield_screen_bench [SCRIPT]` plays the demo round (default
-// desktop/demo.script) in-process and measures the frames that follow each of its shots
+// 1080 x 1920 frame: `yolkfield_screen_bench [SCRIPT [ROUNDS]]` plays the demo round (default
+// desktop/demo.script) in-process, with and without atlases in turn ROUNDS times (default 3;
+// medians are reported), and measures the frames that follow each of its shots
 // (only the script's own waits, so the round keeps its timing). For each screen the shot
 // with the most quads is reported: draw calls and quads a frame, the engine's own time a
-// frame (update, visit and batching, the GL calls excluded) and the finished frame time
-// (drawn and read back).
+// frame (update, visit and batching, the GL calls excluded), the finished frame time (drawn
+// and read back) and the processor time of the frame over all threads (the rasteriser's too).
 
 #include <GLES2/gl2.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -38,7 +41,7 @@ const Frame kFrames[] = {{640, 960}, {1080, 1920}};
 struct Measure {
     std::string screen, shot;
     unsigned drawCalls = 0, quads = 0;
-    double engineMs = 0, frameMs = 0;
+    double engineMs = 0, frameMs = 0, cpuMs = 0;
     int frames = 0;
 };
 
@@ -50,6 +53,13 @@ std::string runningScreen() {
 }
 
 using Seconds = std::chrono::duration<double>;
+
+double processCpuMs() {
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 /// Plays the script on one frame size; the busiest measure of each screen, by screen name.
 std::map<std::string, Measure> playRound(const InputScript& script, const Frame& frame,
@@ -79,6 +89,7 @@ std::map<std::string, Measure> playRound(const InputScript& script, const Frame&
         if (current.frames == 0) return;
         current.engineMs /= current.frames;
         current.frameMs /= current.frames;
+        current.cpuMs /= current.frames;
         Measure& best = busiest[current.screen];
         if (current.quads >= best.quads) best = current;
         current = Measure();
@@ -111,6 +122,7 @@ std::map<std::string, Measure> playRound(const InputScript& script, const Frame&
                 runner->play(one);
                 break;
             }
+            const double cpuStart = processCpuMs();
             const auto start = std::chrono::steady_clock::now();
             runner->play(one);
             const auto drawn = std::chrono::steady_clock::now();
@@ -122,6 +134,7 @@ std::map<std::string, Measure> playRound(const InputScript& script, const Frame&
             current.quads = std::max(current.quads, stats.quads);
             current.engineMs += (Seconds(drawn - start).count() - stats.driverSec) * 1000;
             current.frameMs += Seconds(finished - start).count() * 1000;
+            current.cpuMs += processCpuMs() - cpuStart;
             ++current.frames;
             --toMeasure;
         }
@@ -133,10 +146,25 @@ std::map<std::string, Measure> playRound(const InputScript& script, const Frame&
 
 }  // namespace
 
+/// The median of each timing over the rounds; counts are the same in every round.
+Measure medianOf(std::vector<Measure> rounds) {
+    Measure m = rounds.front();
+    auto median = [&](double Measure::*field) {
+        std::sort(rounds.begin(), rounds.end(),
+                  [&](const Measure& a, const Measure& b) { return a.*field < b.*field; });
+        return rounds[rounds.size() / 2].*field;
+    };
+    m.engineMs = median(&Measure::engineMs);
+    m.frameMs = median(&Measure::frameMs);
+    m.cpuMs = median(&Measure::cpuMs);
+    return m;
+}
+
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::string path = argc > 1 ? argv[1] : YOLKFIELD_BENCH_SCRIPT;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     InputScript::Error error;
     const std::optional<InputScript> script = InputScript::load(path, error);
     if (!script) {
@@ -145,17 +173,21 @@ int main(int argc, char** argv) {
     }
     engine::Log::setQuiet(true);
     for (const Frame& frame : kFrames) {
-        const auto on = playRound(*script, frame, true);
-        const auto off = playRound(*script, frame, false);
-        std::printf("\n%d x %d%-18s %14s %14s %16s %16s   busiest shot\n", frame.width,
-                    frame.height, "", "draws on/off", "quads", "engine ms on/off",
-                    "frame ms on/off");
-        for (const auto& [screen, a] : on) {
-            const auto found = off.find(screen);
-            const Measure b = found == off.end() ? Measure() : found->second;
-            std::printf("%-28s %6u / %-6u %14u %7.3f / %-7.3f %7.2f / %-7.2f   %s\n",
+        std::map<std::string, std::vector<Measure>> on, off;
+        for (int round = 0; round < rounds; ++round) {
+            for (const auto& [screen, m] : playRound(*script, frame, true)) on[screen].push_back(m);
+            for (const auto& [screen, m] : playRound(*script, frame, false))
+                off[screen].push_back(m);
+        }
+        std::printf("\n%d x %d, medians of %d rounds\n%-20s %13s %6s %17s %17s %17s  %s\n",
+                    frame.width, frame.height, rounds, "screen", "draws on/off", "quads",
+                    "engine ms on/off", "frame ms on/off", "cpu ms on/off", "busiest shot");
+        for (const auto& [screen, measures] : on) {
+            if (off[screen].empty()) continue;
+            const Measure a = medianOf(measures), b = medianOf(off[screen]);
+            std::printf("%-20s %6u / %-4u %6u %7.3f / %-7.3f %7.2f / %-7.2f %7.2f / %-7.2f  %s\n",
                         screen.c_str(), a.drawCalls, b.drawCalls, a.quads, a.engineMs, b.engineMs,
-                        a.frameMs, b.frameMs, a.shot.c_str());
+                        a.frameMs, b.frameMs, a.cpuMs, b.cpuMs, a.shot.c_str());
         }
     }
     return 0;

@@ -344,9 +344,9 @@ void Renderer::drawQuads(Texture* texture, const Quad* quads, size_t count, Blen
     const bool alphaTest = _maskingStencil && _alphaThreshold < 1;
     BlendState blendState =
         blend == BlendMode::ADDITIVE ? BlendState::ADDITIVE : BlendState::NORMAL;
-    if (blend == BlendMode::NORMAL && texture && texture->isOpaque()) {
-        // An opaque picture at full opacity covers what is under it: blending would change
-        // nothing but cost a read of every pixel.
+    if (blend == BlendMode::NORMAL && (!texture || texture->isOpaque())) {
+        // An opaque picture (or plain colour) at full opacity covers what is under it:
+        // blending would change nothing but cost a read of every pixel.
         bool fullOpacity = true;
         for (size_t q = 0; q < count && fullOpacity; ++q)
             for (const QuadVertex& corner : quads[q].corners) fullOpacity &= corner.color.a == 255;
