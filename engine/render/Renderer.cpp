@@ -33,6 +33,8 @@ namespace {
 
 /// Quads per draw call at most: 4 vertices each must fit 16-bit indices.
 constexpr size_t kMaxQuadsPerBatch = 16384 - 1;
+/// Open batches at most: a quad looks for a batch to join among these.
+constexpr size_t kMaxOpenBatches = 8;
 constexpr unsigned kStencilLevels = 8;
 
 enum Attribute : GLuint { POSITION = 0, TEXCOORD = 1, COLOR = 2 };
@@ -136,6 +138,19 @@ GLuint linkProgram(const char* fragmentSource) {
     return program;
 }
 
+Rect unite(const Rect& a, const Rect& b) {
+    const float minX = std::min(a.getMinX(), b.getMinX()),
+                minY = std::min(a.getMinY(), b.getMinY());
+    return Rect(minX, minY, std::max(a.getMaxX(), b.getMaxX()) - minX,
+                std::max(a.getMaxY(), b.getMaxY()) - minY);
+}
+
+/// Boxes that share more than an edge.
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
 uint8_t unpremultiplied(uint8_t channel, uint8_t alpha) {
     return static_cast<uint8_t>(std::min(255u, (channel * 255u + alpha / 2u) / alpha));
 }
@@ -203,7 +218,7 @@ bool Renderer::createGlResources() {
 }
 
 void Renderer::releaseGlResources() {
-    _vertices.clear();
+    _openBatches = 0;
     if (_glReady && SDL_GL_GetCurrentContext()) {
         for (Program& program : _programs) glDeleteProgram(program.name);
         glDeleteBuffers(1, &_vertexBuffer);
@@ -338,6 +353,8 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad, BlendMode blend) {
 }
 
 void Renderer::drawQuads(Texture* texture, const Quad* quads, size_t count, BlendMode blend) {
+    for (; count > kMaxQuadsPerBatch; quads += kMaxQuadsPerBatch, count -= kMaxQuadsPerBatch)
+        drawQuads(texture, quads, kMaxQuadsPerBatch, blend);
     if (count == 0 || !ensureGlReady()) return;
     const unsigned glTexture = texture ? texture->getGlName() : _whiteTexture;
     if (!glTexture) return;
@@ -352,32 +369,37 @@ void Renderer::drawQuads(Texture* texture, const Quad* quads, size_t count, Blen
             for (const QuadVertex& corner : quads[q].corners) fullOpacity &= corner.color.a == 255;
         if (fullOpacity) blendState = BlendState::OFF;
     }
-    // Blending an opaque quad changes nothing, so opaque and normal quads of one texture share
-    // a batch: it stays unblended only while all of its quads are opaque.
-    const bool mixes = (blendState == BlendState::OFF && _batchBlend == BlendState::NORMAL) ||
-                       (blendState == BlendState::NORMAL && _batchBlend == BlendState::OFF);
-    if (!_vertices.empty() && (glTexture != _batchTexture || alphaTest != _batchAlphaTest ||
-                               (blendState != _batchBlend && !mixes))) {
-        flush();
-    }
-    // Likewise a batch is drawn untinted only while every one of its corners is white.
     bool white = true;
-    for (size_t q = 0; q < count && white; ++q)
-        for (const QuadVertex& corner : quads[q].corners)
-            white &= corner.color == Color4B(255, 255, 255, 255);
-    _batchWhite = white && (_vertices.empty() || _batchWhite);
-    if (_vertices.empty())
-        _batchBlend = blendState;
-    else if (mixes)
-        _batchBlend = BlendState::NORMAL;
-    _batchTexture = glTexture;
-    _batchAlphaTest = alphaTest;
+    Rect box;
     for (size_t q = 0; q < count; ++q) {
-        if (_vertices.size() >= kMaxQuadsPerBatch * 4) flush();
         for (const QuadVertex& corner : quads[q].corners) {
-            _vertices.push_back({corner.position.x, corner.position.y, corner.texCoord.x,
-                                 corner.texCoord.y, corner.color.r, corner.color.g, corner.color.b,
-                                 corner.color.a});
+            white &= corner.color == Color4B(255, 255, 255, 255);
+            const Rect point(corner.position, Size());
+            box = q == 0 && &corner == quads[q].corners ? point : unite(box, point);
+        }
+    }
+    Batch* batch = batchFor(glTexture, blendState, alphaTest, box, count);
+    if (!batch) {
+        if (_openBatches == kMaxOpenBatches) flush();
+        if (_openBatches == _batches.size()) _batches.emplace_back();
+        batch = &_batches[_openBatches++];
+        batch->texture = glTexture;
+        batch->blend = blendState;
+        batch->alphaTest = alphaTest;
+        batch->white = white;
+        batch->bounds = box;
+    } else {
+        // Blending an opaque quad changes nothing: a batch stays unblended only while all of its
+        // quads are opaque, and untinted while all are white.
+        if (batch->blend != blendState) batch->blend = BlendState::NORMAL;
+        batch->white &= white;
+        batch->bounds = unite(batch->bounds, box);
+    }
+    for (size_t q = 0; q < count; ++q) {
+        for (const QuadVertex& corner : quads[q].corners) {
+            batch->vertices.push_back({corner.position.x, corner.position.y, corner.texCoord.x,
+                                       corner.texCoord.y, corner.color.r, corner.color.g,
+                                       corner.color.b, corner.color.a});
         }
     }
     _current.quads += static_cast<unsigned>(count);
@@ -396,38 +418,61 @@ size_t Renderer::reserveVertexBytes(size_t bytes) {
     return offset;
 }
 
-void Renderer::flush() {
-    if (_vertices.empty()) return;
-    if (!ensureGlReady()) {
-        _vertices.clear();
-        return;
+Renderer::Batch* Renderer::batchFor(unsigned texture, BlendState blend, bool alphaTest,
+                                    const Rect& box, size_t quads) {
+    const auto compatible = [&](const Batch& b) {
+        if (b.texture != texture || b.alphaTest != alphaTest) return false;
+        if (b.blend == blend) return true;
+        const bool opaqueAndNormal = (b.blend == BlendState::OFF && blend == BlendState::NORMAL) ||
+                                     (b.blend == BlendState::NORMAL && blend == BlendState::OFF);
+        return opaqueAndNormal;
+    };
+    // From the newest batch back: the quad may join an earlier one only when it overlaps
+    // nothing of the batches it would move ahead of.
+    for (size_t i = _openBatches; i-- > 0;) {
+        Batch& b = _batches[i];
+        if (compatible(b)) return b.vertices.size() / 4 + quads <= kMaxQuadsPerBatch ? &b : nullptr;
+        if (overlaps(b.bounds, box)) return nullptr;
     }
+    return nullptr;
+}
+
+void Renderer::flush() {
+    if (_openBatches == 0) return;
+    const bool ready = ensureGlReady();
+    for (size_t i = 0; i < _openBatches; ++i) {
+        if (ready) drawBatch(_batches[i]);
+        _batches[i].vertices.clear();
+    }
+    _openBatches = 0;
+}
+
+void Renderer::drawBatch(Batch& batch) {
     DriverTimer timer(_current);
-    Program& program = _programs[_batchAlphaTest ? 1 : _batchWhite ? 2 : 0];
+    Program& program = _programs[batch.alphaTest ? 1 : batch.white ? 2 : 0];
     _glState.useProgram(program.name);
     if (program.view != _view) {
         const float sx = 2 / _view.size.width, sy = 2 / _view.size.height;
         glUniform4f(program.projection, sx, sy, -1 - _view.origin.x * sx, -1 - _view.origin.y * sy);
         program.view = _view;
     }
-    if (_batchAlphaTest) glUniform1f(program.alphaThreshold, _alphaThreshold);
-    _glState.bindTexture(_batchTexture);
-    _glState.setBlend(_batchBlend);
+    if (batch.alphaTest) glUniform1f(program.alphaThreshold, _alphaThreshold);
+    _glState.bindTexture(batch.texture);
+    _glState.setBlend(batch.blend);
 
     _glState.bindArrayBuffer(_vertexBuffer);
-    const size_t bytes = _vertices.size() * sizeof(Vertex);
+    const size_t bytes = batch.vertices.size() * sizeof(Vertex);
     const size_t offset = reserveVertexBytes(bytes);
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
-                    _vertices.data());
+                    batch.vertices.data());
     auto at = [offset](size_t member) { return reinterpret_cast<void*>(offset + member); };
     glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
     glVertexAttribPointer(TEXCOORD, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
     glVertexAttribPointer(COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           at(offsetof(Vertex, r)));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_vertices.size() / 4 * 6), GL_UNSIGNED_SHORT,
-                   nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.vertices.size() / 4 * 6),
+                   GL_UNSIGNED_SHORT, nullptr);
     ++_current.drawCalls;
-    _vertices.clear();
 }
 
 // --- clipping -----------------------------------------------------------------------------------

@@ -84,9 +84,10 @@ public:
     Image readPixels(unsigned framebuffer, int width, int height);
 
     // --- quads ------------------------------------------------------------------------------
-    /// Queues a quad; consecutive quads of one texture (an atlas page for its pictures), shader
-    /// and blend mode share a draw call. A null texture draws plain colour. Normal quads of an
-    /// opaque picture at full opacity are drawn without blending.
+    /// Queues a quad; quads of one texture (an atlas page for its pictures), shader and blend
+    /// mode share a draw call: consecutive ones, and a later one whose box overlaps nothing
+    /// queued in between (so what ends on screen is the same). A null texture draws plain
+    /// colour. Normal quads of an opaque picture at full opacity are drawn without blending.
     void drawQuad(Texture* texture, const Quad& quad, BlendMode blend = BlendMode::NORMAL);
     void drawQuads(Texture* texture, const Quad* quads, size_t count,
                    BlendMode blend = BlendMode::NORMAL);
@@ -125,6 +126,15 @@ public:
 private:
     Renderer() = default;
     struct Vertex;
+    /// Quads waiting for one draw call, and the box around them in world space.
+    struct Batch {
+        unsigned texture = 0;
+        BlendState blend = BlendState::NORMAL;
+        bool alphaTest = false;
+        bool white = false;
+        std::vector<Vertex> vertices;
+        Rect bounds;
+    };
     struct Program {
         unsigned name = 0;
         int projection = -1;
@@ -146,6 +156,10 @@ private:
     bool createGlResources();
     void setView(const Rect& view);
     void applyStencilTest();
+    /// The open batch `quads` quads of this state within `box` may join, or null for a new one.
+    Batch* batchFor(unsigned texture, BlendState blend, bool alphaTest, const Rect& box,
+                    size_t quads);
+    void drawBatch(Batch& batch);
     /// Room for `bytes` more vertex bytes in the vertex buffer, starting a fresh store (and
     /// growing it) when the frame's part is used up; the offset to write at.
     size_t reserveVertexBytes(size_t bytes);
@@ -163,11 +177,10 @@ private:
     unsigned _indexBuffer = 0;
     unsigned _whiteTexture = 0;
 
-    std::vector<Vertex> _vertices;
-    unsigned _batchTexture = 0;
-    BlendState _batchBlend = BlendState::NORMAL;
-    bool _batchAlphaTest = false;
-    bool _batchWhite = false;
+    /// The open batches in drawing order; the first `_openBatches` are in use, the rest keep
+    /// their memory for the next ones.
+    std::vector<Batch> _batches;
+    size_t _openBatches = 0;
     float _alphaThreshold = 1;
 
     Rect _view;

@@ -38,19 +38,14 @@ const AtlasIndex& TextureCache::getAtlasIndex() {
     return _atlasIndex;
 }
 
-Texture* TextureCache::loadFromAtlas(const std::string& path, const std::string& full) {
+Texture* TextureCache::loadFromAtlas(const std::string& full) {
     if (!_atlasesEnabled) return nullptr;
-    // Only pictures of the asset root are in its atlases; the writable folder's never are.
+    // Only pictures of the asset root are in its atlases (the writable folder's never are), and
+    // only while their own files are there: a picture taken away is gone, as without atlases.
     const std::string& root = Files::getInstance()->getAssetRoot();
-    std::string name = path;
-    if (!full.empty()) {
-        if (root.empty() || full.compare(0, root.size(), root) != 0) return nullptr;
-        name = full.substr(root.size());
-    } else if (path.empty() || path[0] == '/') {
-        return nullptr;
-    }
+    if (full.empty() || root.empty() || full.compare(0, root.size(), root) != 0) return nullptr;
     const AtlasIndex& index = getAtlasIndex();
-    const AtlasFrame* frame = index.find(name);
+    const AtlasFrame* frame = index.find(full.substr(root.size()));
     if (!frame) return nullptr;
     Texture* page = addImage(index.getPagePath(frame->page));
     return Texture::createInAtlas(page, *frame);
@@ -63,14 +58,14 @@ Texture* TextureCache::addImage(const std::string& path) {
 
     const std::string full = Files::getInstance()->fullPathForFilename(path);
     std::string error = "no such file";
-    Texture* texture = loadFromAtlas(path, full);
+    Texture* texture = loadFromAtlas(full);
     if (!texture && !full.empty()) texture = Texture::createWithImage(Image::load(full, &error));
     if (!texture) {
         if (_reportedMissing.insert(key).second)
             Log::print("cannot load picture %s: %s", path.c_str(), error.c_str());
         return nullptr;
     }
-    texture->setPath(full.empty() ? key : full);
+    texture->setPath(full);
     texture->retain();
     _textures[key] = texture;
     _reportedMissing.erase(key);

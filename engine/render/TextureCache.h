@@ -34,7 +34,8 @@ public:
 
 private:
     std::string keyFor(const std::string& path) const;
-    Texture* loadFromAtlas(const std::string& path, const std::string& full);
+    /// The picture at `full` from its atlas page, or null when it is in none.
+    Texture* loadFromAtlas(const std::string& full);
 
     std::map<std::string, Texture*> _textures;
     std::set<std::string> _reportedMissing;

@@ -49,3 +49,43 @@ TEST_F(BatchStateTest, EachQuadOfASharedBatchKeepsItsTintAndOpacity) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BatchStateTest, QuadsJoinAnEarlierBatchOnlyPastWhatTheyDoNotOverlap) {
+    writePicture("red.png", 10, 10, Color4B(255, 0, 0, 255));
+    writePicture("blue.png", 10, 10, Color4B(0, 0, 255, 128));
+    const Color4B red(255, 0, 0, 255), blueOverBlack(0, 0, 128, 255), blueOverRed(127, 0, 128, 255);
+    struct Case {
+        const char* name;
+        float step;  // between one sprite and the next, alternating red and blue
+        unsigned drawCalls;
+        float probe;  // where each sprite is looked at, from its centre
+    };
+    const Case cases[] = {
+        {"side by side: one call a picture", 12, 3, 0},
+        {"overlapping: one call a sprite", 6, 7, -3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* root = ColorLayer::create(Color4B(0, 0, 0, 255), 80, 20);
+        for (int i = 0; i < 6; ++i) {
+            Sprite* sprite = Sprite::create(i % 2 ? "blue.png" : "red.png");
+            sprite->setPosition(6 + c.step * i, 10);
+            root->addChild(sprite);
+        }
+        Renderer* renderer = Renderer::getInstance();
+        const unsigned before = renderer->getCurrentStats().drawCalls;
+        const Image image = render(root, 80, 20);
+        EXPECT_EQ(renderer->getCurrentStats().drawCalls - before, c.drawCalls) << "with the ground";
+        // Where sprites overlap the later one is on top, as in drawing order.
+        for (int i = 0; i < 6; ++i) {
+            const bool over = c.probe < 0 && i > 0;
+            const Color4B expected = i % 2 == 0 ? red : over ? blueOverRed : blueOverBlack;
+            EXPECT_TRUE(colorNear(pixelAt(image, int(6 + c.step * i + c.probe), 10), expected))
+                << "sprite " << i;
+        }
+    }
+}
+
+}  // namespace
