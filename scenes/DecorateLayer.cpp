@@ -14,11 +14,11 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/MenuItem.h"
 #include "framework/AudioHelp.h"
-#include "framework/Dialog.h"
 #include "framework/SpriteButton.h"
 #include "scenes/EatLayer.h"
 #include "scenes/HomeScene.h"
 #include "scenes/Placement.h"
+#include "scenes/QuestionDialog.h"
 #include "widgets/ToolSprite.h"
 #include "widgets/UnitScrollView.h"
 
@@ -70,7 +70,6 @@ constexpr int kPlateZ = 10;
 constexpr int kFoodLayerZ = 11;
 constexpr int kFlyingFruitZ = 100;
 constexpr int kBurstZ = 30;
-constexpr int kDialogZ = 9999;
 constexpr float kMoveAreaScale = 0.7f;  // fruits stay on the central 70 % of the food
 
 const engine::Size kStripSize = {560, 130};
@@ -81,7 +80,6 @@ constexpr float kStripLeftMargin = 10;
 
 constexpr intptr_t kStartOverDialog = 101;
 constexpr intptr_t kResetDialog = 102;
-const char* const kStartOverQuestion = "Are you sure you want to start over?";
 const char* const kResetQuestion = "Do you want to reset your food?";
 
 // --- timings (seconds) and motion -----------------------------------------------------------
@@ -401,23 +399,16 @@ void DecorateLayer::resetBtnCallback(engine::Ref*) {
 }
 
 void DecorateLayer::onKeyBackDown() {
-    showDialog(kStartOverDialog, kStartOverQuestion);
+    showDialog(kStartOverDialog, QuestionDialog::kStartOverQuestion);
 }
 
-void DecorateLayer::showDialog(int userData, const char* question) {
+void DecorateLayer::showDialog(intptr_t userData, const char* question) {
     _isDialogShown = true;
-    Dialog* dialog = Dialog::create({450, 358}, reinterpret_cast<void*>(intptr_t(userData)), 2);
-    AdapterScreen::getInstance()->setExactPosition(dialog, 0, 0, Vec2(), kBorderLeft,
-                                                   kBorderBottom);
-    dialog->setContentText(question);
-    dialog->setPositiveBtnText("");
-    dialog->setNegativeBtnText("");
-    dialog->setCallback(this);
-    addChild(dialog, kDialogZ);
+    QuestionDialog::show(this, question, userData);
 }
 
 void DecorateLayer::onPositiveClick(void* data) {
-    const intptr_t answer = reinterpret_cast<intptr_t>(data);
+    const intptr_t answer = QuestionDialog::numberOf(data);
     if (answer == kResetDialog) {
         if (_drink) {
             _drink->removeFromParent();

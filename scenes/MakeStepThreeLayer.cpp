@@ -1,6 +1,5 @@
 #include "scenes/MakeStepThreeLayer.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,11 +17,11 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/MenuItem.h"
 #include "framework/AudioHelp.h"
-#include "framework/Dialog.h"
 #include "framework/SpriteButton.h"
 #include "scenes/DecorateLayer.h"
 #include "scenes/HomeScene.h"
 #include "scenes/Placement.h"
+#include "scenes/QuestionDialog.h"
 #include "widgets/ToolSprite.h"
 #include "widgets/UnitScrollView.h"
 
@@ -73,8 +72,6 @@ const Vec2 kCentrePoint = {275.5f, 271};  // landing point of fillings 0 to 2
 const Vec2 kRandPos[] = {{149, 188}, {260, 160}, {385, 202}, {405, 319},
                          {278, 369}, {275, 287}, {178, 369}};
 constexpr float kRollKeepMaxY = 250;  // the roll keeps the omelette's children up to this y
-constexpr int kDialogZ = 9999;
-constexpr intptr_t kStartOverDialog = 102;
 
 // --- timings (seconds) and motion -----------------------------------------------------------
 
@@ -104,8 +101,6 @@ const char* const kHopSound = "star_1.mp3";
 const char* const kButtonSound = "all button_sound.mp3";
 const char* const kLandBurst = "startSuccess.plist";
 const char* const kRollStars = "star.plist";
-
-const char* const kStartOverQuestion = "Are you sure you want to start over?";
 
 std::string fillingPicture(int index) {
     char name[64];
@@ -350,14 +345,7 @@ void MakeStepThreeLayer::roll() {
 
 void MakeStepThreeLayer::homeBtnCallback(engine::Ref*) {
     _isDialogShown = true;
-    Dialog* dialog = Dialog::create({450, 358}, reinterpret_cast<void*>(kStartOverDialog), 2);
-    AdapterScreen::getInstance()->setExactPosition(dialog, 0, 0, Vec2(), kBorderLeft,
-                                                   kBorderBottom);
-    dialog->setContentText(kStartOverQuestion);
-    dialog->setPositiveBtnText("");
-    dialog->setNegativeBtnText("");
-    dialog->setCallback(this);
-    addChild(dialog, kDialogZ);
+    QuestionDialog::showStartOver(this);
 }
 
 void MakeStepThreeLayer::onKeyBackDown() {

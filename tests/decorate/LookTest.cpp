@@ -48,13 +48,13 @@ protected:
         name = std::to_string(frame.width) + "x" + std::to_string(frame.height);
     }
 
-    /// The window as last drawn; saved as `phase` when shots are asked for. Unless a dialog
-    /// dims it, the corners of the window show the background, not the black behind it.
-    void look(const std::string& phase, bool dimmed = false) {
+    /// The window as last drawn; saved as `phase` when shots are asked for. Its corners show
+    /// the background (dimmed or not), not the black behind it.
+    void look(const std::string& phase) {
         step(1);
         engine::Image image = engine::Renderer::getInstance()->readWindowPixels();
         EXPECT_FALSE(image.isEmpty());
-        if (!dimmed) expectBackgroundInCorners(image, phase);
+        expectBackgroundInCorners(image, phase);
         const char* folder = std::getenv("YOLKFIELD_DECORATE_SHOTS");
         if (folder && *folder) {
             std::filesystem::create_directories(folder);
@@ -66,7 +66,7 @@ protected:
         const int w = image.getWidth(), h = image.getHeight();
         for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}}) {
             const engine::Color4B c = image.getPixel(x, y);
-            EXPECT_GT(c.r + c.g + c.b, 300) << phase << " corner " << x << "," << y;
+            EXPECT_GT(c.r + c.g + c.b, 60) << phase << " corner " << x << "," << y;
         }
     }
 
@@ -128,7 +128,7 @@ TEST_F(LookTest, StepThreeEveryPhase) {
         look("3-8-next");
         tap(worldCentre(childShowing(screen, "ui/btn_home.png")));
         wait(0.1f);
-        look("3-9-question", true);
+        look("3-9-question");
     }
 }
 
@@ -177,7 +177,7 @@ TEST_F(LookTest, DecorationEveryPhase) {
         look("5-9-decorated");
         tap(worldCentre(childShowing(screen, "ui/btn_reset.png")));
         wait(0.1f);
-        look("5-10-reset-question", true);
+        look("5-10-reset-question");
     }
 }
 
