@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "framework/AudioHelp.h"
 #include "framework/SpriteButton.h"
 #include "scenes/DecorateLayer.h"
+#include "scenes/FramedStrip.h"
 #include "scenes/HomeScene.h"
 #include "scenes/Placement.h"
 #include "scenes/QuestionDialog.h"
@@ -42,11 +44,7 @@ const Placement kRolledOmelette = {
 const Placement kNextBtn = {"ui/btn_next.png", 20, 120, {1, 0}, kBorderRight, kBorderBottom};
 const Placement kHomeBtn = {"ui/btn_home.png", 10, 120, {0, 0}, kBorderLeft, kBorderBottom};
 
-const engine::Size kStripSize = {560, 130};
-constexpr float kStripDrop = 10;  // the strip sits this much below the frame's centre
-constexpr int kStripRows = 1;
 constexpr float kStripSpacing = 20;
-constexpr float kStripLeftMargin = 10;
 const char* const kIconFolder = "add_roll/Foods_Icon";
 constexpr int kFillingCount = 28;
 constexpr int kFillingKeyBase = 0;
@@ -67,7 +65,8 @@ constexpr int kBurstZ = 30;
 constexpr int kFrontZ = 100;
 constexpr int kStarsZ = 300;
 constexpr float kMoveAreaScale = 0.7f;    // free fillings stay on the central 70 % of the omelette
-const Vec2 kCentrePoint = {275.5f, 271};  // landing point of fillings 0 to 2
+constexpr int kCentreLandings = 3;        // fillings 0 to 2 land in the middle
+const Vec2 kCentrePoint = {275.5f, 271};  // omelette coordinates
 // Landing points of fillings 3 to 27, picked at random (omelette coordinates).
 const Vec2 kRandPos[] = {{149, 188}, {260, 160}, {385, 202}, {405, 319},
                          {278, 369}, {275, 287}, {178, 369}};
@@ -147,17 +146,9 @@ bool MakeStepThreeLayer::init() {
     _stripFrame->setPositionY(_stripFrame->getPositionY() + kOffScreen);
     addChild(_stripFrame);
 
-    _unitScrollView = UnitScrollView::create(kStripSize);
-    _unitScrollView->setPosition(centreOf(_stripFrame));
-    _unitScrollView->setAnchorPoint({0.5f, 0.5f});
-    _stripFrame->addChild(_unitScrollView);
-    _unitScrollView->setPositionY(_unitScrollView->getPositionY() - kStripDrop);
-    _unitScrollView->setDirection(engine::ScrollView::Direction::HORIZONTAL);
-    _unitScrollView->setItemClickCall(
+    _unitScrollView = FramedStrip::addTo(
+        _stripFrame, kStripSpacing,
         [this](int tag, engine::MenuItem* item, int index) { onUnitCallback(tag, item, index); });
-    _unitScrollView->_rows = kStripRows;
-    _unitScrollView->_hSpacing = kStripSpacing;
-    _unitScrollView->_leftMargin = kStripLeftMargin;
     _unitScrollView->loadingUnitScrollViewWithType(kIconFolder, "", kFillingCount, kFillingKeyBase);
 
     _omelette = kOmelette.createSprite();
@@ -204,8 +195,8 @@ void MakeStepThreeLayer::onEnterTransitionDidFinish() {
 // --- choosing fillings ----------------------------------------------------------------------
 
 Vec2 MakeStepThreeLayer::landingPoint(int index) {
-    if (index <= kFixedFillings) return kCentrePoint;
-    return kRandPos[lrand48() % 7];
+    if (index < kCentreLandings) return kCentrePoint;
+    return kRandPos[lrand48() % std::size(kRandPos)];
 }
 
 void MakeStepThreeLayer::onUnitCallback(int, engine::MenuItem* item, int index) {
