@@ -9,6 +9,7 @@
 #include "ScreenTest.h"
 #include "engine/platform/GlWindow.h"
 #include "engine/render/Image.h"
+#include "engine/render/Label.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "scenes/DecorateLayer.h"
@@ -26,21 +27,34 @@ const Frame kFrames[] = {{640, 960}, {1080, 1920}};
 
 class LookTest : public ScreenTest {
 protected:
-    void TearDown() override {
-        ScreenTest::TearDown();
+    /// One headless window for the suite, as large as the largest frame; a smaller frame is
+    /// drawn into its lower-left corner.
+    static void SetUpTestSuite() {
+        engine::GlWindowOptions options;
+        options.headless = true;
+        options.width = 1080;
+        options.height = 1920;
+        window = engine::GlWindow::create(options);
+    }
+    static void TearDownTestSuite() {
         engine::TextureCache::getInstance()->removeAllTextures();
+        engine::Label::releaseFonts();
         window.reset();
     }
 
-    /// A headless window of the frame's size drawing the running scene every frame.
+    void SetUp() override {
+#ifdef __SANITIZE_ADDRESS__
+        // The leak checker's exit pass crashes ("Tracer caught signal 11") on the software
+        // GL's dynamic thread-local storage after step three has been drawn; the drawing is
+        // checked in the normal build, the screens' logic in both.
+        GTEST_SKIP() << "drawn screens are looked at in the build without sanitizers";
+#endif
+        ScreenTest::SetUp();
+    }
+
+    /// The frame's device on a fresh director, drawing the running scene every frame.
     void open(const Frame& frame) {
-        window.reset();
-        engine::GlWindowOptions options;
-        options.headless = true;
-        options.width = frame.width;
-        options.height = frame.height;
-        window = engine::GlWindow::create(options);
-        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window, nullptr) << "no headless GL window";
         useFrame({float(frame.width), float(frame.height)});
         engine::Renderer::getInstance()->setWindowPixelSize(
             {float(frame.width), float(frame.height)});
@@ -80,9 +94,11 @@ protected:
         return visible.containsPoint(lowerLeft) && visible.containsPoint(upperRight);
     }
 
-    std::unique_ptr<engine::GlWindow> window;
+    static std::unique_ptr<engine::GlWindow> window;
     std::string name;
 };
+
+std::unique_ptr<engine::GlWindow> LookTest::window;
 
 TEST_F(LookTest, StepThreeEveryPhase) {
     for (const Frame& frame : kFrames) {
