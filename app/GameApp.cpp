@@ -54,8 +54,6 @@ bool GameApp::applicationDidFinishLaunching() {
     const std::string today = getcurrTime();
     engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
     const std::string firstDay = store->getStringForKey(FIRST_DAY_KEY, "");
-    // The launch's many flushes become one synced write of the whole file.
-    store->beginBatch();
     if (firstDay.empty()) {
         store->setStringForKey(FIRST_DAY_KEY, today);
         store->flush();
@@ -63,7 +61,6 @@ bool GameApp::applicationDidFinishLaunching() {
     } else if (firstDay != today) {
         initConfig();
     }
-    store->endBatch();
     engine::Log::print("-------");
 
     director->runWithScene(HomeScene::createScene());

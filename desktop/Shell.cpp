@@ -131,7 +131,13 @@ int Shell::start(engine::Application& app) {
     _runner->setShotHandler([this](const std::string& file) { saveShot(file); });
     if (_recorder.isOpen()) _runner->setRecorder(&_recorder);
 
-    if (!app.applicationDidFinishLaunching()) {
+    // The launch's flushes (a first launch flushes after each of its values) are written
+    // once, when the hook returns; a launch cut short is simply a first launch again.
+    engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+    store->beginBatch();
+    const bool launched = app.applicationDidFinishLaunching();
+    store->endBatch();
+    if (!launched) {
         printError("the application did not launch");
         finish();
         return EXIT_FAILED;

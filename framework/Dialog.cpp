@@ -57,6 +57,12 @@ void* itemData(int value) {
     return reinterpret_cast<void*>(static_cast<intptr_t>(value));
 }
 
+/// The closing fade runs on the body: everything drawn on it follows the body's opacity.
+void followBodyOpacity(engine::Node* node) {
+    node->setCascadeOpacityEnabled(true);
+    for (engine::Node* child : node->getChildren()) followBodyOpacity(child);
+}
+
 /// A button of two copies of one picture (normal and pressed), calling `onClick`.
 engine::MenuItemSprite* makeButton(const char* picture, int data, Dialog* dialog) {
     engine::MenuItemSprite* item = engine::MenuItemSprite::create(
@@ -137,6 +143,7 @@ bool Dialog::init() {
     _menu->alignItemsHorizontallyWithPadding(BUTTON_PADDING);
     _menu->setPosition(_dialogSize.width / 2, _dialogSize.height * MENU_HEIGHT_SHARE + MENU_RAISE);
     popup->addChild(_menu, MENU_Z);
+    followBodyOpacity(popup);
 
     // Claims every touch that reaches it: nothing below the dialog hears the screen.
     engine::TouchListener* swallow = engine::TouchListener::create();

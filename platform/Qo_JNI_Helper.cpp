@@ -20,9 +20,20 @@ void Qo_JNI_Helper::clear() {
 
 JNIEnv* Qo_JNI_Helper::getJNIEnv() {
     if (!_vm) return nullptr;
-    JavaVMAttachArgs args{JNI_VERSION_1_6, const_cast<char*>("NativeThread"), nullptr};
     void* env = nullptr;
+    if (_vm->GetEnv(&env, JNI_VERSION_1_6) == JNI_OK) return static_cast<JNIEnv*>(env);
+    JavaVMAttachArgs args{JNI_VERSION_1_6, const_cast<char*>("NativeThread"), nullptr};
     if (_vm->AttachCurrentThread(&env, &args) != JNI_OK) return nullptr;
+    // Detached again when the thread ends: a thread left attached stays a live Java thread,
+    // which keeps the VM from shutting down.
+    struct Detacher {
+        JavaVM* vm;
+        ~Detacher() {
+            if (vm) vm->DetachCurrentThread();
+        }
+    };
+    thread_local Detacher detacher{nullptr};
+    detacher.vm = _vm;
     return static_cast<JNIEnv*>(env);
 }
 

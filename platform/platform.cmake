@@ -6,7 +6,8 @@ if(NOT JAVA_HOME)
     list(GET YOLKFIELD_JDK17 0 JAVA_HOME)
   endif()
 endif()
-find_package(JNI REQUIRED)
+# Only the headers are used (no AWT, which the headless JDK lacks; the VM is not linked).
+find_package(JNI REQUIRED COMPONENTS JVM)
 find_path(ANDROID_LOG_INCLUDE_DIR android/log.h PATHS /usr/include/android NO_DEFAULT_PATH REQUIRED)
 find_library(ANDROID_LOG_LIBRARY log
   PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/android NO_DEFAULT_PATH REQUIRED)

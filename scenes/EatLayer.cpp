@@ -18,12 +18,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
 #include "framework/AudioHelp.h"
-#include "framework/Dialog.h"
 #include "framework/SpriteButton.h"
 #include "scenes/DecorateLayer.h"
 #include "scenes/EatSprite.h"
 #include "scenes/HomeScene.h"
 #include "scenes/MakeStepOneLayer.h"
+#include "scenes/QuestionDialog.h"
 #include "scenes/ShadeSprite.h"
 
 using engine::Director;
@@ -82,12 +82,8 @@ const double kMealEatenShare = 0.78;
 const float kResetButtonTravel = 1000;
 const float kResetButtonMoveSec = 1.0f;
 
-// --- the home question ----------------------------------------------------------------------
-const engine::Size kDialogSize(450, 358);
+// The home button's question, told apart from the others by this number.
 const intptr_t kHomeQuestion = 101;
-const int kDialogType = 2;  // no and yes
-const int kDialogZ = 9999;
-const char* const kHomeQuestionText = "Are you sure you want to start over?";
 
 void place(engine::Node* node, const Placement& p) {
     AdapterScreen::getInstance()->setExactPosition(node, p.x, p.y, p.anchor, p.horizontal,
@@ -182,6 +178,9 @@ bool EatLayer::onCupTouchBegan(engine::Touch* touch, engine::Event*) {
     if (_drink && _cup->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()))) {
         _isDrinking = true;
         _drink->resumAction();
+        // The slot may still hold a loop of an earlier screen that was stopped at the player
+        // directly (the frying's fire); the drink takes it over, so it is heard.
+        AudioHelp::getInstance()->stopLoofEffect();
         AudioHelp::getInstance()->playLoofEffect(kDrinkSound);
     }
     return true;
@@ -259,20 +258,11 @@ void EatLayer::backBtnCallback(engine::Ref*) {
 }
 
 void EatLayer::homeBtnCallback(engine::Ref*) {
-    Dialog* dialog =
-        Dialog::create(kDialogSize, reinterpret_cast<void*>(kHomeQuestion), kDialogType);
-    if (!dialog) return;
-    AdapterScreen::getInstance()->setExactPosition(dialog, 0, 0, Vec2(0, 0), kBorderLeft,
-                                                   kBorderBottom);
-    dialog->setContentText(kHomeQuestionText);
-    dialog->setPositiveBtnText("");
-    dialog->setNegativeBtnText("");
-    dialog->setCallback(this);
-    addChild(dialog, kDialogZ);
+    QuestionDialog::show(this, QuestionDialog::kStartOverQuestion, kHomeQuestion);
 }
 
 void EatLayer::onPositiveClick(void* userData) {
-    if (reinterpret_cast<intptr_t>(userData) != kHomeQuestion) return;
+    if (QuestionDialog::numberOf(userData) != kHomeQuestion) return;
     Director::getInstance()->popToRootScene();
     Director::getInstance()->replaceScene(HomeScene::createScene());
 }

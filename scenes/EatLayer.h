@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/GameBaseScene.h"
+#include "widgets/ToolSpriteDelegate.h"
 
 namespace engine {
 class Event;
@@ -16,7 +17,7 @@ class SpriteButton;
 /// The last screen of a round: the decorated food, captured into "eat.png", is eaten bite by
 /// bite on its plate; holding the cup drinks. Past 78 % eaten, eat again drops into the middle
 /// and next starts a new round at step one.
-class EatLayer : public GameBaseScene {
+class EatLayer : public GameBaseScene, public ToolSpriteDelegate {
 public:
     static engine::Scene* createScene();
     static EatLayer* create();

@@ -12,7 +12,7 @@ class Sprite;
 }  // namespace engine
 
 /// Direction of the movement, and where the moving picture hangs from its position.
-enum shde_action_type {
+enum shde_action_type : int {
     kShadeActionUp = 0,    // anchor (0, 1): the picture rises into the mask (the shape fills)
     kShadeActionDown = 1,  // anchor (0, 0): the picture sinks out of the mask (the shape empties)
 };

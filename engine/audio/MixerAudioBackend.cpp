@@ -39,6 +39,9 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    // SDL_mixer marks a paused channel with the time of the pause, so a pause made while
+    // SDL's clock still reads 0 (its first millisecond) is lost: the sound plays on.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
     backend->_channelCount = Mix_AllocateChannels(kFirstChannelCount);
     return backend;

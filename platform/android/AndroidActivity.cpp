@@ -13,8 +13,9 @@
 using Kind = InputEvent::Kind;
 
 AndroidActivity* AndroidActivity::getInstance() {
-    static AndroidActivity activity;
-    return &activity;
+    // Never deleted, like the application: nothing of the game runs in the process's exit.
+    static AndroidActivity* activity = new AndroidActivity();
+    return activity;
 }
 
 bool AndroidActivity::setUp(const std::vector<std::string>& options) {

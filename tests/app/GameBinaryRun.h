@@ -50,7 +50,8 @@ struct Run {
     std::vector<std::string> trace;  // JSON lines
 };
 
-/// The game headless for a moment, with its data in `dataDir` and the extra `args`.
+/// The game headless, with its data in `dataDir` and the extra `args`; for a moment, unless
+/// the args name a script of their own.
 inline Run runGame(const std::string& dir, const std::string& dataDir,
                    const std::vector<std::string>& args) {
     std::ofstream(dir + "/launch.script") << "wait 0.1\n";

@@ -10,12 +10,15 @@ namespace {
 using cooktest::CookTest;
 
 TEST_F(CookTest, WithoutPicturesEachScreenIsEmptyAndTheLoaderSaysWhy) {
-    const std::string empty = std::string(TEST_BINARY_DIR) + "/cook-data/no-pictures";
-    std::filesystem::create_directories(empty);
     engine::Scene* (*const factories[])() = {
         &HomeScene::createScene, &MakeStepOneLayer::createScene, &MakeStepTwoLayer::createScene};
     for (auto createScene : factories) {
         startOn(640, 960);
+        // A folder never used before: the loader names each missing picture once a process.
+        static int folders = 0;
+        const std::string empty = std::string(TEST_BINARY_DIR) + "/cook-data/no-pictures-" +
+                                  std::to_string(++folders) + "/";
+        std::filesystem::create_directories(empty);
         engine::Files::getInstance()->setAssetRoot(empty);
         run(createScene());
         EXPECT_TRUE(director()->getRunningScene()->getChildren().empty());

@@ -22,7 +22,7 @@ TEST(Errors, MalformedScriptStopsBeforeAnythingRuns) {
         gamerun::writeFile(dir + "/bad.script", c.script);
         const auto result =
             gamerun::runTestApp(dir, {"--script", "bad.script", "--trace", "trace.jsonl"});
-        EXPECT_EQ(result.status, 2) << c.script;
+        EXPECT_TRUE(gamerun::exitedWith(result, 2)) << c.script;
         EXPECT_EQ(result.errors, c.error);
         EXPECT_FALSE(std::filesystem::exists(dir + "/trace.jsonl")) << "the game ran";
     }
@@ -46,7 +46,7 @@ TEST(Errors, BadOptionsAndOutputsExitWithStatusTwo) {
     for (const BadCommandLine& c : cases) {
         const std::string dir = gamerun::freshDir("BadOptions");
         const auto result = gamerun::runTestApp(dir, c.args);
-        EXPECT_EQ(result.status, 2) << c.args[0];
+        EXPECT_TRUE(gamerun::exitedWith(result, 2)) << c.args[0];
         EXPECT_EQ(result.errors, c.error);
     }
 }
@@ -54,7 +54,7 @@ TEST(Errors, BadOptionsAndOutputsExitWithStatusTwo) {
 TEST(Errors, HelpListsEveryOption) {
     const std::string dir = gamerun::freshDir("Help");
     const auto result = gamerun::run(GAME_BINARY, {"--help"}, dir);
-    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(gamerun::exitedWith(result, 0));
     const std::string usage = gamerun::readFile(dir + "/stdout.txt");
     for (const char* option : {"--frame", "--headless", "--fast", "--script", "--record", "--trace",
                                "--data", "--assets", "--seed", "--mute", "--stats"})

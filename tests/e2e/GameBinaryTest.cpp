@@ -13,7 +13,7 @@ TEST(GameBinary, RunsItsFirstSceneHeadlessAndTakesAShot) {
                      {"--headless", "--frame", "1080x1920", "--script", "demo.script", "--trace",
                       "trace.jsonl", "--data", dir + "/data", "--seed", "1"},
                      dir);
-    ASSERT_EQ(result.status, 0) << result.errors;
+    ASSERT_TRUE(gamerun::exitedWith(result, 0));
     const auto trace = gamerun::readLines(dir + "/trace.jsonl");
     EXPECT_EQ(gamerun::linesWith(trace, R"("ev":"scene")").size(), 1u);
     EXPECT_EQ(trace.back(), R"({"t":0.550,"ev":"end"})");

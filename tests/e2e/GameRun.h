@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -13,9 +14,22 @@
 namespace gamerun {
 
 struct Result {
-    int status = -1;
+    int status = -1;     // exit status; -1 when the run did not exit by itself
+    int signal = 0;      // the signal that ended it, if one did
     std::string errors;  // stderr
 };
+
+/// The status check of every run: on a mismatch it says how the run ended and shows its
+/// stderr (sanitizer reports, log lines of a failed start).
+inline ::testing::AssertionResult exitedWith(const Result& result, int expected) {
+    if (result.status == expected) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    if (result.signal)
+        failure << "the run was ended by signal " << result.signal;
+    else
+        failure << "the run exited with status " << result.status;
+    return failure << ", expected " << expected << "; its stderr:\n" << result.errors;
+}
 
 inline std::string quoted(const std::string& text) {
     std::string out = "'";
@@ -59,6 +73,7 @@ inline Result run(const std::string& binary, const std::vector<std::string>& arg
     const int raw = std::system(command.c_str());
     Result result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.signal = WIFSIGNALED(raw) ? WTERMSIG(raw) : 0;
     result.errors = readFile(dir + "/stderr.txt");
     return result;
 }

@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "GameRun.h"
 #include "desktop/Shell.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace {
 
@@ -70,6 +73,49 @@ TEST(Launch, AnAppThatDoesNotLaunchStopsTheRun) {
     Shell shell(headless(dir));
     EXPECT_EQ(shell.start(again), Shell::EXIT_OK);
     EXPECT_TRUE(shell.step());
+}
+
+/// A first launch as the game makes it: the day, then each flag, flushed one by one.
+class FirstLaunchApp : public ProbeApp {
+public:
+    FirstLaunchApp() : ProbeApp(true) {}
+    bool applicationDidFinishLaunching() override {
+        engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+        store->setStringForKey("data", "24");
+        store->flush();
+        for (int item = 1; item < 93; item += 2) {
+            store->setBoolForKey(std::to_string(item), false);
+            store->flush();
+            fileDuringLaunch = fileDuringLaunch || std::filesystem::exists(store->getFilePath());
+        }
+        return ProbeApp::applicationDidFinishLaunching();
+    }
+    bool fileDuringLaunch = false;
+};
+
+TEST(Launch, TheLaunchsFlushesAreWrittenOnceWhenItReturns) {
+    const std::string dir = gamerun::freshDir("FirstLaunch");
+    ShellOptions options = headless(dir);
+    options.tracePath = dir + "/trace.jsonl";
+    {
+        FirstLaunchApp app;
+        Shell shell(options);
+        ASSERT_EQ(shell.start(app), Shell::EXIT_OK);
+        EXPECT_FALSE(app.fileDuringLaunch);
+        EXPECT_TRUE(std::filesystem::exists(dir + "/data/settings.xml"));
+        // After the launch every flush writes at once again.
+        engine::KeyValueStore::getInstance()->setBoolForKey("music", false);
+        engine::KeyValueStore::getInstance()->flush();
+        shell.finish();
+    }
+    const auto trace = gamerun::readLines(dir + "/trace.jsonl");
+    EXPECT_EQ(gamerun::linesWith(trace, R"("op":"flush")").size(), 48u);
+    EXPECT_EQ(gamerun::linesWith(trace, R"("ev":"file")").size(), 2u);
+    engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+    store->open(dir + "/data");
+    EXPECT_EQ(store->getStringForKey("data"), "24");
+    EXPECT_FALSE(store->getBoolForKey("91", true));
+    EXPECT_FALSE(store->getBoolForKey("music", true));
 }
 
 }  // namespace

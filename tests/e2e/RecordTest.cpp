@@ -96,7 +96,7 @@ TEST(Record, LiveInputReplaysToTheSameTrace) {
 
     const auto replay = gamerun::runTestApp(
         dir, {"--frame", "320x480", "--script", "recorded.script", "--trace", "replay.jsonl"});
-    ASSERT_EQ(replay.status, 0) << replay.errors;
+    ASSERT_TRUE(gamerun::exitedWith(replay, 0));
     EXPECT_EQ(gamerun::readLines(dir + "/replay.jsonl"), live);
 }
 

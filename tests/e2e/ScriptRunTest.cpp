@@ -31,7 +31,7 @@ protected:
 
 TEST_F(ScriptRun, TapReachesTheSceneAndTheTraceRecordsIt) {
     const auto result = play("tap 320 480\nwait 0.1\n");
-    ASSERT_EQ(result.status, 0) << result.errors;
+    ASSERT_TRUE(gamerun::exitedWith(result, 0));
     EXPECT_EQ(
         gameTrace(),
         (std::vector<std::string>{
@@ -47,7 +47,7 @@ TEST_F(ScriptRun, TapReachesTheSceneAndTheTraceRecordsIt) {
 
 TEST_F(ScriptRun, BrokenPictureLogsOneLineAndTheGameRuns) {
     const auto result = play("wait 0.5\ntap 320 480\n");
-    ASSERT_EQ(result.status, 0) << result.errors;
+    ASSERT_TRUE(gamerun::exitedWith(result, 0));
     EXPECT_EQ(linesWith(trace(), "broken.png").size(), 1u);
     EXPECT_EQ(linesWith(trace(), "button tapped").size(), 1u);
     EXPECT_EQ(trace().back(), R"({"t":0.550,"ev":"end"})");
@@ -56,7 +56,7 @@ TEST_F(ScriptRun, BrokenPictureLogsOneLineAndTheGameRuns) {
 TEST_F(ScriptRun, ShotsSaveTheWindowAndShowTheBackKey) {
     const auto result =
         play("wait 0.1\nshot before.png\nkey back\nshot after.png\n", {"--frame", "320x480"});
-    ASSERT_EQ(result.status, 0) << result.errors;
+    ASSERT_TRUE(gamerun::exitedWith(result, 0));
     EXPECT_EQ(linesWith(trace(), R"("text":"key 6 released")").size(), 1u);
 
     const engine::Image before = engine::Image::load(dir + "/before.png");
@@ -78,16 +78,16 @@ TEST_F(ScriptRun, ReplayingAScriptGivesTheSameTraceTwice) {
     const std::string script =
         "wait 0.2\ndrag 100 100 500 800 0.5\ndrag 320 480 330 470 1 3\ntap 320 480\n"
         "key back\nbackground\nwait 0.3\nforeground\ncancel 1 1\nwait 0.2\n";
-    ASSERT_EQ(play(script).status, 0);
+    ASSERT_TRUE(gamerun::exitedWith(play(script), 0));
     const auto first = trace();
-    ASSERT_EQ(play(script).status, 0);
+    ASSERT_TRUE(gamerun::exitedWith(play(script), 0));
     EXPECT_EQ(trace(), first);
     EXPECT_GT(linesWith(first, "moved").size(), 30u);
 }
 
 TEST_F(ScriptRun, BackgroundStopsTheGameClockUntilForeground) {
     const auto result = play("wait 0.5\nbackground\nwait 2\nforeground\nwait 0.5\n");
-    ASSERT_EQ(result.status, 0) << result.errors;
+    ASSERT_TRUE(gamerun::exitedWith(result, 0));
     // The frame of the background and the two seconds after it do not run.
     EXPECT_EQ(linesWith(trace(), "ground"),
               (std::vector<std::string>{R"({"t":0.517,"ev":"log","text":"background"})",
@@ -96,17 +96,17 @@ TEST_F(ScriptRun, BackgroundStopsTheGameClockUntilForeground) {
 }
 
 TEST_F(ScriptRun, QuitAndTheGamesOwnEndStopTheRun) {
-    ASSERT_EQ(play("wait 0.1\nquit\nwait 10\n").status, 0);
+    ASSERT_TRUE(gamerun::exitedWith(play("wait 0.1\nquit\nwait 10\n"), 0));
     EXPECT_EQ(trace().back(), R"({"t":0.117,"ev":"end"})");
 
     // Tapping the top-left corner makes the app end itself.
-    ASSERT_EQ(play("tap 20 940\nwait 10\n").status, 0);
+    ASSERT_TRUE(gamerun::exitedWith(play("tap 20 940\nwait 10\n"), 0));
     EXPECT_EQ(linesWith(trace(), "ending").size(), 1u);
     EXPECT_EQ(trace().back(), R"({"t":0.033,"ev":"end"})");
 }
 
 TEST_F(ScriptRun, StatsGoToTheTraceOncePerSecond) {
-    ASSERT_EQ(play("wait 2\n", {"--stats"}).status, 0);
+    ASSERT_TRUE(gamerun::exitedWith(play("wait 2\n", {"--stats"}), 0));
     const auto stats = linesWith(trace(), R"("ev":"stats")");
     ASSERT_EQ(stats.size(), 2u);
     // The background, the marker and the button: three quads, in one or more calls.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Menu.h"
@@ -182,7 +183,10 @@ TEST_F(EatScreenTest, HiddenNextTakesNoTouch) {
 
 TEST_F(EatScreenTest, HoldingTheCupDrinksAndLiftingStopsIt) {
     decorate(-1, 0);
+    AudioHelp::getInstance()->playLoofEffect("fire.mp3");  // left in the slot by step two
+    engine::AudioPlayer::getInstance()->stopAllEffects();
     EatLayer* screen = eat();
+    trace.clear();
     ShadeSprite* drink = screen->getDrink();
     const Vec2 cup = centreOf(drink->getParent());
     dispatcher()->dispatchTouchBegan(1, cup.x, cup.y);

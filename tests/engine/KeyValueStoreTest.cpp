@@ -224,33 +224,6 @@ TEST_F(KeyValueStoreTest, AFileThatCannotBeReadIsKeptAndNotOverwritten) {
     EXPECT_TRUE(std::filesystem::is_directory(file()));
 }
 
-TEST_F(KeyValueStoreTest, ABatchOfFlushesIsOneWrite) {
-    std::vector<std::string> lines;
-    Trace::setWriter([&lines](const std::string& line) { lines.push_back(line); });
-    auto count = [&lines](const std::string& part) {
-        int n = 0;
-        for (const std::string& line : lines) n += line.find(part) != std::string::npos;
-        return n;
-    };
-    store()->beginBatch();
-    store()->beginBatch();  // nested: only the outer end writes
-    for (int i = 0; i < 47; ++i) {
-        store()->setBoolForKey(std::to_string(i), false);
-        EXPECT_TRUE(store()->flush());
-    }
-    EXPECT_TRUE(store()->endBatch());
-    EXPECT_FALSE(std::filesystem::exists(file()));
-    EXPECT_TRUE(store()->endBatch());
-    EXPECT_EQ(count("\"op\":\"flush\""), 47);
-    EXPECT_EQ(count("\"ev\":\"file\""), 1);
-    store()->open(dir);
-    EXPECT_TRUE(store()->hasKey("46"));
-    // A batch without a flush writes nothing.
-    store()->beginBatch();
-    EXPECT_TRUE(store()->endBatch());
-    EXPECT_EQ(count("\"ev\":\"file\""), 1);
-}
-
 TEST_F(KeyValueStoreTest, AWritableDirectoryThatIsAFileIsReportedOnce) {
     const std::string previous = Files::getInstance()->getWritablePath();
     write(dir + "/plain-file", "x");
@@ -294,6 +267,50 @@ TEST_F(KeyValueStoreTest, AnOlderSetAsideFileIsNotOverwritten) {
     store()->open(dir);
     EXPECT_EQ(read(file() + ".corrupt"), "first broken");
     EXPECT_EQ(read(file() + ".corrupt.1"), "second broken");
+}
+
+TEST_F(KeyValueStoreTest, FlushesInABatchAreWrittenOnceAtItsEnd) {
+    std::vector<std::string> writes;
+    Trace::setWriter([&writes](const std::string& line) {
+        if (line.find("\"ev\":\"file\"") != std::string::npos) writes.push_back(line);
+    });
+    store()->beginBatch();
+    store()->setStringForKey("data", "24");
+    EXPECT_TRUE(store()->flush());
+    store()->beginBatch();  // nested: only the outermost end writes
+    for (int item = 1; item < 10; item += 2) {
+        store()->setBoolForKey(std::to_string(item), false);
+        EXPECT_TRUE(store()->flush());
+    }
+    EXPECT_TRUE(store()->endBatch());
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    EXPECT_TRUE(store()->endBatch());
+    EXPECT_EQ(writes.size(), 1u);
+    store()->open(dir);
+    EXPECT_EQ(store()->getStringForKey("data"), "24");
+    EXPECT_FALSE(store()->getBoolForKey("9", true));
+
+    // A batch without a flush writes nothing; outside a batch every flush writes again.
+    store()->beginBatch();
+    store()->setBoolForKey("11", false);
+    EXPECT_TRUE(store()->endBatch());
+    EXPECT_EQ(writes.size(), 1u);
+    EXPECT_TRUE(store()->flush());
+    EXPECT_EQ(writes.size(), 2u);
+    EXPECT_TRUE(store()->endBatch()) << "an end without a begin changes nothing";
+    EXPECT_EQ(writes.size(), 2u);
+
+    // A batch whose write fails says so at its end and keeps the values for the next flush.
+    std::filesystem::create_directory(Files::temporaryPathFor(file()));
+    store()->beginBatch();
+    store()->setBoolForKey("13", false);
+    EXPECT_TRUE(store()->flush());
+    EXPECT_FALSE(store()->endBatch());
+    EXPECT_EQ(logged.size(), 1u);
+    std::filesystem::remove(Files::temporaryPathFor(file()));
+    EXPECT_TRUE(store()->flush());
+    store()->open(dir);
+    EXPECT_FALSE(store()->getBoolForKey("13", true));
 }
 
 TEST_F(KeyValueStoreTest, SetsAndFlushesAreTraced) {

@@ -99,7 +99,7 @@ TEST_F(DialogTest, NoSitsLeftOfYesFiftyUnitsApartAndThePopupIsAtTheDesignCentre)
     EXPECT_EQ(dialog->getContentSize(), director()->getWinSize());
 }
 
-TEST_F(DialogTest, ClosingShrinksThePopupIntoItsOwnCentre) {
+TEST_F(DialogTest, ClosingShrinksAndFadesThePopupIntoItsOwnCentre) {
     Dialog* dialog = screen->openDialog(101);
     step(1);
     const Node* popup = dialog->getContentLabel()->getParent();
@@ -110,6 +110,11 @@ TEST_F(DialogTest, ClosingShrinksThePopupIntoItsOwnCentre) {
     EXPECT_GT(corner.x, centre.x - popup->getContentSize().width / 2 + 1) << "it is shrinking";
     EXPECT_NEAR(centreOf(popup).x, centre.x, 0.01f);
     EXPECT_NEAR(centreOf(popup).y, centre.y, 0.01f);
+    // And fading: the question and the buttons with it.
+    EXPECT_LT(popup->getDisplayedOpacity(), 255);
+    EXPECT_LT(dialog->getContentLabel()->getDisplayedOpacity(), 255);
+    EXPECT_LT(button(dialog, Dialog::kPositiveItemData)->getNormalImage()->getDisplayedOpacity(),
+              255);
 }
 
 TEST_F(DialogTest, TheQuestionWrapsInsideThePopup) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -91,8 +92,8 @@ std::string boolText(bool value) {
 }
 
 void logTouch(const char* phase, engine::Touch* touch) {
-    engine::Log::print("input: %s %d at %.1f, %.1f", phase, touch->getId(),
-                       touch->getLocation().x, touch->getLocation().y);
+    engine::Log::print("input: %s %d at %.1f, %.1f", phase, touch->getId(), touch->getLocation().x,
+                       touch->getLocation().y);
 }
 
 /// The system-function calls by name; each gives its result as text ("" for none).
@@ -185,6 +186,12 @@ JNIEXPORT void JNICALL Java_org_yolkfield_test_NativeProbe_advertise(JNIEnv* env
         {"showNewsBlast", AdvertiseAdapter::showNewsBlast},
     };
     calls.at(text(env, call))();
+}
+
+JNIEXPORT void JNICALL Java_org_yolkfield_test_NativeProbe_showBannerFromNewThread(JNIEnv*,
+                                                                                   jclass) {
+    std::thread game([] { AdvertiseAdapter::showBannerAd(); });
+    game.join();
 }
 
 JNIEXPORT void JNICALL Java_org_yolkfield_test_NativeProbe_showTipDialog(JNIEnv* env, jclass,

@@ -1,5 +1,6 @@
 package org.yolkfield.test;
 
+import com.common.android.jni.AdsBridge;
 import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
@@ -42,6 +43,7 @@ public final class ActivityTest {
         GameView.nativeStart();  // once for the process
         GameView.nativeSurfaceCreated(WIDTH, HEIGHT);
         GameView.nativeSurfaceChanged(WIDTH, HEIGHT);
+        final int bannersAtLaunch = AdsBridge.calls.size();
         NativeProbe.logInput();
         int frames = 1;  // the launch draws the first frame
         frames += draw(30);
@@ -56,10 +58,14 @@ public final class ActivityTest {
         GameView.nativeBackKey();
         frames += draw(5);
 
+        final int framesBeforePause = frames;
+        final int bannersBeforePause = AdsBridge.calls.size();
         GameView.nativePause();
         draw(60);  // drawn, but the game's clock stands still
+        final int bannersInPause = AdsBridge.calls.size() - bannersBeforePause;
         GameView.nativeResume();
         frames += draw(30);
+        final int bannersAfterResume = AdsBridge.calls.size() - bannersBeforePause;
         final int running = frames;
         final boolean ended = GameView.nativeIsEnded();
         GameView.nativeFinish();
@@ -78,6 +84,16 @@ public final class ActivityTest {
                                                    && l.contains("\"name\":\"HomeScene\"")),
                       "no HomeScene line");
             run.check(!ended, "the game ended by itself");
+        });
+        run.test("the banner is asked for at launch and then five times a second", () -> {
+            run.check(AdsBridge.calls.stream().allMatch("showBanner"::equals),
+                      "calls: " + AdsBridge.calls);
+            run.equal(1, bannersAtLaunch, "banner calls at launch");
+            // The launch's call, then a check every 12 frames (0.2 s) after the launch's frame.
+            run.equal(1 + (framesBeforePause - 1) / 12, bannersBeforePause,
+                      "banner calls before the pause");
+            run.equal(0, bannersInPause, "banner calls while paused");
+            run.check(bannersAfterResume >= 2, "banner calls after resuming: " + bannersAfterResume);
         });
         run.test("touches arrive by finger in world coordinates, and the back key", () -> {
             run.equal(List.of("input: began 0 at 320.0, 720.0", "input: began 1 at 64.0, 864.0",

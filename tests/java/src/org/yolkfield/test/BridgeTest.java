@@ -31,6 +31,8 @@ public final class BridgeTest {
         NativeProbe.load();
         NativeProbe.captureLog();
         run.test("the game's ads bridge calls reach the Java class", BridgeTest::staticCalls);
+        run.test("a game call from a native thread attaches it, then lets it go",
+                 BridgeTest::nativeThread);
         run.test("a missing class or method is logged and skipped", BridgeTest::missingStatic);
         run.test("ad requests reach the Java ads object", BridgeTest::adRequests);
         run.test("notifications reach the delegate, none before one is set",
@@ -38,6 +40,7 @@ public final class BridgeTest {
         run.test("calls with no Java object log their failure line", BridgeTest::unboundCalls);
         run.test("system functions reach the Java object with their arguments",
                  BridgeTest::systemFunctions);
+        run.test("a Java exception ends only its own call", BridgeTest::javaExceptions);
         run.test("banner size by device kind and density", BridgeTest::bannerSize);
         run.test("a Java object lacking a method is refused", BridgeTest::missingMethods);
         run.test("destroy releases the Java objects", BridgeTest::releaseOnDestroy);
@@ -58,6 +61,17 @@ public final class BridgeTest {
                           "log: AdvertiseAdapter::showMore", "log: showMore", "log: showMore",
                           "log: showTipDialog1", "log: showTipDialog2"),
                   NativeProbe.takeLog(), "log");
+    }
+
+    private static void nativeThread() {
+        AdsBridge.calls.clear();
+        NativeProbe.showBannerFromNewThread();
+        run.equal(List.of("showBanner"), AdsBridge.calls, "Java calls");
+        run.equal("NativeThread", AdsBridge.lastThread, "calling thread");
+        run.check(Thread.getAllStackTraces().keySet().stream().noneMatch(
+                      t -> t.getName().equals("NativeThread")),
+                  "the thread is detached when it ends");
+        NativeProbe.takeLog();
     }
 
     private static void missingStatic() {
@@ -182,6 +196,26 @@ public final class BridgeTest {
         run.equal("", NativeProbe.system("getSdCardPath", NONE), "a null path");
         run.lines(List.of(), NativeProbe.takeLog(), "no failure lines");
         system.nativeDestroy();
+    }
+
+    private static void javaExceptions() {
+        AdsBridge.calls.clear();
+        NativeProbe.showTipDialog("boom", "now");
+        NativeProbe.advertise("showBannerAd");
+        run.equal(List.of("showTipDialog boom | now", "showBanner"), AdsBridge.calls,
+                  "static calls");
+        QoSystemFunction system = new QoSystemFunction();
+        system.nativeInit();
+        run.equal("", NativeProbe.system("makeToast", new String[] {"boom"}), "throwing toast");
+        system.tablet = true;
+        system.density = -1;
+        run.equal("false", NativeProbe.system("isTabletAvailable", NONE), "throwing query");
+        system.density = 2;
+        run.equal("true", NativeProbe.system("isTabletAvailable", NONE), "query after it");
+        run.equal(List.of("makeToast boom", "isTabletAvailable", "isTabletAvailable"),
+                  system.calls, "system calls");
+        system.nativeDestroy();
+        NativeProbe.takeLog();
     }
 
     private static void bannerSize() {

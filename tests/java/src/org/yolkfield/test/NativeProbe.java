@@ -20,6 +20,8 @@ final class NativeProbe {
 
     /** One AdvertiseAdapter call by name ("showBannerAd", ...). */
     static native void advertise(String call);
+    /** showBannerAd on a native thread of its own, until it ends. */
+    static native void showBannerFromNewThread();
     static native void showTipDialog(String title, String message);
     /** The engine's static call of a "()V" method; false when it did not run. */
     static native boolean callStatic(String classPath, String method);

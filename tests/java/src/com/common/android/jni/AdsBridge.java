@@ -6,10 +6,15 @@ import java.util.List;
 /** The ads bridge class the game calls statically; this one writes each call down. */
 public final class AdsBridge {
     public static final List<String> calls = new ArrayList<>();
+    /** The thread of the last call. */
+    public static String lastThread;
 
     private AdsBridge() {}
 
-    public static void showBanner() { calls.add("showBanner"); }
+    public static void showBanner() {
+        calls.add("showBanner");
+        lastThread = Thread.currentThread().getName();
+    }
 
     public static void hideBanner() { calls.add("hideBanner"); }
 
@@ -19,5 +24,6 @@ public final class AdsBridge {
 
     public static void showTipDialog(String title, String message) {
         calls.add("showTipDialog " + title + " | " + message);
+        if (title.equals("boom")) throw new IllegalStateException("no dialog today");
     }
 }

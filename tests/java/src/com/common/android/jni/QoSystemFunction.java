@@ -20,7 +20,11 @@ public class QoSystemFunction {
 
     public void popAlertDialog(String text) { calls.add("popAlertDialog " + text); }
 
-    public void makeToast(String text) { calls.add("makeToast " + text); }
+    /** A toast of "boom" throws, as a broken Java side might. */
+    public void makeToast(String text) {
+        calls.add("makeToast " + text);
+        if (text.equals("boom")) throw new IllegalStateException("no toast today");
+    }
 
     public void showMoreGame() { calls.add("showMoreGame"); }
 
@@ -50,6 +54,7 @@ public class QoSystemFunction {
 
     public boolean isTabletAvailable() {
         calls.add("isTabletAvailable");
+        if (density < 0) throw new IllegalStateException("no display metrics");
         return tablet;
     }
 
