@@ -62,10 +62,11 @@ TEST(WholeRound, HomeToANewStepOneThroughAWholeMeal) {
         EXPECT_NE(scenes[i].find(std::string("\"name\":\"") + order[i] + "\""), std::string::npos)
             << scenes[i];
 
-    // Decoration: a drink, two fruits and a plate landed, each with its stars.
+    // Decoration: a drink, two fruits and a plate landed, each with its stars, and again
+    // after the reset.
     const std::vector<std::string> decorating =
         between(trace, "\"name\":\"DecorateLayer\"", "\"name\":\"EatLayer\"");
-    EXPECT_EQ(linesWith(decorating, "all star .mp3").size(), 4u);
+    EXPECT_EQ(linesWith(decorating, "all star .mp3").size(), 8u);
 
     // Eating: the dish captured once as the screen opened, into the data folder.
     const std::vector<std::string> eating =
