@@ -79,6 +79,8 @@ std::map<std::string, Measure> playRound(const InputScript& script, const Frame&
     if (shell.start(app) != Shell::EXIT_OK) return busiest;
     FrameRunner* runner = shell.getRunner();
     runner->setFrameHook(nullptr);  // frames are finished below, one pixel read back
+    // Headless the shell draws only the frames it shoots; here every frame is drawn.
+    engine::Renderer::getInstance()->setFramesUnseen(false);
     // The script is written for the 640 x 960 design; a taller frame shows more around it.
     const engine::Vec2 offset = AdapterScreen::getInstance()->getScreenOffset();
     engine::Renderer* renderer = engine::Renderer::getInstance();

@@ -11,6 +11,10 @@ AutoreleasePool* AutoreleasePool::getInstance() {
     return &pool;
 }
 
+AutoreleasePool::~AutoreleasePool() {
+    drain();
+}
+
 void AutoreleasePool::addObject(Ref* object) {
     _objects.push_back(object);
 }

@@ -12,6 +12,9 @@ class Ref;
 class AutoreleasePool {
 public:
     static AutoreleasePool* getInstance();
+    /// What is still pooled when the process ends (objects made after the last frame, or
+    /// outside any frame) is released too, not dropped with the list.
+    ~AutoreleasePool();
 
     void addObject(Ref* object);
     /// Releases every pooled reference; objects added while draining wait for the next drain.

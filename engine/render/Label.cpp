@@ -38,7 +38,7 @@ public:
         TTF_Font* opened =
             (_started && !full.empty()) ? TTF_OpenFont(full.c_str(), pointSize) : nullptr;
         if (!opened) {
-            if (_reported.insert(key).second)
+            if (_reported.insert(file).second)  // one line a file, whatever the sizes asked
                 Log::print("cannot load font %s: %s", file.c_str(),
                            full.empty() ? "no such file" : TTF_GetError());
             return nullptr;
@@ -57,7 +57,7 @@ public:
 
 private:
     std::map<std::pair<std::string, int>, TTF_Font*> _fonts;
-    std::set<std::pair<std::string, int>> _reported;
+    std::set<std::string> _reported;
     bool _started = false;
 };
 

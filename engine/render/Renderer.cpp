@@ -165,8 +165,10 @@ Renderer* Renderer::getInstance() {
 }
 
 void Renderer::install() {
-    Director::getInstance()->setSceneDrawer(
-        [](Scene* scene) { Renderer::getInstance()->drawScene(scene); });
+    Director::getInstance()->setSceneDrawer([](Scene* scene) {
+        Renderer* renderer = Renderer::getInstance();
+        renderer->drawScene(scene, !renderer->_framesUnseen);
+    });
 }
 
 bool Renderer::ensureGlReady() {
@@ -255,11 +257,12 @@ void Renderer::clear(const Color4F& color) {
     DriverTimer timer(_current);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (isDrawingPixels()) glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Renderer::drawScene(Scene* scene) {
+void Renderer::drawScene(Scene* scene, bool rasterised) {
     if (!scene || !ensureGlReady()) return;
+    _rasterising = rasterised;
     Director* director = Director::getInstance();
     const Size pixels = getWindowPixelSize();
     _targets.clear();
@@ -281,6 +284,11 @@ void Renderer::drawScene(Scene* scene) {
     clear(Color4F{0, 0, 0, 1});
     scene->visit(this, AffineTransform::IDENTITY);
     flush();
+    // Hand the frame to the driver now. A window's swap would, but headless (a pbuffer, whose
+    // swap does nothing) or in a test that never swaps, the software driver would otherwise
+    // keep every frame's binned drawing and orphaned vertex buffers, growing without bound.
+    glFlush();
+    _rasterising = true;
     if (_clipRefused && !_reportedWindowWithoutStencil) {
         Log::print("the window has no stencil buffer: clipping nodes are not drawn");
         _reportedWindowWithoutStencil = true;
@@ -448,6 +456,10 @@ void Renderer::flush() {
 }
 
 void Renderer::drawBatch(Batch& batch) {
+    if (!isDrawingPixels()) {  // an unseen frame: counted, not drawn
+        ++_current.drawCalls;
+        return;
+    }
     DriverTimer timer(_current);
     Program& program = _programs[batch.alphaTest ? 1 : batch.white ? 2 : 0];
     _glState.useProgram(program.name);
@@ -497,7 +509,7 @@ Renderer::StencilStart Renderer::beginStencilMask(float alphaThreshold) {
     _stencil.push_back({bit, false});
     glEnable(GL_STENCIL_TEST);
     glStencilMask(bit);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    if (isDrawingPixels()) glClear(GL_STENCIL_BUFFER_BIT);
     glStencilFunc(GL_ALWAYS, bit, bit);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);

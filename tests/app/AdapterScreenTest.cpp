@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/AdapterScreen.h"
-#include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
@@ -12,10 +11,7 @@ namespace {
 class AdapterScreenTest : public ::testing::Test {
 protected:
     void SetUp() override { Director::getInstance()->reset(); }
-    void TearDown() override {
-        fitTo(Size(640, 960));
-        AutoreleasePool::getInstance()->drain();  // the nodes the cases made
-    }
+    void TearDown() override { fitTo(Size(640, 960)); }
     static AdapterScreen* adapter() { return AdapterScreen::getInstance(); }
     static void fitTo(const Size& frame) {
         Director::getInstance()->setFrameSize(frame);

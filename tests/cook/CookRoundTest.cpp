@@ -54,7 +54,8 @@ TEST(CookRound, HomeToStepThreeWithTheSoundsOfEachStep) {
     const std::vector<std::string> expected = {
         "button_sound.mp3",     "egg.mp3",      "egg.mp3",  "egg.mp3",       "Ingredientpowder.mp3",
         "Ingredientpowder.mp3", "stir.mp3",     "stir.mp3", "all star .mp3", "fire.mp3",
-        "pour oil.mp3",         "all star .mp3"};
+        "pour oil.mp3",         "all star .mp3",
+        "candy in.mp3"};  // step three's omelette sliding in
     EXPECT_EQ(effectsStarted(trace), expected);
 
     // The fire takes the one loop slot; frying's own loop is asked for and refused, and the

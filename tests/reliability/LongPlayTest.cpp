@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// The demo round played `rounds` times back to back, without its shots: home once, then
+/// step one to the end of the meal, and next into the following round's step one.
+std::string roundsScript(int rounds) {
+    const std::string demo = readFile(std::string(TEST_SOURCE_DIR) + "/../desktop/demo.script");
+    const std::string play = "tap 320 200\n", next = "tap 574 894\n";
+    const size_t roundStart = demo.find('\n', demo.find(play) + play.size()) + 1;  // its wait
+    const size_t roundEnd = demo.find(next) + next.size();
+    std::string round = demo.substr(roundStart, roundEnd - roundStart);
+    // From home, step one starts after play's 0.6 s wobble; after next it starts at once.
+    const std::string fromNext = "wait 0.8\n" + round.substr(round.find("wait 4.0"));
+    std::string script = demo.substr(0, roundStart) + "wait 0.2\n" + round;
+    for (int i = 1; i < rounds; ++i) script += fromNext;
+    std::istringstream lines(script + "wait 1\n");
+    std::string withoutShots;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("shot ", 0) != 0) withoutShots += line + '\n';
+    return withoutShots;
+}
+
+struct PlayRun {
+    int status = -1;
+    long peakKilobytes = 0;
+    int meals = 0;
+};
+
+PlayRun play(int rounds) {
+    const fs::path dir = fs::path(TEST_BINARY_DIR) / "long-play" / std::to_string(rounds);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "rounds.script") << roundsScript(rounds);
+    const pid_t child = fork();
+    if (child == 0) {
+        const std::string data = (dir / "data").string(), script = (dir / "rounds.script").string(),
+                          trace = (dir / "trace.jsonl").string();
+        freopen("/dev/null", "w", stdout);
+        freopen((dir / "stderr.txt").c_str(), "w", stderr);
+        execl(GAME_BINARY, GAME_BINARY, "--headless", "--seed", "3", "--data", data.c_str(),
+              "--script", script.c_str(), "--trace", trace.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    PlayRun run;
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peakKilobytes = usage.ru_maxrss;
+    std::istringstream trace(readFile(dir / "trace.jsonl"));
+    for (std::string line; std::getline(trace, line);)
+        run.meals += line.find("\"name\":\"EatLayer\"") != std::string::npos;
+    return run;
+}
+
+/// Round after round, the game holds what one round needs and no more. The first rounds
+/// settle up to about a tenth above the first one (the picture cache and the software GL's
+/// heap fill up); from the fourth round on the peak stays flat.
+TEST(LongPlay, FiveRoundsBackToBackUseTheMemoryOfOne) {
+    const PlayRun one = play(1);
+    const PlayRun five = play(5);
+    ASSERT_EQ(one.status, 0);
+    ASSERT_EQ(five.status, 0);
+    ASSERT_EQ(one.meals, 1);
+    ASSERT_EQ(five.meals, 5) << "each round reached the meal";
+    RecordProperty("peak_kb_one_round", int(one.peakKilobytes));
+    RecordProperty("peak_kb_five_rounds", int(five.peakKilobytes));
+    EXPECT_LE(five.peakKilobytes, one.peakKilobytes * 115 / 100)
+        << "one round " << one.peakKilobytes << " kB, five rounds " << five.peakKilobytes << " kB";
+}
+
+}  // namespace
