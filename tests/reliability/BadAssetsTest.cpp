@@ -81,10 +81,12 @@ TEST_P(BadAssetsTest, TheGamePlaysOnAndNamesEachBrokenFile) {
     script << "wait 2\n";
     script.close();
 
-    // A window on the offscreen driver with the dummy sound card, so sounds are decoded.
+    // A window on the offscreen driver with the dummy sound card, so sounds are decoded; pictures
+    // from their own files, since a picture found in an atlas never reads its broken file.
     const std::string command = "cd '" + dir.string() + "' && SDL_AUDIODRIVER=dummy '" +
                                 GAME_BINARY + "' --fast --seed 2 --assets assets --data data" +
-                                " --script part.script --trace trace.jsonl >out.txt 2>err.txt";
+                                " --no-atlas --script part.script --trace trace.jsonl" +
+                                " >out.txt 2>err.txt";
     ASSERT_EQ(std::system(command.c_str()), 0) << readFile(dir / "err.txt").substr(0, 3000);
     const std::string trace = readFile(dir / "trace.jsonl");
     EXPECT_NE(trace.find("\"name\":\"MakeStepOneLayer\""), std::string::npos) << "reached step one";
