@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -87,6 +88,23 @@ std::map<std::string, Measure> playRound(const InputScript& script, const Frame&
 
     Measure current;
     int toMeasure = 0;
+    // One measured frame: `frame` runs it, then one pixel is read back so it is finished.
+    auto measure = [&](const std::function<void()>& frame) {
+        const double cpuStart = processCpuMs();
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        const auto drawn = std::chrono::steady_clock::now();
+        uint8_t pixel[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        const auto finished = std::chrono::steady_clock::now();
+        const engine::RenderStats& stats = renderer->getLastFrameStats();
+        current.drawCalls = std::max(current.drawCalls, stats.drawCalls);
+        current.quads = std::max(current.quads, stats.quads);
+        current.engineMs += (Seconds(drawn - start).count() - stats.driverSec) * 1000;
+        current.frameMs += Seconds(finished - start).count() * 1000;
+        current.cpuMs += processCpuMs() - cpuStart;
+        ++current.frames;
+    };
     auto finishMeasure = [&] {
         if (current.frames == 0) return;
         current.engineMs /= current.frames;
@@ -96,13 +114,24 @@ std::map<std::string, Measure> playRound(const InputScript& script, const Frame&
         if (current.quads >= best.quads) best = current;
         current = Measure();
     };
-    for (const InputEvent& event : script.events()) {
+    const std::vector<InputEvent>& events = script.events();
+    for (size_t e = 0; e < events.size(); ++e) {
+        const InputEvent& event = events[e];
         if (runner->isFinished()) break;
         if (event.kind == InputEvent::Kind::Shot) {
             finishMeasure();
             current.shot = event.file;
             current.screen = runningScreen();
             toMeasure = kFramesPerShot;
+            const bool waitFollows =
+                e + 1 < events.size() && events[e + 1].kind == InputEvent::Kind::Wait;
+            if (waitFollows) continue;
+            // Input comes next: the shot's state is drawn again instead (visit, batching and
+            // drawing; no update), so the round keeps its timing.
+            current.shot += " (redrawn)";
+            engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+            for (; toMeasure > 0; --toMeasure) measure([&] { renderer->drawScene(scene); });
+            finishMeasure();
             continue;
         }
         if (event.kind != InputEvent::Kind::Wait || toMeasure == 0) {
@@ -124,20 +153,7 @@ std::map<std::string, Measure> playRound(const InputScript& script, const Frame&
                 runner->play(one);
                 break;
             }
-            const double cpuStart = processCpuMs();
-            const auto start = std::chrono::steady_clock::now();
-            runner->play(one);
-            const auto drawn = std::chrono::steady_clock::now();
-            uint8_t pixel[4];
-            glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-            const auto finished = std::chrono::steady_clock::now();
-            const engine::RenderStats& stats = renderer->getLastFrameStats();
-            current.drawCalls = std::max(current.drawCalls, stats.drawCalls);
-            current.quads = std::max(current.quads, stats.quads);
-            current.engineMs += (Seconds(drawn - start).count() - stats.driverSec) * 1000;
-            current.frameMs += Seconds(finished - start).count() * 1000;
-            current.cpuMs += processCpuMs() - cpuStart;
-            ++current.frames;
+            measure([&] { runner->play(one); });
             --toMeasure;
         }
     }

@@ -287,7 +287,10 @@ void Renderer::drawScene(Scene* scene, bool rasterised) {
     // Hand the frame to the driver now. A window's swap would, but headless (a pbuffer, whose
     // swap does nothing) or in a test that never swaps, the software driver would otherwise
     // keep every frame's binned drawing and orphaned vertex buffers, growing without bound.
-    glFlush();
+    {
+        DriverTimer timer(_current);
+        glFlush();
+    }
     _rasterising = true;
     if (_clipRefused && !_reportedWindowWithoutStencil) {
         Log::print("the window has no stencil buffer: clipping nodes are not drawn");
