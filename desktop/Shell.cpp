@@ -199,6 +199,9 @@ bool Shell::openWindow(engine::Application& app) {
         engine::Size(float(_options.frameWidth), float(_options.frameHeight)));
     engine::Renderer* renderer = engine::Renderer::getInstance();
     renderer->setWindowPixelSize(_window->getDrawableSize());
+    // Headless frames are built but not rasterised: nobody sees them, and a shot draws its
+    // frame again (rasterising every frame of a long scripted round costs minutes).
+    renderer->setFramesUnseen(_options.headless);
     renderer->install();
     return true;
 }
@@ -327,6 +330,7 @@ void Shell::finish() {
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     director->setSceneDrawer(nullptr);
+    engine::Renderer::getInstance()->setFramesUnseen(false);
     engine::AudioPlayer::getInstance()->shutdown();
     // Textures go while their GL context is still there.
     engine::TextureCache::getInstance()->removeAllTextures();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "app/AdapterScreen.h"
@@ -14,11 +15,12 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/MenuItem.h"
 #include "framework/AudioHelp.h"
-#include "framework/Dialog.h"
 #include "framework/SpriteButton.h"
 #include "scenes/EatLayer.h"
+#include "scenes/FramedStrip.h"
 #include "scenes/HomeScene.h"
 #include "scenes/Placement.h"
+#include "scenes/QuestionDialog.h"
 #include "widgets/ToolSprite.h"
 #include "widgets/UnitScrollView.h"
 
@@ -70,18 +72,12 @@ constexpr int kPlateZ = 10;
 constexpr int kFoodLayerZ = 11;
 constexpr int kFlyingFruitZ = 100;
 constexpr int kBurstZ = 30;
-constexpr int kDialogZ = 9999;
 constexpr float kMoveAreaScale = 0.7f;  // fruits stay on the central 70 % of the food
 
-const engine::Size kStripSize = {560, 130};
-constexpr float kStripDrop = 10;  // the strip sits this much below the frame's centre
-constexpr int kStripRows = 1;
 constexpr float kStripSpacing = 10;
-constexpr float kStripLeftMargin = 10;
 
 constexpr intptr_t kStartOverDialog = 101;
 constexpr intptr_t kResetDialog = 102;
-const char* const kStartOverQuestion = "Are you sure you want to start over?";
 const char* const kResetQuestion = "Do you want to reset your food?";
 
 // --- timings (seconds) and motion -----------------------------------------------------------
@@ -208,17 +204,9 @@ void DecorateLayer::initUI() {
     _stripFrame = kStripFrame.createSprite();
     addChild(_stripFrame, kStripZ);
 
-    _unitScrollView = UnitScrollView::create(kStripSize);
-    _unitScrollView->setPosition(centreOf(_stripFrame));
-    _unitScrollView->setAnchorPoint({0.5f, 0.5f});
-    _stripFrame->addChild(_unitScrollView);
-    _unitScrollView->setPositionY(_unitScrollView->getPositionY() - kStripDrop);
-    _unitScrollView->setDirection(engine::ScrollView::Direction::HORIZONTAL);
-    _unitScrollView->setItemClickCall(
+    _unitScrollView = FramedStrip::addTo(
+        _stripFrame, kStripSpacing,
         [this](int tag, engine::MenuItem* item, int index) { onUnitCallback(tag, item, index); });
-    _unitScrollView->_rows = kStripRows;
-    _unitScrollView->_hSpacing = kStripSpacing;
-    _unitScrollView->_leftMargin = kStripLeftMargin;
 
     _keyboardListener = listenForBackKey();
 }
@@ -326,7 +314,7 @@ void DecorateLayer::chooseFruit(engine::MenuItem* item, int index) {
     engine::Sprite* flying = engine::Sprite::create(itemPicture(kFruit, index));
     flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(Vec2())));
     addChild(flying, kFlyingFruitZ);
-    const Vec2 point = plateRandPos[lrand48() % 7];
+    const Vec2 point = plateRandPos[lrand48() % std::size(plateRandPos)];
     flying->runAction(engine::Sequence::create(
         {engine::MoveTo::create(kFlySec, convertToNodeSpace(_food->convertToWorldSpace(point))),
          engine::Call::create([this, index, point]() { landFruit(index, point); }),
@@ -401,23 +389,16 @@ void DecorateLayer::resetBtnCallback(engine::Ref*) {
 }
 
 void DecorateLayer::onKeyBackDown() {
-    showDialog(kStartOverDialog, kStartOverQuestion);
+    showDialog(kStartOverDialog, QuestionDialog::kStartOverQuestion);
 }
 
-void DecorateLayer::showDialog(int userData, const char* question) {
+void DecorateLayer::showDialog(intptr_t userData, const char* question) {
     _isDialogShown = true;
-    Dialog* dialog = Dialog::create({450, 358}, reinterpret_cast<void*>(intptr_t(userData)), 2);
-    AdapterScreen::getInstance()->setExactPosition(dialog, 0, 0, Vec2(), kBorderLeft,
-                                                   kBorderBottom);
-    dialog->setContentText(question);
-    dialog->setPositiveBtnText("");
-    dialog->setNegativeBtnText("");
-    dialog->setCallback(this);
-    addChild(dialog, kDialogZ);
+    QuestionDialog::show(this, question, userData);
 }
 
 void DecorateLayer::onPositiveClick(void* data) {
-    const intptr_t answer = reinterpret_cast<intptr_t>(data);
+    const intptr_t answer = QuestionDialog::numberOf(data);
     if (answer == kResetDialog) {
         if (_drink) {
             _drink->removeFromParent();

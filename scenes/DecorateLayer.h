@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -57,7 +58,7 @@ protected:
     /// The back key asks whether to start over.
     void onKeyBackDown() override;
     void loadCategory(int category);
-    void showDialog(int userData, const char* question);
+    void showDialog(intptr_t userData, const char* question);
     void choosePlate(engine::MenuItem* item, int index);
     void chooseFruit(engine::MenuItem* item, int index);
     void chooseDrink(engine::MenuItem* item, int index);

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "app/AdapterScreen.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
@@ -23,6 +22,7 @@
 #include "scenes/EatSprite.h"
 #include "scenes/HomeScene.h"
 #include "scenes/MakeStepOneLayer.h"
+#include "scenes/Placement.h"
 #include "scenes/QuestionDialog.h"
 #include "scenes/ShadeSprite.h"
 
@@ -32,40 +32,30 @@ using engine::Vec2;
 
 namespace {
 
-struct Placement {
-    float x, y;
-    Vec2 anchor;
-    BorderType horizontal, vertical;
-};
-
-struct ButtonSpec {
-    const char* picture;
-    Placement place;
-    int z;
-};
-
 // --- layout ---------------------------------------------------------------------------------
-const char* const kBackground = "dec_eat.jpg";
-const Placement kBackgroundPlace{320, 480, Vec2(0.5f, 0.5f), kBorderNone, kBorderNone};
-const char* const kDefaultPlate = "decoration/default_plate.png";
-const Placement kPlatePlace{320, 350, Vec2(0.5f, 0.5f), kBorderNone, kBorderNone};
+const Placement kBackground = {"dec_eat.jpg", 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
+const Placement kDefaultPlate = {
+    "decoration/default_plate.png", 320, 350, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 const int kPlateZ = 2;
 const char* const kItemFormat = "decoration/Category/%s/%d.png";
 const char* const kCupBack = "decoration/Category/drink/cup1.png";
 const char* const kCupFront = "decoration/Category/drink/cup0.png";
 const Vec2 kCupOnBackground(192, 504);  // where the cup stands, in the background's picture
-const Placement kDishPlace{320, 480, Vec2(0.5f, 0.5f), kBorderNone, kBorderNone};
+// The dish picture is the whole visible area, centred on the design area.
+const Placement kDish = {nullptr, 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 const int kEatSpriteZ = 20;
 
-const ButtonSpec kBackButton{
-    "ui/btn_back.png", {10, 110, Vec2(0, 0), kBorderLeft, kBorderBottom}, 0};
-const ButtonSpec kHomeButton{
-    "ui/btn_home.png", {10, 110, Vec2(1, 0), kBorderRight, kBorderBottom}, 0};
+struct ButtonRow {
+    Placement place;
+    int z;
+};
+const ButtonRow kBackButton = {{"ui/btn_back.png", 10, 110, {0, 0}, kBorderLeft, kBorderBottom}, 0};
+const ButtonRow kHomeButton = {{"ui/btn_home.png", 10, 110, {1, 0}, kBorderRight, kBorderBottom},
+                               0};
 // Out of sight above the design area until the meal is eaten.
-const ButtonSpec kResetButton{
-    "ui/btn_reset.png", {320, 1480, Vec2(0.5f, 0.5f), kBorderNone, kBorderNone}, 100};
-const ButtonSpec kNextButton{
-    "ui/btn_next.png", {10, 10, Vec2(1, 1), kBorderRight, kBorderTop}, 100};
+const ButtonRow kResetButton = {
+    {"ui/btn_reset.png", 320, 1480, {0.5f, 0.5f}, kBorderNone, kBorderNone}, 100};
+const ButtonRow kNextButton = {{"ui/btn_next.png", 10, 10, {1, 1}, kBorderRight, kBorderTop}, 100};
 
 // --- files ----------------------------------------------------------------------------------
 // The dish picture written into the writable directory, and the packaged bite mask: two
@@ -84,11 +74,6 @@ const float kResetButtonMoveSec = 1.0f;
 
 // The home button's question, told apart from the others by this number.
 const intptr_t kHomeQuestion = 101;
-
-void place(engine::Node* node, const Placement& p) {
-    AdapterScreen::getInstance()->setExactPosition(node, p.x, p.y, p.anchor, p.horizontal,
-                                                   p.vertical);
-}
 
 std::string itemPicture(const char* category, int index) {
     char name[64];
@@ -114,12 +99,10 @@ EatLayer* EatLayer::create() {
 
 bool EatLayer::init() {
     if (!engine::Layer::init()) return false;
-    _bg = Sprite::create(kBackground);
-    place(_bg, kBackgroundPlace);
+    _bg = kBackground.createSprite();
     addChild(_bg, 0);
 
-    _plate = Sprite::create(kDefaultPlate);
-    place(_plate, kPlatePlace);
+    _plate = kDefaultPlate.createSprite();
     addChild(_plate, kPlateZ);
     if (g_iPlateIndex != -1) _plate->setTexture(itemPicture("plate", g_iPlateIndex));
 
@@ -128,13 +111,13 @@ bool EatLayer::init() {
     scheduleOnce([this](float elapsed) { getScribbleCallback(elapsed); }, kBiteMaskDelaySec,
                  "getScribbleCallback");
 
-    auto addButton = [this](const ButtonSpec& spec, void (EatLayer::*handler)(engine::Ref*)) {
+    auto addButton = [this](const ButtonRow& row, void (EatLayer::*handler)(engine::Ref*)) {
         SpriteButton* button = SpriteButton::create(
-            spec.picture, [this, handler](engine::Ref* sender) { (this->*handler)(sender); }, true,
-            true);
+            row.place.picture, [this, handler](engine::Ref* sender) { (this->*handler)(sender); },
+            true, true);
         if (!button) return button;  // the picture is missing (logged)
-        place(button, spec.place);
-        addChild(button, spec.z);
+        row.place.apply(button);
+        addChild(button, row.z);
         return button;
     };
     _backBtn = addButton(kBackButton, &EatLayer::backBtnCallback);
@@ -217,7 +200,7 @@ void EatLayer::getScribbleCallback(float) {
     engine::TextureCache::getInstance()->removeTextureForKey(path);
     Sprite* dish = Sprite::create(path);
     if (!dish->getTexture()) return;  // unreadable: logged, and nothing to eat
-    place(dish, kDishPlace);
+    kDish.apply(dish);
 
     _eatSprite = EatSprite::create();
     _eatSprite->_biteImage = kBiteMask;

@@ -1,8 +1,8 @@
 #include "scenes/MakeStepThreeLayer.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,11 +18,12 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/MenuItem.h"
 #include "framework/AudioHelp.h"
-#include "framework/Dialog.h"
 #include "framework/SpriteButton.h"
 #include "scenes/DecorateLayer.h"
+#include "scenes/FramedStrip.h"
 #include "scenes/HomeScene.h"
 #include "scenes/Placement.h"
+#include "scenes/QuestionDialog.h"
 #include "widgets/ToolSprite.h"
 #include "widgets/UnitScrollView.h"
 
@@ -43,11 +44,7 @@ const Placement kRolledOmelette = {
 const Placement kNextBtn = {"ui/btn_next.png", 20, 120, {1, 0}, kBorderRight, kBorderBottom};
 const Placement kHomeBtn = {"ui/btn_home.png", 10, 120, {0, 0}, kBorderLeft, kBorderBottom};
 
-const engine::Size kStripSize = {560, 130};
-constexpr float kStripDrop = 10;  // the strip sits this much below the frame's centre
-constexpr int kStripRows = 1;
 constexpr float kStripSpacing = 20;
-constexpr float kStripLeftMargin = 10;
 const char* const kIconFolder = "add_roll/Foods_Icon";
 constexpr int kFillingCount = 28;
 constexpr int kFillingKeyBase = 0;
@@ -68,13 +65,12 @@ constexpr int kBurstZ = 30;
 constexpr int kFrontZ = 100;
 constexpr int kStarsZ = 300;
 constexpr float kMoveAreaScale = 0.7f;    // free fillings stay on the central 70 % of the omelette
-const Vec2 kCentrePoint = {275.5f, 271};  // landing point of fillings 0 to 2
+constexpr int kCentreLandings = 3;        // fillings 0 to 2 land in the middle
+const Vec2 kCentrePoint = {275.5f, 271};  // omelette coordinates
 // Landing points of fillings 3 to 27, picked at random (omelette coordinates).
 const Vec2 kRandPos[] = {{149, 188}, {260, 160}, {385, 202}, {405, 319},
                          {278, 369}, {275, 287}, {178, 369}};
 constexpr float kRollKeepMaxY = 250;  // the roll keeps the omelette's children up to this y
-constexpr int kDialogZ = 9999;
-constexpr intptr_t kStartOverDialog = 102;
 
 // --- timings (seconds) and motion -----------------------------------------------------------
 
@@ -104,8 +100,6 @@ const char* const kHopSound = "star_1.mp3";
 const char* const kButtonSound = "all button_sound.mp3";
 const char* const kLandBurst = "startSuccess.plist";
 const char* const kRollStars = "star.plist";
-
-const char* const kStartOverQuestion = "Are you sure you want to start over?";
 
 std::string fillingPicture(int index) {
     char name[64];
@@ -152,17 +146,9 @@ bool MakeStepThreeLayer::init() {
     _stripFrame->setPositionY(_stripFrame->getPositionY() + kOffScreen);
     addChild(_stripFrame);
 
-    _unitScrollView = UnitScrollView::create(kStripSize);
-    _unitScrollView->setPosition(centreOf(_stripFrame));
-    _unitScrollView->setAnchorPoint({0.5f, 0.5f});
-    _stripFrame->addChild(_unitScrollView);
-    _unitScrollView->setPositionY(_unitScrollView->getPositionY() - kStripDrop);
-    _unitScrollView->setDirection(engine::ScrollView::Direction::HORIZONTAL);
-    _unitScrollView->setItemClickCall(
+    _unitScrollView = FramedStrip::addTo(
+        _stripFrame, kStripSpacing,
         [this](int tag, engine::MenuItem* item, int index) { onUnitCallback(tag, item, index); });
-    _unitScrollView->_rows = kStripRows;
-    _unitScrollView->_hSpacing = kStripSpacing;
-    _unitScrollView->_leftMargin = kStripLeftMargin;
     _unitScrollView->loadingUnitScrollViewWithType(kIconFolder, "", kFillingCount, kFillingKeyBase);
 
     _omelette = kOmelette.createSprite();
@@ -209,8 +195,8 @@ void MakeStepThreeLayer::onEnterTransitionDidFinish() {
 // --- choosing fillings ----------------------------------------------------------------------
 
 Vec2 MakeStepThreeLayer::landingPoint(int index) {
-    if (index <= kFixedFillings) return kCentrePoint;
-    return kRandPos[lrand48() % 7];
+    if (index < kCentreLandings) return kCentrePoint;
+    return kRandPos[lrand48() % std::size(kRandPos)];
 }
 
 void MakeStepThreeLayer::onUnitCallback(int, engine::MenuItem* item, int index) {
@@ -350,14 +336,7 @@ void MakeStepThreeLayer::roll() {
 
 void MakeStepThreeLayer::homeBtnCallback(engine::Ref*) {
     _isDialogShown = true;
-    Dialog* dialog = Dialog::create({450, 358}, reinterpret_cast<void*>(kStartOverDialog), 2);
-    AdapterScreen::getInstance()->setExactPosition(dialog, 0, 0, Vec2(), kBorderLeft,
-                                                   kBorderBottom);
-    dialog->setContentText(kStartOverQuestion);
-    dialog->setPositiveBtnText("");
-    dialog->setNegativeBtnText("");
-    dialog->setCallback(this);
-    addChild(dialog, kDialogZ);
+    QuestionDialog::showStartOver(this);
 }
 
 void MakeStepThreeLayer::onKeyBackDown() {

@@ -24,7 +24,6 @@ std::unique_ptr<GlWindow> GlWindow::create(const GlWindowOptions& options) {
         SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
     (void)driverLoaded;
     std::unique_ptr<GlWindow> window(new GlWindow());
-    window->_headless = options.headless;
     SDL_GL_ResetAttributes();
     const struct {
         SDL_GLattr attribute;
@@ -84,10 +83,6 @@ bool GlWindow::makeCurrent() {
 
 void GlWindow::swap() {
     SDL_GL_SwapWindow(_window);
-    // The offscreen driver draws into a pbuffer, whose swap does nothing; without a swap's
-    // flush the software driver never runs the frame's commands and keeps every frame's
-    // binned drawing and orphaned vertex buffers, growing without bound.
-    if (_headless) glFlush();
 }
 
 Size GlWindow::getDrawableSize() const {

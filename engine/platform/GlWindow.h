@@ -32,8 +32,6 @@ public:
     GlWindow& operator=(const GlWindow&) = delete;
 
     bool makeCurrent();
-    /// Shows the frame. Headless, where there is nothing to show, it hands the frame's
-    /// drawing to the driver instead (see the .cpp).
     void swap();
     /// The size of the GL drawable in pixels.
     Size getDrawableSize() const;
@@ -46,7 +44,6 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
-    bool _headless = false;
 };
 
 }  // namespace engine

@@ -126,8 +126,10 @@ Renderer* Renderer::getInstance() {
 }
 
 void Renderer::install() {
-    Director::getInstance()->setSceneDrawer(
-        [](Scene* scene) { Renderer::getInstance()->drawScene(scene); });
+    Director::getInstance()->setSceneDrawer([](Scene* scene) {
+        Renderer* renderer = Renderer::getInstance();
+        renderer->drawScene(scene, !renderer->_framesUnseen);
+    });
 }
 
 bool Renderer::ensureGlReady() {
@@ -209,11 +211,13 @@ void Renderer::clear(const Color4F& color) {
     glClearColor(color.r, color.g, color.b, color.a);
     glClearDepthf(1);
     glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (isDrawingPixels())
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void Renderer::drawScene(Scene* scene) {
+void Renderer::drawScene(Scene* scene, bool rasterised) {
     if (!scene || !ensureGlReady()) return;
+    _rasterising = rasterised;
     Director* director = Director::getInstance();
     const Size pixels = getWindowPixelSize();
     _targets.clear();
@@ -230,6 +234,11 @@ void Renderer::drawScene(Scene* scene) {
     clear(Color4F{0, 0, 0, 1});
     scene->visit(this, AffineTransform::IDENTITY);
     flush();
+    // Hand the frame to the driver now. A window's swap would, but headless (a pbuffer, whose
+    // swap does nothing) or in a test that never swaps, the software driver would otherwise
+    // keep every frame's binned drawing and orphaned vertex buffers, growing without bound.
+    glFlush();
+    _rasterising = true;
     if (_clipRefused && !_reportedWindowWithoutStencil) {
         Log::print("the window has no stencil buffer: clipping nodes are not drawn");
         _reportedWindowWithoutStencil = true;
@@ -330,6 +339,11 @@ void Renderer::flush() {
         _vertices.clear();
         return;
     }
+    if (!isDrawingPixels()) {  // an unseen frame: counted, not drawn
+        ++_current.drawCalls;
+        _vertices.clear();
+        return;
+    }
     const GLuint program = _programs[_batchAlphaTest ? 1 : 0];
     glUseProgram(program);
     const float sx = 2 / _view.size.width, sy = 2 / _view.size.height;
@@ -383,7 +397,7 @@ Renderer::StencilStart Renderer::beginStencilMask(float alphaThreshold) {
     _stencil.push_back({bit, false});
     glEnable(GL_STENCIL_TEST);
     glStencilMask(bit);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    if (isDrawingPixels()) glClear(GL_STENCIL_BUFFER_BIT);
     glStencilFunc(GL_ALWAYS, bit, bit);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);

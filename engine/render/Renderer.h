@@ -67,7 +67,12 @@ public:
     void setWindowPixelSize(const Size& pixels) { _windowPixels = pixels; }
     Size getWindowPixelSize() const;
     /// Clears the window to black and draws the scene over the visible area of design space.
-    void drawScene(Scene* scene);
+    /// Not `rasterised`, the frame is built and counted as usual (visits, quads, batches,
+    /// statistics, texture uploads) but no pixel is drawn into the window.
+    void drawScene(Scene* scene, bool rasterised = true);
+    /// Headless nobody sees the frames the director draws, so they are not rasterised (see
+    /// drawScene); a shot draws its frame again, rasterised. Render targets always draw.
+    void setFramesUnseen(bool unseen) { _framesUnseen = unseen; }
     /// Statistics of the last `drawScene` (render targets drawn inside the scene's drawing count).
     const RenderStats& getLastFrameStats() const { return _lastFrame; }
     /// Statistics since the last `drawScene` began.
@@ -132,6 +137,7 @@ private:
     bool createGlResources();
     void setView(const Rect& view);
     void applyStencilTest();
+    bool isDrawingPixels() const { return _rasterising || !_targets.empty(); }
 
     unsigned _generation = 1;
     bool _glReady = false;
@@ -156,6 +162,9 @@ private:
     int _stencilBits = -1;
     bool _clipRefused = false;
     bool _reportedWindowWithoutStencil = false;
+    bool _framesUnseen = false;
+    /// False while an unseen frame draws into the window (not into a render target).
+    bool _rasterising = true;
     std::vector<Target> _targets;
 
     RenderStats _current;

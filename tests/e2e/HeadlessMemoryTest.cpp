@@ -36,8 +36,8 @@ long peakKilobytes(const std::string& dir, const std::string& script) {
 }
 
 TEST(HeadlessMemory, ALongRunNeedsNoMoreMemoryThanAShortOne) {
-    // Drawn frames must not pile up in the software driver: 1,200 more frames of the same
-    // screen, or of taps, take no more memory (they used to take about 90 MB).
+    // 1,200 more frames of the same screen, or of taps, take no more memory (frames used to
+    // pile up in the software driver: about 90 MB for these).
     const std::string dir = freshDir("HeadlessMemory");
     const long shortRun = peakKilobytes(dir, "wait 5\n");
     const long longRun = peakKilobytes(dir, "wait 25\n");

@@ -117,6 +117,14 @@ TEST_F(EatScreenTest, TheDishIsCapturedThenEatenFromTheSavedPicture) {
     const Image shown = render(eat, 640, 960);
     EXPECT_GT(pixelAt(shown, 320, 334).a, 200);
     EXPECT_EQ(pixelAt(shown, 320, 800).a, 0);
+
+    // A bite is the packaged mask's shape (100 x 100, its hole 85 across), not the dish file
+    // of the same name in the data folder.
+    tap(320, 334);
+    const uint32_t eaten = EatSprite::calcute(shown) - EatSprite::calcute(render(eat, 640, 960));
+    EXPECT_GT(eaten, 4000u);
+    EXPECT_LT(eaten, 85u * 85u);
+    EXPECT_EQ(pixelAt(render(eat, 640, 960), 320, 334).a, 0);
 }
 
 TEST_F(EatScreenTest, MealEndsOnlyAboveSeventyEightPercent) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Renderer.h"
@@ -162,5 +163,49 @@ TEST_F(SpriteDrawTest, BatchingKeepsTheDrawingOrderOfInterleavedPictures) {
     // Both reds are now consecutive in the drawing order: one call for them.
     EXPECT_EQ(Renderer::getInstance()->getLastFrameStats().drawCalls, 2u);
 }
+
+TEST_F(SpriteDrawTest, UnseenFramesAreCountedButNotDrawn) {
+    // Headless runs build every frame (statistics, uploads) and draw pixels only for a shot.
+    const std::string red = writePicture("red.png", 40, 40, kRed);
+    const std::string green = writePicture("green.png", 40, 40, kGreen);
+    Scene* scene = Scene::create();
+    Sprite* square = addSquare(scene, red, 100, 100, 0);
+    Director* director = Director::getInstance();
+    Renderer* renderer = Renderer::getInstance();
+    director->runWithScene(scene);
+    director->stepFrames(1);
+    const RenderStats seen = renderer->getLastFrameStats();
+
+    renderer->setFramesUnseen(true);
+    square->setTexture(green);
+    director->stepFrames(1);
+    EXPECT_EQ(renderer->getLastFrameStats().drawCalls, seen.drawCalls);
+    EXPECT_EQ(renderer->getLastFrameStats().quads, seen.quads);
+    EXPECT_TRUE(colorNear(pixelAt(renderer->readWindowPixels(), 100, 100), kRed));
+    renderer->drawScene(scene);  // a shot's frame
+    EXPECT_TRUE(colorNear(pixelAt(renderer->readWindowPixels(), 100, 100), kGreen));
+    renderer->setFramesUnseen(false);
+}
+
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer holds freed memory back, which reads as growth
+TEST_F(SpriteDrawTest, DrawingFrameAfterFrameNeedsNoMoreMemory) {
+    // A scene test steps frames and never swaps: each frame must still reach the driver, or
+    // the software driver keeps every frame's drawing (about 16 kB a frame here).
+    const std::string red = writePicture("red.png", 40, 40, kRed);
+    Scene* scene = Scene::create();
+    for (int i = 0; i < 20; ++i) addSquare(scene, red, 20 + i * 30, 100, i % 3);
+    Director* director = Director::getInstance();
+    director->runWithScene(scene);
+    const auto peakKilobytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    director->stepFrames(300);
+    const long before = peakKilobytes();
+    director->stepFrames(1500);
+    EXPECT_LT(peakKilobytes() - before, 8 * 1024) << before << " kB before";
+}
+#endif
 
 }  // namespace

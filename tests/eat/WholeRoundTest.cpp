@@ -1,0 +1,100 @@
+// The demo round of ./play, played by the game binary headless: home, the three steps, the
+// decoration with a drink, two fruits and a plate, the meal eaten to the end, and next into a
+// new round. Its trace shows the screens in order and the meal's reports; the data folder holds
+// the captured dish.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../e2e/GameRun.h"
+#include "engine/render/Image.h"
+
+namespace {
+
+using gamerun::linesWith;
+
+/// The lines of `trace` between the first line containing `from` and the next containing `to`.
+std::vector<std::string> between(const std::vector<std::string>& trace, const std::string& from,
+                                 const std::string& to) {
+    std::vector<std::string> part;
+    bool inside = false;
+    for (const std::string& line : trace) {
+        if (inside && line.find(to) != std::string::npos) break;
+        if (inside) part.push_back(line);
+        if (line.find(from) != std::string::npos) inside = true;
+    }
+    return part;
+}
+
+/// The eaten shares the eating screen logged, in order.
+std::vector<double> shares(const std::vector<std::string>& trace) {
+    std::vector<double> found;
+    for (const std::string& line : linesWith(trace, "\"ev\":\"log\",\"text\":\"")) {
+        const size_t at = line.find("\"text\":\"") + 8;
+        const std::string text = line.substr(at, line.find('"', at) - at);
+        // "%f" of a share: one digit, a point and six more
+        if (text.size() == 8 && text[1] == '.') found.push_back(std::stod(text));
+    }
+    return found;
+}
+
+TEST(WholeRound, HomeToANewStepOneThroughAWholeMeal) {
+    const std::string dir = gamerun::freshDir("whole-round");
+    const gamerun::Result result = gamerun::run(
+        GAME_BINARY,
+        {"--headless", "--seed", "3", "--assets", YOLKFIELD_TEST_RESOURCES, "--data", dir + "/data",
+         "--script", std::string(TEST_SOURCE_DIR) + "/../desktop/demo.script", "--trace",
+         dir + "/trace.jsonl"},
+        dir);
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const std::vector<std::string> trace = gamerun::readLines(dir + "/trace.jsonl");
+    ASSERT_FALSE(trace.empty());
+    EXPECT_NE(trace.back().find("\"ev\":\"end\""), std::string::npos);
+
+    const std::vector<std::string> scenes = linesWith(trace, "\"ev\":\"scene\"");
+    const char* order[] = {"HomeScene",          "MakeStepOneLayer", "MakeStepTwoLayer",
+                           "MakeStepThreeLayer", "DecorateLayer",    "EatLayer",
+                           "MakeStepOneLayer"};
+    ASSERT_EQ(scenes.size(), std::size(order));
+    for (size_t i = 0; i < scenes.size(); ++i)
+        EXPECT_NE(scenes[i].find(std::string("\"name\":\"") + order[i] + "\""), std::string::npos)
+            << scenes[i];
+
+    // Decoration: a drink, two fruits and a plate landed, each with its stars, and again
+    // after the reset.
+    const std::vector<std::string> decorating =
+        between(trace, "\"name\":\"DecorateLayer\"", "\"name\":\"EatLayer\"");
+    EXPECT_EQ(linesWith(decorating, "all star .mp3").size(), 8u);
+
+    // Eating: the dish captured once as the screen opened, into the data folder.
+    const std::vector<std::string> eating =
+        between(trace, "\"name\":\"DecorateLayer\"", "\"name\":\"MakeStepOneLayer\"");
+    ASSERT_EQ(linesWith(eating, "\"ev\":\"file\"").size(), 1u);
+    EXPECT_NE(linesWith(eating, "\"ev\":\"file\"")[0].find("\"path\":\"eat.png\""),
+              std::string::npos);
+    const engine::Image dish = engine::Image::load(dir + "/data/eat.png");
+    ASSERT_EQ(dish.getWidth(), 640);
+    ASSERT_EQ(dish.getHeight(), 960);
+    EXPECT_EQ(dish.getPixel(5, 5).a, 0);        // only the food, no table
+    EXPECT_EQ(dish.getPixel(320, 620).a, 255);  // the roll on the plate
+
+    // The reports: the reference first, then shares up to one past 78 %, and no more.
+    const std::vector<double> eaten = shares(trace);
+    ASSERT_GE(eaten.size(), 2u);
+    EXPECT_EQ(eaten.front(), 0.0);
+    EXPECT_GT(eaten.back(), 0.78);
+    for (size_t i = 0; i + 1 < eaten.size(); ++i) EXPECT_LE(eaten[i], 0.78);
+
+    // A long sip with its loop, stopped with every effect on lifting; a chew for each bite.
+    EXPECT_EQ(linesWith(eating, "\"file\":\"sound/drink.mp3\",\"loop\":true").size(), 1u);
+    EXPECT_EQ(linesWith(eating, "\"op\":\"stopAll\"").size(), 1u);
+    EXPECT_GE(linesWith(eating, "\"file\":\"sound/eating.mp3\"").size(), 28u);
+
+    for (const char* shot :
+         {"eat-01-whole.png", "eat-02-half.png", "eat-03-finished.png", "step1-again.png"})
+        EXPECT_TRUE(std::filesystem::exists(dir + "/" + shot)) << shot;
+}
+
+}  // namespace
