@@ -20,8 +20,13 @@ for target in "${targets[@]}"; do
   work="build-fuzz/corpus/$target"
   mkdir -p "$work"
   echo "fuzzing $target for ${seconds}s"
+  status=0
   "build-fuzz/fuzz/${binary[$target]}" "$work" "fuzz/corpus/$target" -max_total_time="$seconds" \
     -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="build-fuzz/findings/$target-" 2>&1 | grep -E '^(stat::number_of_executed_units|#[0-9]+ +DONE|==[0-9]+==ERROR|SUMMARY)' || true
-  test "${PIPESTATUS[0]}" -eq 0
+    -artifact_prefix="build-fuzz/findings/$target-" >"build-fuzz/$target.log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)' "build-fuzz/$target.log" || true
+  if [ "$status" -ne 0 ]; then
+    echo "fuzzer $target found a fault (status $status): build-fuzz/$target.log, input in build-fuzz/findings/"
+    exit 1
+  fi
 done

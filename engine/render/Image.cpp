@@ -28,14 +28,22 @@ uint32_t bigEndian(const uint8_t* bytes, int count) {
     return value;
 }
 
-/// Width and height from a PNG's IHDR or a JPEG's frame header, without decoding; {0, 0} when
-/// the header is not one of those (the decoder then decides).
-std::pair<uint32_t, uint32_t> headerSize(SDL_RWops* file) {
+enum class Format { Unknown, Png, Jpeg };
+
+/// The format and the width and height of a PNG's IHDR or a JPEG's frame header, read without
+/// decoding; {0, 0} when the header gives no size.
+struct Header {
+    Format format = Format::Unknown;
+    uint32_t width = 0, height = 0;
+};
+
+Header readHeader(SDL_RWops* file) {
     uint8_t head[24] = {};
-    if (SDL_RWread(file, head, 1, sizeof head) != sizeof head) return {0, 0};
+    if (SDL_RWread(file, head, 1, sizeof head) != sizeof head) return {};
     static const uint8_t PNG[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (std::memcmp(head, PNG, 8) == 0) return {bigEndian(head + 16, 4), bigEndian(head + 20, 4)};
-    if (head[0] != 0xFF || head[1] != 0xD8) return {0, 0};
+    if (std::memcmp(head, PNG, 8) == 0)
+        return {Format::Png, bigEndian(head + 16, 4), bigEndian(head + 20, 4)};
+    if (head[0] != 0xFF || head[1] != 0xD8) return {};
     // JPEG: walk the segments up to the first start-of-frame marker.
     Sint64 at = 2;
     uint8_t segment[9];
@@ -44,10 +52,11 @@ std::pair<uint32_t, uint32_t> headerSize(SDL_RWops* file) {
         const uint8_t marker = segment[1];
         const bool startOfFrame =
             marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (startOfFrame) return {bigEndian(segment + 7, 2), bigEndian(segment + 5, 2)};
+        if (startOfFrame)
+            return {Format::Jpeg, bigEndian(segment + 7, 2), bigEndian(segment + 5, 2)};
         at += 2 + bigEndian(segment + 2, 2);
     }
-    return {0, 0};
+    return {Format::Jpeg, 0, 0};
 }
 
 /// Why a picture of this size cannot be a texture, or "".
@@ -77,11 +86,14 @@ Image Image::load(const std::string& fullPath, std::string* error) {
     std::string reason;
     SDL_Surface* rgba = nullptr;
     if (SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb")) {
-        const auto [width, height] = headerSize(file);
-        reason = sizeProblem(width, height);
+        // Only the two formats the game ships are decoded: the other decoders would take
+        // any file that merely starts like their format.
+        const Header header = readHeader(file);
+        reason = header.format == Format::Unknown ? "not a PNG or JPEG picture"
+                                                  : sizeProblem(header.width, header.height);
         SDL_Surface* loaded = nullptr;
         if (reason.empty() && SDL_RWseek(file, 0, RW_SEEK_SET) == 0) {
-            loaded = IMG_Load_RW(file, 0);
+            loaded = header.format == Format::Png ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file);
             if (!loaded) reason = SDL_GetError();
         }
         SDL_RWclose(file);

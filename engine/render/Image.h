@@ -15,7 +15,8 @@ public:
     /// A transparent black picture of the given size.
     Image(int width, int height);
 
-    /// PNG or JPG through SDL2_image; an empty image when it cannot be read or is larger than
+    /// PNG or JPG (by content, not name) through SDL2_image; an empty image when it is neither,
+    /// cannot be read or is larger than
     /// a texture may be (checked on the file's header, before decoding), with the reason in
     /// `error` when given, else in one log line.
     static Image load(const std::string& fullPath, std::string* error = nullptr);

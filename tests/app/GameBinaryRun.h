@@ -50,14 +50,14 @@ struct Run {
     std::vector<std::string> trace;  // JSON lines
 };
 
-/// The game headless, with its data in `dataDir` and the extra `args`; for a moment, unless
-/// the args name a script of their own.
+/// The game headless, with its data in `dataDir`, a fixed seed (never the clock) and the extra
+/// `args`; for a moment, unless the args name a script of their own.
 inline Run runGame(const std::string& dir, const std::string& dataDir,
                    const std::vector<std::string>& args) {
     std::ofstream(dir + "/launch.script") << "wait 0.1\n";
-    std::string command = "cd " + quoted(dir) + " && " + quoted(GAME_BINARY) +
-                          " --headless --script launch.script --trace trace.jsonl --data " +
-                          quoted(dataDir);
+    std::string command =
+        "cd " + quoted(dir) + " && " + quoted(GAME_BINARY) +
+        " --headless --seed 1 --script launch.script --trace trace.jsonl --data " + quoted(dataDir);
     for (const std::string& arg : args) command += " " + quoted(arg);
     command += " >stdout.txt 2>stderr.txt";
     std::filesystem::remove(dir + "/trace.jsonl");

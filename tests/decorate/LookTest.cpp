@@ -43,12 +43,6 @@ protected:
     }
 
     void SetUp() override {
-#ifdef __SANITIZE_ADDRESS__
-        // The leak checker's exit pass crashes ("Tracer caught signal 11") on the software
-        // GL's dynamic thread-local storage after step three has been drawn; the drawing is
-        // checked in the normal build, the screens' logic in both.
-        GTEST_SKIP() << "drawn screens are looked at in the build without sanitizers";
-#endif
         ScreenTest::SetUp();
     }
 

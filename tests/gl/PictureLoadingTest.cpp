@@ -61,6 +61,12 @@ TEST_F(PictureLoadingTest, PicturesLargerThanATextureAreRefusedBeforeDecoding) {
         EXPECT_TRUE(Image::load(folder + "huge.png", &error).isEmpty());
         EXPECT_NE(error.find("larger than the texture limit"), std::string::npos) << error;
     }
+    // Other formats are not decoded at all (a fuzzed image of another kind once asked for
+    // terabytes), whatever the file is called.
+    std::ofstream(folder + "other.png", std::ios::binary) << "gimp xcf \x89\x05\n\x1a\n\0\n";
+    std::string error;
+    EXPECT_TRUE(Image::load(folder + "other.png", &error).isEmpty());
+    EXPECT_EQ(error, "not a PNG or JPEG picture");
     // A real picture over a (lowered) limit is refused too; at the limit it loads.
     Image(32, 32).saveToPng(folder + "square.png");
     const int limit = Image::getMaxSide();

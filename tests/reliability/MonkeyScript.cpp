@@ -1,13 +1,10 @@
 #include "tests/reliability/MonkeyScript.h"
 
-#include <algorithm>
 #include <random>
 #include <sstream>
 
 namespace {
 
-/// Lines of the round between two bursts.
-constexpr size_t STRETCH_LINES = 6;
 /// Touches land a little beyond the design area too, where tall or wide screens show more.
 constexpr float MIN_X = -40, MAX_X = 680, MIN_Y = -100, MAX_Y = 1060;
 
@@ -79,26 +76,24 @@ std::vector<std::string> roundLines(const std::string& roundScript) {
 
 }  // namespace
 
-std::string MonkeyScript::generate(unsigned seed, int randomEvents,
-                                   const std::string& roundScript) {
+std::vector<std::string> MonkeyScript::generate(unsigned seed, int randomEvents, int runs,
+                                                const std::string& roundScript) {
     const std::vector<std::string> round = roundLines(roundScript);
-    const size_t stretches =
-        std::max<size_t>(1, (round.size() + STRETCH_LINES - 1) / STRETCH_LINES);
-    const int perBurst = std::max(1, randomEvents / int(stretches));
-    Burst burst(seed);
-    std::ostringstream out;
-    out << "# monkey, seed " << seed << '\n';
-    int made = 0;
-    for (size_t stretch = 0; stretch < stretches || made < randomEvents; ++stretch) {
-        for (size_t i = stretch * STRETCH_LINES;
-             i < std::min(round.size(), (stretch + 1) * STRETCH_LINES); ++i)
-            out << round[i] << '\n';
-        out << "# burst " << stretch + 1 << '\n';
-        for (int inBurst = 0; inBurst < perBurst && made < randomEvents;) {
-            const int events = burst.gesture(out);
-            inBurst += events;
-            made += events;
-        }
+    std::mt19937 pick(seed);
+    std::vector<std::string> scripts;
+    for (int run = 0; run < runs; ++run) {
+        // The burst comes after a whole command of the round, anywhere from its start to its end.
+        const size_t at = std::uniform_int_distribution<size_t>(0, round.size())(pick);
+        Burst burst(pick());
+        std::ostringstream out;
+        out << "# monkey, seed " << seed << ", run " << run + 1 << ": burst after line " << at
+            << " of the round\n";
+        for (size_t i = 0; i < at; ++i) out << round[i] << '\n';
+        out << "# burst\n";
+        for (int made = 0; made < randomEvents / runs;) made += burst.gesture(out);
+        out << "# the rest of the round\n";
+        for (size_t i = at; i < round.size(); ++i) out << round[i] << '\n';
+        scripts.push_back(out.str());
     }
-    return out.str();
+    return scripts;
 }

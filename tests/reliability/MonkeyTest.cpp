@@ -30,6 +30,9 @@ std::string quoted(const std::string& text) {
 
 class MonkeyTest : public ::testing::TestWithParam<int> {};
 
+/// Runs of one seed: each a stretch of the round, then the burst, then the rest.
+constexpr int RUNS_PER_SEED = 6;
+
 TEST_P(MonkeyTest, ARandomChildThroughTheWholeRoundBreaksNothing) {
     const int firstSeed = GetParam();
     const int seeds = fromEnvironment("YOLKFIELD_MONKEY_SEEDS", 1);
@@ -37,29 +40,33 @@ TEST_P(MonkeyTest, ARandomChildThroughTheWholeRoundBreaksNothing) {
     const std::string round = readFile(std::string(TEST_SOURCE_DIR) + "/../desktop/demo.script");
     ASSERT_FALSE(round.empty());
     for (int seed = firstSeed; seed < firstSeed + seeds * 100; seed += 100) {
-        const std::filesystem::path dir = std::filesystem::path(TEST_BINARY_DIR) / "monkey-runs" /
-                                          ("seed-" + std::to_string(seed));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "data");
-        const std::string script = (dir / "monkey.script").string();
-        std::ofstream(script) << MonkeyScript::generate(unsigned(seed), events, round);
-        const std::string replay = std::string(GAME_BINARY) + " --headless --seed " +
-                                   std::to_string(seed) + " --data " +
-                                   quoted((dir / "data").string()) + " --script " + quoted(script);
-        // Shots of the round are left out of the script, so the run writes only its data.
-        const std::string command = "cd " + quoted(dir.string()) + " && " + replay + " --trace " +
-                                    quoted((dir / "trace.jsonl").string()) +
-                                    " >stdout.txt 2>stderr.txt";
-        const int status = std::system(command.c_str());
-        const std::string errors = readFile((dir / "stderr.txt").string());
-        EXPECT_EQ(status, 0) << "seed " << seed << " failed; replay with:\n  " << replay << "\n"
-                             << errors.substr(0, 4000);
-        for (const char* report :
-             {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
-            EXPECT_EQ(errors.find(report), std::string::npos)
-                << "seed " << seed << ": " << report << "; replay with:\n  " << replay;
-        const std::string trace = readFile((dir / "trace.jsonl").string());
-        EXPECT_NE(trace.find("\"ev\":\"end\""), std::string::npos) << "seed " << seed;
+        const std::vector<std::string> scripts =
+            MonkeyScript::generate(unsigned(seed), events, RUNS_PER_SEED, round);
+        for (size_t run = 0; run < scripts.size(); ++run) {
+            const std::filesystem::path dir =
+                std::filesystem::path(TEST_BINARY_DIR) / "monkey-runs" /
+                ("seed-" + std::to_string(seed) + "-run-" + std::to_string(run + 1));
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directories(dir / "data");
+            const std::string script = (dir / "monkey.script").string();
+            std::ofstream(script) << scripts[run];
+            const std::string replay =
+                std::string(GAME_BINARY) + " --headless --seed " + std::to_string(seed) +
+                " --data " + quoted((dir / "data").string()) + " --script " + quoted(script);
+            const std::string command = "cd " + quoted(dir.string()) + " && " + replay +
+                                        " --trace " + quoted((dir / "trace.jsonl").string()) +
+                                        " >stdout.txt 2>stderr.txt";
+            const int status = std::system(command.c_str());
+            const std::string errors = readFile((dir / "stderr.txt").string());
+            const std::string where = "seed " + std::to_string(seed) + ", run " +
+                                      std::to_string(run + 1) + "; replay with:\n  " + replay;
+            EXPECT_EQ(status, 0) << where << "\n" << errors.substr(0, 4000);
+            for (const char* report :
+                 {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
+                EXPECT_EQ(errors.find(report), std::string::npos) << report << ", " << where;
+            const std::string trace = readFile((dir / "trace.jsonl").string());
+            EXPECT_NE(trace.find("\"ev\":\"end\""), std::string::npos) << where;
+        }
     }
 }
 

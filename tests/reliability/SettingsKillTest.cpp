@@ -56,6 +56,7 @@ pid_t start(const std::vector<std::string>& args) {
 }
 
 void killAfter(pid_t child, int microseconds) {
+    ASSERT_GT(child, 0) << "fork failed";  // kill(-1) would reach every process of the user
     std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
     kill(child, SIGKILL);
     int status = 0;
