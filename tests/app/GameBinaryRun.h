@@ -14,34 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/GameRun.h"
+
 namespace apptest {
 
-inline std::string quoted(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline std::vector<std::string> readLines(const std::string& path) {
-    std::istringstream in(readFile(path));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using gamerun::quoted;
+using gamerun::readFile;
+using gamerun::readLines;
 
 /// A fresh, empty folder for one run.
 inline std::string freshDir(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(TEST_BINARY_DIR) / "app-runs" / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
+    return gamerun::freshDir("app-" + name);
 }
 
 struct Run {

@@ -7,16 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/GameRun.h"
+
 namespace {
 
-namespace fs = std::filesystem;
+using gamerun::readFile;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+namespace fs = std::filesystem;
 
 /// What a broken file can look like on a device.
 enum class Damage { Missing, Empty, Truncated, WrongType };
@@ -33,7 +30,7 @@ const Asset kAssets[] = {
 };
 
 void damage(const fs::path& file, Damage how) {
-    const std::string content = readFile(file);
+    const std::string content = readFile(file.string());
     fs::remove(file);  // a link into the real assets: never write through it
     switch (how) {
         case Damage::Missing:
@@ -87,8 +84,9 @@ TEST_P(BadAssetsTest, TheGamePlaysOnAndNamesEachBrokenFile) {
                                 GAME_BINARY + "' --fast --seed 2 --assets assets --data data" +
                                 " --no-atlas --script part.script --trace trace.jsonl" +
                                 " >out.txt 2>err.txt";
-    ASSERT_EQ(std::system(command.c_str()), 0) << readFile(dir / "err.txt").substr(0, 3000);
-    const std::string trace = readFile(dir / "trace.jsonl");
+    ASSERT_EQ(std::system(command.c_str()), 0)
+        << readFile((dir / "err.txt").string()).substr(0, 3000);
+    const std::string trace = readFile((dir / "trace.jsonl").string());
     EXPECT_NE(trace.find("\"name\":\"MakeStepOneLayer\""), std::string::npos) << "reached step one";
     EXPECT_NE(trace.find("Ingredientpowder.mp3"), std::string::npos) << "and shook the pepper";
     for (const Asset& asset : kAssets) {

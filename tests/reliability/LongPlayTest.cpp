@@ -9,16 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/GameRun.h"
+
 namespace {
 
-namespace fs = std::filesystem;
+using gamerun::readFile;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+namespace fs = std::filesystem;
 
 /// The demo round played `rounds` times back to back, without its shots: home once, then
 /// step one to the end of the meal, and next into the following round's step one.
@@ -66,7 +63,7 @@ PlayRun play(int rounds) {
     wait4(child, &status, 0, &usage);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.peakKilobytes = usage.ru_maxrss;
-    std::istringstream trace(readFile(dir / "trace.jsonl"));
+    std::istringstream trace(readFile((dir / "trace.jsonl").string()));
     for (std::string line; std::getline(trace, line);)
         run.meals += line.find("\"name\":\"EatLayer\"") != std::string::npos;
     return run;

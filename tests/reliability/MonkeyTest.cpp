@@ -8,24 +8,18 @@
 
 #include "tests/reliability/MonkeyScript.h"
 
+#include "tests/e2e/GameRun.h"
+
 namespace {
+
+using gamerun::quoted;
+using gamerun::readFile;
 
 /// Short by default, as `./test` runs it; YOLKFIELD_MONKEY_EVENTS and YOLKFIELD_MONKEY_SEEDS
 /// make the long run.
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value && *value ? std::atoi(value) : fallback;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string quoted(const std::string& text) {
-    return "'" + text + "'";
 }
 
 class MonkeyTest : public ::testing::TestWithParam<int> {};

@@ -16,21 +16,18 @@
 #include <string>
 #include <thread>
 
+#include "tests/e2e/GameRun.h"
+
 namespace {
 
-namespace fs = std::filesystem;
+using gamerun::readFile;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+namespace fs = std::filesystem;
 
 /// The settings file as key -> value, or nothing when it is not a whole settings file.
 std::optional<std::map<std::string, std::string>> readSettings(const fs::path& file) {
     pugi::xml_document document;
-    const std::string text = readFile(file);
+    const std::string text = readFile(file.string());
     if (!document.load_buffer(text.data(), text.size())) return std::nullopt;
     const pugi::xml_node root = document.child("settings");
     if (!root) return std::nullopt;
@@ -80,7 +77,7 @@ TEST(SettingsKill, AKilledWriterLeavesTheOldOrTheNewSettingsNeverAMix) {
         }
         const auto values = readSettings(dir / "settings.xml");
         ASSERT_TRUE(values) << "kill " << kills << ": a torn file\n"
-                            << readFile(dir / "settings.xml");
+                            << readFile((dir / "settings.xml").string());
         const int round = values->count("round") ? std::stoi(values->at("round")) : 0;
         EXPECT_GE(round, lastRound) << "kill " << kills << ": went back to older settings";
         // Keys 0..j are at round+1 and the rest at round (or absent before the first round).
