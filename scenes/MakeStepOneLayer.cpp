@@ -26,6 +26,7 @@
 #include "scenes/HomeScene.h"
 #include "scenes/MakeStepTwoLayer.h"
 #include "scenes/QuestionDialog.h"
+#include "scenes/ToolReturn.h"
 #include "widgets/ToolSprite.h"
 
 using engine::Vec2;
@@ -117,7 +118,6 @@ const float kEggRollSec = 2.0f;
 const float kEggTurnSec = 3.0f;
 const double kEggPeriod = 1.0, kEggPeriodStep = 0.3;
 const float kHandMoveSec = 1.0f, kHandPauseSec = 1.0f;
-const float kReturnSec = 0.6f, kReturnPeriod = 2.0f;
 const float kToBowlSec = 0.5f;
 const float kCrackFrameSec = 0.2f;
 const float kYolkDriftSec = 10.0f, kYolkDriftPeriod = 3.0f;
@@ -155,10 +155,6 @@ Vec2 adapted(const Vec2& p) {
     return AdapterScreen::getInstance()->getExactPostion(p);
 }
 
-/// The last step of a tool's own animation: the tool takes touches again.
-engine::FiniteTimeAction* unlock(ToolSprite* tool) {
-    return engine::Call::create([tool] { tool->cancelEvent(false); });
-}
 }  // namespace
 
 // [SECTION] building the screen and the arrival ----------------------------------------------
@@ -323,7 +319,7 @@ void MakeStepOneLayer::showTool() {
 void MakeStepOneLayer::showWhisk() {
     _whisk->runAction(engine::Sequence::create(
         {engine::ElasticOut::create(engine::MoveBy::create(kWhiskInSec, kWhiskIn), kWhiskInPeriod),
-         unlock(_whisk)}));
+         ToolReturn::unlock(_whisk)}));
 }
 
 // [SECTION] picking up and dropping a tool ---------------------------------------------------
@@ -339,11 +335,7 @@ void MakeStepOneLayer::onTouchUp(ToolSprite* tool, engine::Touch*) {
         engine::AudioPlayer::getInstance()->stopAllEffects();
     }
     engine::Log::print("%f, %f", tool->getPositionX(), tool->getPositionY());
-    tool->cancelEvent(true);
-    tool->runAction(engine::Sequence::create(
-        {engine::ElasticOut::create(engine::MoveTo::create(kReturnSec, _touchDownPos[tool]),
-                                    kReturnPeriod),
-         unlock(tool)}));
+    ToolReturn::flyBack(tool, _touchDownPos[tool]);
 }
 
 void MakeStepOneLayer::onTouchMoveOutRect(ToolSprite* tool, engine::Touch*) {

@@ -25,6 +25,7 @@
 #include "scenes/HomeScene.h"
 #include "scenes/MakeStepThreeLayer.h"
 #include "scenes/QuestionDialog.h"
+#include "scenes/ToolReturn.h"
 #include "widgets/ToolSprite.h"
 
 using engine::Vec2;
@@ -93,7 +94,6 @@ const float kStoveDelaySec = 0.1f, kStoveRiseSec = 1.0f, kStovePeriod = 1.5f;
 const float kPotFlySec = 1.5f, kPotTurnSec = 1.9f;
 const float kFireFadeSec = 1.0f;
 const float kSlideInSec = 1.0f, kSlideInPeriod = 1.0f;
-const float kReturnSec = 0.6f, kReturnPeriod = 2.0f;
 const float kOilToPanSec = 1.0f, kOilWaitSec = 0.2f, kOilTipSec = 0.5f;
 const double kDropDelayStep = 0.25;
 const float kDropFadeSec = 0.2f, kDropFallSec = 0.5f;
@@ -116,10 +116,6 @@ const int kPoolShowsDrop = 2, kPoolSecondDrop = 4, kPoolLastDrop = 6;
 
 Vec2 adapted(const Vec2& p) {
     return AdapterScreen::getInstance()->getExactPostion(p);
-}
-
-engine::FiniteTimeAction* unlock(ToolSprite* tool) {
-    return engine::Call::create([tool] { tool->cancelEvent(false); });
 }
 
 engine::FiniteTimeAction* showPicture(engine::Sprite* sprite, const char* file) {
@@ -237,7 +233,7 @@ void MakeStepTwoLayer::slideIn(ToolSprite* tool, float byX) {
     tool->runAction(engine::Sequence::create(
         {engine::ElasticOut::create(engine::MoveBy::create(kSlideInSec, Vec2(byX, 0)),
                                     kSlideInPeriod),
-         unlock(tool)}));
+         ToolReturn::unlock(tool)}));
 }
 
 void MakeStepTwoLayer::showOil() {
@@ -261,11 +257,7 @@ void MakeStepTwoLayer::onTouchDown(ToolSprite* tool, engine::Touch*) {
 
 void MakeStepTwoLayer::onTouchUp(ToolSprite* tool, engine::Touch*) {
     engine::Log::print("%f, %f", tool->getPositionX(), tool->getPositionY());
-    tool->cancelEvent(true);
-    tool->runAction(engine::Sequence::create(
-        {engine::ElasticOut::create(engine::MoveTo::create(kReturnSec, _touchDownPos[tool]),
-                                    kReturnPeriod),
-         unlock(tool)}));
+    ToolReturn::flyBack(tool, _touchDownPos[tool]);
 }
 
 void MakeStepTwoLayer::onTouchMoveOutRect(ToolSprite*, engine::Touch*) {}

@@ -18,6 +18,7 @@
 
 namespace apptest {
 
+using gamerun::linesWith;
 using gamerun::quoted;
 using gamerun::readFile;
 using gamerun::readLines;
@@ -61,15 +62,6 @@ inline std::map<std::string, std::string> readSettings(const std::string& dataDi
          it != std::sregex_iterator(); ++it)
         values[(*it)[1]] = (*it)[2];
     return values;
-}
-
-/// Trace lines that contain `part`.
-inline std::vector<std::string> linesWith(const std::vector<std::string>& lines,
-                                          const std::string& part) {
-    std::vector<std::string> found;
-    for (const std::string& line : lines)
-        if (line.find(part) != std::string::npos) found.push_back(line);
-    return found;
 }
 
 }  // namespace apptest
