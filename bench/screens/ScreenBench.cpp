@@ -1,7 +1,8 @@
 // Every screen of the game at its busiest, with atlases on and off, on a 640 x 960 and a
-// 1080 x 1920 frame: `yolkfield_screen_bench [SCRIPT [ROUNDS]]` plays the demo round (default
-// desktop/demo.script) in-process, with and without atlases in turn ROUNDS times (default 3;
-// medians are reported), and measures the frames that follow each of its shots
+// 1080 x 1920 frame: `yolkfield_screen_bench [ROUNDS]` plays the demo round in-process (the
+// 640 x 960 one of desktop/demo.script, and its copy for the taller frame, tall.script here),
+// with and without atlases in turn ROUNDS times (default 3; medians are reported), and
+// measures the frames that follow each of its shots
 // (only the script's own waits, so the round keeps its timing). For each screen the shot
 // with the most quads is reported: draw calls and quads a frame, the engine's own time a
 // frame (update, visit and batching, the GL calls excluded), the finished frame time (drawn
@@ -19,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AdapterScreen.h"
 #include "app/GameApp.h"
 #include "desktop/InputScript.h"
 #include "desktop/Shell.h"
@@ -35,8 +35,10 @@ constexpr int kFramesPerShot = 20;
 
 struct Frame {
     int width, height;
+    const char* script;  // the round, with touches where this frame shows the screens
 };
-const Frame kFrames[] = {{640, 960}, {1080, 1920}};
+const Frame kFrames[] = {{640, 960, YOLKFIELD_BENCH_SCRIPT},
+                         {1080, 1920, YOLKFIELD_BENCH_TALL_SCRIPT}};
 
 /// What the frames after one shot measured.
 struct Measure {
@@ -82,8 +84,6 @@ std::map<std::string, Measure> playRound(const InputScript& script, const Frame&
     runner->setFrameHook(nullptr);  // frames are finished below, one pixel read back
     // Headless the shell draws only the frames it shoots; here every frame is drawn.
     engine::Renderer::getInstance()->setFramesUnseen(false);
-    // The script is written for the 640 x 960 design; a taller frame shows more around it.
-    const engine::Vec2 offset = AdapterScreen::getInstance()->getScreenOffset();
     engine::Renderer* renderer = engine::Renderer::getInstance();
 
     Measure current;
@@ -139,10 +139,7 @@ std::map<std::string, Measure> playRound(const InputScript& script, const Frame&
                 finishMeasure();
                 toMeasure = 0;
             }
-            InputEvent moved = event;
-            moved.x += offset.x;
-            moved.y += offset.y;
-            runner->play(moved);
+            runner->play(event);
             continue;
         }
         InputEvent one = event;
@@ -181,16 +178,15 @@ Measure medianOf(std::vector<Measure> rounds) {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::string path = argc > 1 ? argv[1] : YOLKFIELD_BENCH_SCRIPT;
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    InputScript::Error error;
-    const std::optional<InputScript> script = InputScript::load(path, error);
-    if (!script) {
-        std::fprintf(stderr, "%s\n", error.text().c_str());
-        return 2;
-    }
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     engine::Log::setQuiet(true);
     for (const Frame& frame : kFrames) {
+        InputScript::Error error;
+        const std::optional<InputScript> script = InputScript::load(frame.script, error);
+        if (!script) {
+            std::fprintf(stderr, "%s\n", error.text().c_str());
+            return 2;
+        }
         std::map<std::string, std::vector<Measure>> on, off;
         for (int round = 0; round < rounds; ++round) {
             for (const auto& [screen, m] : playRound(*script, frame, true)) on[screen].push_back(m);

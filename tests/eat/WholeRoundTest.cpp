@@ -1,7 +1,8 @@
 // The demo round of ./play, played by the game binary headless: home, the three steps, the
 // decoration with a drink, two fruits and a plate, the meal eaten to the end, and next into a
 // new round. Its trace shows the screens in order and the meal's reports; the data folder holds
-// the captured dish.
+// the captured dish. The round is played on the demo's own frame and on a tall phone, with the
+// screen benchmark's copy of the round for that frame.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,13 +41,32 @@ std::vector<double> shares(const std::vector<std::string>& trace) {
     return found;
 }
 
-TEST(WholeRound, HomeToANewStepOneThroughAWholeMeal) {
-    const std::string dir = gamerun::freshDir("whole-round");
+struct Phone {
+    const char* name;
+    const char* frame;
+    const char* script;  // from the source folder
+    int dishHeight;      // the captured dish is the visible area
+    int rollRow;         // a row of the dish through the roll on the plate
+};
+
+const Phone kPhones[] = {
+    {"demo", "640x960", "desktop/demo.script", 960, 620},
+    {"tall", "1080x1920", "bench/screens/tall.script", 1137, 709},
+};
+
+class WholeRound : public ::testing::TestWithParam<Phone> {};
+
+INSTANTIATE_TEST_SUITE_P(Phones, WholeRound, ::testing::ValuesIn(kPhones),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(WholeRound, HomeToANewStepOneThroughAWholeMeal) {
+    const Phone& phone = GetParam();
+    const std::string dir = gamerun::freshDir(std::string("whole-round-") + phone.name);
     const gamerun::Result result = gamerun::run(
         GAME_BINARY,
-        {"--headless", "--seed", "3", "--assets", YOLKFIELD_TEST_RESOURCES, "--data", dir + "/data",
-         "--script", std::string(TEST_SOURCE_DIR) + "/../desktop/demo.script", "--trace",
-         dir + "/trace.jsonl"},
+        {"--headless", "--seed", "3", "--frame", phone.frame, "--assets", YOLKFIELD_TEST_RESOURCES,
+         "--data", dir + "/data", "--script", std::string(TEST_SOURCE_DIR) + "/../" + phone.script,
+         "--trace", dir + "/trace.jsonl"},
         dir);
     ASSERT_EQ(result.status, 0) << result.errors;
     const std::vector<std::string> trace = gamerun::readLines(dir + "/trace.jsonl");
@@ -76,9 +96,9 @@ TEST(WholeRound, HomeToANewStepOneThroughAWholeMeal) {
               std::string::npos);
     const engine::Image dish = engine::Image::load(dir + "/data/eat.png");
     ASSERT_EQ(dish.getWidth(), 640);
-    ASSERT_EQ(dish.getHeight(), 960);
-    EXPECT_EQ(dish.getPixel(5, 5).a, 0);        // only the food, no table
-    EXPECT_EQ(dish.getPixel(320, 620).a, 255);  // the roll on the plate
+    ASSERT_EQ(dish.getHeight(), phone.dishHeight);
+    EXPECT_EQ(dish.getPixel(5, 5).a, 0);                  // only the food, no table
+    EXPECT_EQ(dish.getPixel(320, phone.rollRow).a, 255);  // the roll on the plate
 
     // The reports: the reference first, then shares up to one past 78 %, and no more.
     const std::vector<double> eaten = shares(trace);
