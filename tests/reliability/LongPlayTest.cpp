@@ -69,9 +69,9 @@ PlayRun play(int rounds) {
     return run;
 }
 
-/// Round after round, the game holds what one round needs and no more. The first rounds
-/// settle up to about a tenth above the first one (the picture cache and the software GL's
-/// heap fill up); from the fourth round on the peak stays flat.
+/// Round after round, the game holds what one round needs and no more. Five rounds peak a few
+/// percent above one (2 to 5 % measured: the software GL's heap settles); the bound leaves
+/// room for that heap on other machines.
 TEST(LongPlay, FiveRoundsBackToBackUseTheMemoryOfOne) {
     const PlayRun one = play(1);
     const PlayRun five = play(5);
