@@ -10,12 +10,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "bench/compare/EngineSpriteScene.h"
 #include "bench/compare/SdlSpriteScene.h"
 #include "engine/base/Log.h"
 #include "engine/platform/GlWindow.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 
@@ -79,25 +82,35 @@ int main(int argc, char** argv) {
     if (!sdlScene.isReady()) return 1;
     std::printf("SDL renderer: %s; %d rounds; ms per finished frame (medians)\n",
                 sdlScene.getDriverName(), rounds);
-    std::printf("%-18s | %8s %8s %6s | %8s %8s %6s | %8s %6s | %5s %5s | %6s\n", "scene", "SDL ms",
-                "engine", "ratio", "SDL cpu", "engine", "ratio", "no atlas", "ratio", "draws", "*",
-                "CPU ms");
+    std::printf("%-18s | %8s %8s %6s | %8s %8s %6s | %8s %6s | %8s %6s | %5s %5s | %6s\n", "scene",
+                "SDL ms", "engine", "ratio", "SDL cpu", "engine", "ratio", "no atlas", "ratio",
+                "rects", "ratio", "draws", "*", "CPU ms");
     for (const SceneCase& scene : kScenes) {
-        std::vector<double> sdl, atlas, loose, sdlCpu, atlasCpu, cpu;
+        std::vector<double> sdl, atlas, loose, rects, sdlCpu, atlasCpu, cpu;
         unsigned draws = 0, looseDraws = 0;
         for (int round = 0; round < rounds; ++round) {
             const FrameCost s =
                 costPerFrame(scene.frames, [&] { sdlScene.drawFrame(scene.count, scene.grouped); });
             sdl.push_back(s.wallMs);
             sdlCpu.push_back(s.cpuMs);
-            for (bool atlases : {true, false}) {
+            // The engine as it draws (atlases, outlines), without atlases, and filling whole
+            // rectangles instead of outlines.
+            for (const auto& [atlases, outlines] :
+                 {std::pair(true, true), std::pair(false, true), std::pair(true, false)}) {
                 window->makeCurrent();
+                engine::Renderer::getInstance()->setOutlineMinSavedArea(
+                    outlines ? engine::Renderer::kDefaultOutlineMinSavedArea
+                             : std::numeric_limits<float>::infinity());
                 engineScene.build(scene.count, scene.grouped, atlases);
                 double engineSec = 0;
                 const FrameCost e = costPerFrame(scene.frames, [&] {
                     const double frame = engineScene.drawFrame();
                     engineSec += frame - engineScene.getLastStats().driverSec;
                 });
+                if (!outlines) {
+                    rects.push_back(e.wallMs);
+                    continue;
+                }
                 (atlases ? atlas : loose).push_back(e.wallMs);
                 (atlases ? draws : looseDraws) = engineScene.getLastStats().drawCalls;
                 if (!atlases) continue;
@@ -108,16 +121,20 @@ int main(int argc, char** argv) {
         char name[64];
         std::snprintf(name, sizeof name, "%d %s", scene.count,
                       scene.grouped ? "grouped" : "alternating");
-        const double s = median(sdl), a = median(atlas), l = median(loose);
+        const double s = median(sdl), a = median(atlas), l = median(loose), r = median(rects);
         const double sc = median(sdlCpu), ac = median(atlasCpu);
         std::printf(
-            "%-18s | %8.2f %8.2f %5.2fx | %8.2f %8.2f %5.2fx | %8.2f %5.2fx | %5u %5u | %6.3f\n",
-            name, s, a, s / a, sc, ac, sc / ac, l, s / l, draws, looseDraws, median(cpu));
+            "%-18s | %8.2f %8.2f %5.2fx | %8.2f %8.2f %5.2fx | %8.2f %5.2fx | %8.2f %5.2fx | %5u "
+            "%5u | "
+            "%6.3f\n",
+            name, s, a, s / a, sc, ac, sc / ac, l, s / l, r, s / r, draws, looseDraws, median(cpu));
     }
     std::printf(
         "ms: on the clock; cpu: processor time of all threads (the rasteriser's too); ratio: "
-        "SDL's over the engine's. draws: the engine's draw calls a frame with atlases (*: "
-        "without); SDL makes one a sprite. CPU ms: the engine's own time a frame (update, visit, "
+        "SDL's over the engine's. no atlas: the pictures' own files; rects: each sprite's whole "
+        "rectangle filled instead of its outline. draws: the engine's draw calls a frame with "
+        "atlases (*: without); SDL makes one a sprite. CPU ms: the engine's own time a frame "
+        "(update, visit, "
         "batching; GL calls excluded)\n");
     return 0;
 }

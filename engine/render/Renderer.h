@@ -98,6 +98,13 @@ public:
                    BlendMode blend = BlendMode::NORMAL);
     /// Executes the queued quads now.
     void flush();
+    /// A sprite fills only its picture's outline (see Texture::getOutline), the same pixels
+    /// for fewer, when that saves at least `area` world units of fill; below that, the
+    /// outline's extra triangles would cost more than they save (measured on the software
+    /// rasteriser). 0 outlines every sprite that has one; infinity none.
+    void setOutlineMinSavedArea(float area) { _outlineMinSavedArea = area; }
+    float getOutlineMinSavedArea() const { return _outlineMinSavedArea; }
+    static constexpr float kDefaultOutlineMinSavedArea = 1000;
     /// A texture was bound outside the renderer (an upload): the next draw binds its own again.
     void forgetBoundTexture() { _glState.forgetTexture(); }
     /// The quad of `localRect` (node space) under `nodeToWorld`, with texture rectangle
@@ -199,6 +206,7 @@ private:
     bool _clipRefused = false;
     bool _reportedWindowWithoutStencil = false;
     bool _framesUnseen = false;
+    float _outlineMinSavedArea = kDefaultOutlineMinSavedArea;
     /// False while an unseen frame draws into the window (not into a render target).
     bool _rasterising = true;
     std::vector<Target> _targets;

@@ -1,5 +1,9 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
@@ -103,11 +107,54 @@ void Sprite::draw(Renderer* renderer, const AffineTransform& nodeToWorld) {
         texRect.origin.y += texRect.size.height;
         texRect.size.height = -texRect.size.height;
     }
+    const Rect shown = texRect;
     Rect localRect(Vec2(0, 0), _textureRect.size);
     if (!_texture->placeQuad(localRect, texRect)) return;
     const Color4B color = Renderer::premultiply(getDisplayedColor(), getDisplayedOpacity());
+    if (drawOutline(renderer, nodeToWorld, shown, localRect, color)) return;
     renderer->drawQuad(_texture, Renderer::makeQuad(nodeToWorld, localRect, texRect,
                                                     _texture->getGlSize(), color));
+}
+
+bool Sprite::drawOutline(Renderer* renderer, const AffineTransform& nodeToWorld, const Rect& shown,
+                         const Rect& quad, const Color4B& color) {
+    const std::vector<Vec2>& outline = _texture->getOutline();
+    if (outline.empty()) return false;
+    // Node units are the picture's pixels here: the sprite shows its rect one to one.
+    const float saved =
+        (std::fabs(quad.size.width * quad.size.height) - _texture->getOutlineArea()) *
+        std::fabs(nodeToWorld.a * nodeToWorld.d - nodeToWorld.b * nodeToWorld.c);
+    if (!(saved >= renderer->getOutlineMinSavedArea())) return false;
+    for (const Vec2& p : outline) {
+        const float u = (p.x - shown.origin.x) / shown.size.width;
+        const float v = (p.y - shown.origin.y) / shown.size.height;
+        if (u < 0 || u > 1 || v < 0 || v > 1) return false;  // it reaches beyond the part shown
+    }
+    // Each corner where the sprite's rectangle would show that point of the picture (its rows
+    // run down, the node's y up).
+    const Size glSize = _texture->getGlSize();
+    const size_t count = outline.size();
+    QuadVertex corners[8];
+    for (size_t i = 0; i < count && i < 8; ++i) {
+        const Vec2& p = outline[i];
+        const Vec2 local(
+            (p.x - shown.origin.x) / shown.size.width * _textureRect.size.width,
+            (1 - (p.y - shown.origin.y) / shown.size.height) * _textureRect.size.height);
+        const Vec2 gl = _texture->toGlPixels(p);
+        corners[i] = {nodeToWorld.apply(local), Vec2(gl.x / glSize.width, gl.y / glSize.height),
+                      color};
+    }
+    // The convex polygon as quads fanning out from its first corner, two triangles each (the
+    // last one flat when the corners are odd in number): a quad's corners are taken in the
+    // order its two triangles (0, 1, 2) and (2, 1, 3) need.
+    Quad quads[3];
+    size_t quadCount = 0;
+    for (size_t i = 1; i + 1 < count && quadCount < 3; i += 2) {
+        const QuadVertex& last = corners[std::min(i + 2, count - 1)];
+        quads[quadCount++] = {{corners[0], corners[i], last, corners[i + 1]}};
+    }
+    renderer->drawQuads(_texture, quads, quadCount);
+    return true;
 }
 
 }  // namespace engine

@@ -54,6 +54,12 @@ public:
     void draw(Renderer* renderer, const AffineTransform& nodeToWorld) override;
 
 private:
+    /// Draws the picture's outline instead of `quad` (its rectangle of stored pixels, node
+    /// space), when it has one inside the part shown (`shown`: picture pixels, mirrored by
+    /// negative extents) that saves enough; false when not.
+    bool drawOutline(Renderer* renderer, const AffineTransform& nodeToWorld, const Rect& shown,
+                     const Rect& quad, const Color4B& color);
+
     Texture* _texture = nullptr;
     Rect _textureRect;
     bool _flippedX = false;

@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,33 @@ bool clipAxis(float& local, float& localExtent, float& tex, float& texExtent, fl
     tex += from * texExtent;
     texExtent *= to - from;
     return true;
+}
+
+/// An outline is used only when it saves at least this share of the stored rectangle's pixels.
+constexpr float kOutlineMaxShare = 0.9f;
+
+/// The part of a convex polygon where a * p <= c.
+std::vector<Vec2> clipPolygon(const std::vector<Vec2>& polygon, Vec2 a, float c) {
+    std::vector<Vec2> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2& from = polygon[(i + polygon.size() - 1) % polygon.size()];
+        const Vec2& to = polygon[i];
+        const float dFrom = a.x * from.x + a.y * from.y - c, dTo = a.x * to.x + a.y * to.y - c;
+        if ((dFrom <= 0) != (dTo <= 0))
+            kept.push_back(from + (to - from) * (dFrom / (dFrom - dTo)));
+        if (dTo <= 0) kept.push_back(to);
+    }
+    return kept;
+}
+
+float polygonArea(const std::vector<Vec2>& polygon) {
+    float twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2& p = polygon[i];
+        const Vec2& q = polygon[(i + 1) % polygon.size()];
+        twice += p.x * q.y - q.x * p.y;
+    }
+    return std::fabs(twice) / 2;
 }
 
 }  // namespace
@@ -82,6 +111,70 @@ bool Texture::placeQuad(Rect& localRect, Rect& texRect) const {
     localRect.size.height = -down;
     texRect.origin += _pageRect.origin - _trimOffset;
     return true;
+}
+
+const std::vector<Vec2>& Texture::getOutline() {
+    if (!_outlineFound) {
+        _outline = findOutline();
+        _outlineArea = _outline.empty() ? 0 : polygonArea(_outline);
+        _outlineFound = true;
+    }
+    return _outline;
+}
+
+std::vector<Vec2> Texture::findOutline() const {
+    const Image& image = _page ? _page->_image : _image;
+    const Rect stored = _page ? _pageRect : Rect(Vec2(0, 0), _size);
+    const int left = static_cast<int>(stored.origin.x), top = static_cast<int>(stored.origin.y);
+    const int width = static_cast<int>(stored.size.width);
+    const int height = static_cast<int>(stored.size.height);
+    if (_opaque || image.isEmpty() || width <= 0 || height <= 0 ||
+        left + width > image.getWidth() || top + height > image.getHeight()) {
+        return {};
+    }
+    // Every pixel that shows, as its square grown by the pixel around it that filtering reads:
+    // the box around those squares, and the same along both diagonals (x + y and x - y).
+    constexpr float kNone = std::numeric_limits<float>::max();
+    float minX = kNone, minY = kNone, maxX = -kNone, maxY = -kNone;
+    float minSum = kNone, maxSum = -kNone, minDiff = kNone, maxDiff = -kNone;
+    const std::vector<uint8_t>& pixels = image.getPixels();
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = &pixels[(size_t(top + y) * image.getWidth() + left) * 4];
+        int first = 0, last = width - 1;
+        while (first < width && row[first * 4 + 3] == 0) ++first;
+        if (first == width) continue;
+        while (row[last * 4 + 3] == 0) --last;
+        const float x0 = float(first - 1), x1 = float(last + 2), y0 = float(y - 1),
+                    y1 = float(y + 2);
+        minX = std::min(minX, x0);
+        maxX = std::max(maxX, x1);
+        minY = std::min(minY, y0);
+        maxY = std::max(maxY, y1);
+        minSum = std::min(minSum, x0 + y0);
+        maxSum = std::max(maxSum, x1 + y1);
+        minDiff = std::min(minDiff, x0 - y1);
+        maxDiff = std::max(maxDiff, x1 - y0);
+    }
+    if (minX == kNone) return {};
+    minX = std::max(minX, 0.0f);
+    minY = std::max(minY, 0.0f);
+    maxX = std::min(maxX, float(width));
+    maxY = std::min(maxY, float(height));
+    std::vector<Vec2> outline = {{minX, minY}, {maxX, minY}, {maxX, maxY}, {minX, maxY}};
+    outline = clipPolygon(outline, Vec2(-1, -1), -minSum);
+    outline = clipPolygon(outline, Vec2(1, 1), maxSum);
+    outline = clipPolygon(outline, Vec2(-1, 1), -minDiff);
+    outline = clipPolygon(outline, Vec2(1, -1), maxDiff);
+    // A cut that only touched a corner leaves the corner twice.
+    std::vector<Vec2> corners;
+    for (const Vec2& p : outline)
+        if (corners.empty() || (p - corners.back()).length() > 1e-3f) corners.push_back(p);
+    while (corners.size() > 1 && (corners.front() - corners.back()).length() <= 1e-3f)
+        corners.pop_back();
+    if (corners.size() < 3 || polygonArea(corners) > kOutlineMaxShare * float(width * height))
+        return {};
+    for (Vec2& p : corners) p += _trimOffset;  // into the whole picture's pixels
+    return corners;
 }
 
 unsigned Texture::getGlName() {

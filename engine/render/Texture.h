@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -42,8 +43,25 @@ public:
     /// extent mirrors) over `localRect` to the part the picture stores, and moves `texRect`
     /// into the GL texture. False when nothing of the quad shows.
     bool placeQuad(Rect& localRect, Rect& texRect) const;
+    /// Where the picture shows anything: a convex polygon of at most 8 corners, in order, in
+    /// the picture's pixels (origin top-left), around every pixel that is not fully
+    /// transparent with one pixel to spare for filtering. Outside it the picture draws
+    /// nothing, so a sprite may fill it instead of its whole rectangle. Empty when the
+    /// rectangle of stored pixels is hardly larger, or the pixels are not in memory.
+    const std::vector<Vec2>& getOutline();
+    /// The outline's area in the picture's pixels (0 without one).
+    float getOutlineArea() {
+        getOutline();
+        return _outlineArea;
+    }
+    /// A point of the picture (pixels, origin top-left) in the GL texture's pixels.
+    Vec2 toGlPixels(const Vec2& picturePoint) const {
+        return _page ? picturePoint + _pageRect.origin - _trimOffset : picturePoint;
+    }
 
 private:
+    std::vector<Vec2> findOutline() const;
+
     Image _image;
     std::string _path;
     Size _size;
@@ -51,6 +69,9 @@ private:
     Texture* _page = nullptr;
     Rect _pageRect;
     Vec2 _trimOffset;
+    std::vector<Vec2> _outline;
+    float _outlineArea = 0;
+    bool _outlineFound = false;
     unsigned _glName = 0;
     unsigned _glGeneration = 0;
 };
