@@ -6,7 +6,8 @@
 // (only the script's own waits, so the round keeps its timing). For each screen the shot
 // with the most quads is reported: draw calls and quads a frame, the engine's own time a
 // frame (update, visit and batching, the GL calls excluded), the finished frame time (drawn
-// and read back) and the processor time of the frame over all threads (the rasteriser's too).
+// and read back) and the processor time of the frame over all threads (the rasteriser's too);
+// the round is also played with every sprite filling its whole rectangle instead of its outline.
 
 #include <GLES2/gl2.h>
 #include <sys/resource.h>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -187,21 +189,34 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", error.text().c_str());
             return 2;
         }
-        std::map<std::string, std::vector<Measure>> on, off;
+        // As the game draws, without atlases, and with atlases but whole rectangles for every
+        // sprite instead of outlines.
+        std::map<std::string, std::vector<Measure>> on, off, rects;
+        engine::Renderer* renderer = engine::Renderer::getInstance();
         for (int round = 0; round < rounds; ++round) {
             for (const auto& [screen, m] : playRound(*script, frame, true)) on[screen].push_back(m);
             for (const auto& [screen, m] : playRound(*script, frame, false))
                 off[screen].push_back(m);
+            renderer->setOutlineMinSavedArea(std::numeric_limits<float>::infinity());
+            for (const auto& [screen, m] : playRound(*script, frame, true))
+                rects[screen].push_back(m);
+            renderer->setOutlineMinSavedArea(engine::Renderer::kDefaultOutlineMinSavedArea);
         }
-        std::printf("\n%d x %d, medians of %d rounds\n%-20s %13s %6s %17s %17s %17s  %s\n",
-                    frame.width, frame.height, rounds, "screen", "draws on/off", "quads",
-                    "engine ms on/off", "frame ms on/off", "cpu ms on/off", "busiest shot");
+        std::printf(
+            "\n%d x %d, medians of %d rounds (on: atlases; off: none; rects: atlases, "
+            "no outlines)\n%-20s %13s %6s %17s %25s %25s  %s\n",
+            frame.width, frame.height, rounds, "screen", "draws on/off", "quads",
+            "engine ms on/off", "frame ms on/off/rects", "cpu ms on/off/rects", "busiest shot");
         for (const auto& [screen, measures] : on) {
-            if (off[screen].empty()) continue;
-            const Measure a = medianOf(measures), b = medianOf(off[screen]);
-            std::printf("%-20s %6u / %-4u %6u %7.3f / %-7.3f %7.2f / %-7.2f %7.2f / %-7.2f  %s\n",
-                        screen.c_str(), a.drawCalls, b.drawCalls, a.quads, a.engineMs, b.engineMs,
-                        a.frameMs, b.frameMs, a.cpuMs, b.cpuMs, a.shot.c_str());
+            if (off[screen].empty() || rects[screen].empty()) continue;
+            const Measure a = medianOf(measures), b = medianOf(off[screen]),
+                          r = medianOf(rects[screen]);
+            std::printf(
+                "%-20s %6u / %-4u %6u %7.3f / %-7.3f %7.2f / %-7.2f / %-7.2f %7.2f / %-7.2f / "
+                "%-7.2f "
+                " %s\n",
+                screen.c_str(), a.drawCalls, b.drawCalls, a.quads, a.engineMs, b.engineMs,
+                a.frameMs, b.frameMs, r.frameMs, a.cpuMs, b.cpuMs, r.cpuMs, a.shot.c_str());
         }
     }
     return 0;
