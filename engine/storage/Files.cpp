@@ -54,7 +54,12 @@ bool Files::isFileExist(const std::string& path) const {
 }
 
 void Files::setWritablePath(const std::string& dir) {
-    _writablePath = withSlash(dir);
+    // Kept absolute: a relative folder would be looked up under the asset root, and what the
+    // game wrote there (the dish it captures) would not be found again.
+    std::error_code error;
+    const std::filesystem::path full =
+        dir.empty() ? std::filesystem::path() : std::filesystem::absolute(dir, error);
+    _writablePath = withSlash(error ? dir : full.lexically_normal().string());
     if (_writablePath.empty()) return;
     struct stat info;
     if (!makeDirectories(_writablePath))

@@ -5,6 +5,8 @@
 // screen benchmark's copy of the round for that frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -65,7 +67,8 @@ TEST_P(WholeRound, HomeToANewStepOneThroughAWholeMeal) {
     const gamerun::Result result = gamerun::run(
         GAME_BINARY,
         {"--headless", "--seed", "3", "--frame", phone.frame, "--assets", YOLKFIELD_TEST_RESOURCES,
-         "--data", dir + "/data", "--script", std::string(TEST_SOURCE_DIR) + "/../" + phone.script,
+         // The data folder as a player types it, relative to where the game runs.
+         "--data", "data", "--script", std::string(TEST_SOURCE_DIR) + "/../" + phone.script,
          "--trace", dir + "/trace.jsonl"},
         dir);
     ASSERT_EQ(result.status, 0) << result.errors;
@@ -99,6 +102,16 @@ TEST_P(WholeRound, HomeToANewStepOneThroughAWholeMeal) {
     ASSERT_EQ(dish.getHeight(), phone.dishHeight);
     EXPECT_EQ(dish.getPixel(5, 5).a, 0);                  // only the food, no table
     EXPECT_EQ(dish.getPixel(320, phone.rollRow).a, 255);  // the roll on the plate
+    // ...and the eating screen shows that dish, drawn one to one over the plate.
+    const engine::Image whole = engine::Image::load(dir + "/eat-01-whole.png");
+    ASSERT_FALSE(whole.isEmpty());
+    const float toWindow = whole.getWidth() / 640.0f;
+    const engine::Color4B shown =
+        whole.getPixel(int(320 * toWindow), int(phone.rollRow * toWindow));
+    const engine::Color4B served = dish.getPixel(320, phone.rollRow);
+    EXPECT_LE(std::max({std::abs(shown.r - served.r), std::abs(shown.g - served.g),
+                        std::abs(shown.b - served.b)}),
+              12);
 
     // The reports: the reference first, then shares up to one past 78 %, and no more.
     const std::vector<double> eaten = shares(trace);
