@@ -14,16 +14,16 @@
 
 namespace {
 
-const char* const VIEW_NAME = "Yolkfield";
+const char* const kViewName = "Yolkfield";
 constexpr engine::GLContextAttributes CONTEXT_BITS{8, 8, 8, 8, 24, 8};
-constexpr float FRAME_INTERVAL = 1.0f / 60;
-constexpr float PROVISIONAL_WIDTH = 480;
-constexpr float PROVISIONAL_HEIGHT = 320;
-constexpr float DESIGN_WIDTH = 640;
-constexpr float DESIGN_HEIGHT = 960;
+constexpr float kFrameInterval = 1.0f / 60;
+constexpr float kProvisionalWidth = 480;
+constexpr float kProvisionalHeight = 320;
+constexpr float kDesignWidth = 640;
+constexpr float kDesignHeight = 960;
 
 /// The day of the first launch, two digits.
-const char* const FIRST_DAY_KEY = "data";
+const char* const kFirstDayKey = "data";
 
 /// Item number ranges [first, end) of the fillings and the three decoration groups; the odd
 /// numbers among them are the items the daily reset marks unavailable.
@@ -31,11 +31,11 @@ struct ItemRange {
     int first;
     int end;
 };
-constexpr ItemRange ITEM_RANGES[] = {{0, 34}, {100, 120}, {200, 220}, {300, 321}};
+constexpr ItemRange kItemRanges[] = {{0, 34}, {100, 120}, {200, 220}, {300, 321}};
 
 }  // namespace
 
-GameApp::GameApp() : Application(VIEW_NAME) {}
+GameApp::GameApp() : Application(kViewName) {}
 
 void GameApp::initGLContextAttributes() {
     setGLContextAttributes(CONTEXT_BITS);
@@ -45,17 +45,17 @@ bool GameApp::applicationDidFinishLaunching() {
     // The shell has made the view already, under this application's view name.
     engine::Director* director = engine::Director::getInstance();
     director->setDisplayStats(false);
-    director->setAnimationInterval(FRAME_INTERVAL);
-    director->setDesignResolutionSize(PROVISIONAL_WIDTH, PROVISIONAL_HEIGHT,
+    director->setAnimationInterval(kFrameInterval);
+    director->setDesignResolutionSize(kProvisionalWidth, kProvisionalHeight,
                                       engine::ResolutionPolicy::NO_BORDER);
-    AdapterScreen::getInstance()->setUpScreenAdapter(DESIGN_WIDTH, DESIGN_HEIGHT);
+    AdapterScreen::getInstance()->setUpScreenAdapter(kDesignWidth, kDesignHeight);
     srand48(engine::LaunchSettings::getRandomSeed());
 
     const std::string today = getcurrTime();
     engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
-    const std::string firstDay = store->getStringForKey(FIRST_DAY_KEY, "");
+    const std::string firstDay = store->getStringForKey(kFirstDayKey, "");
     if (firstDay.empty()) {
-        store->setStringForKey(FIRST_DAY_KEY, today);
+        store->setStringForKey(kFirstDayKey, today);
         store->flush();
         initConfig();
     } else if (firstDay != today) {
@@ -88,7 +88,7 @@ std::string GameApp::getcurrTime() {
 
 void GameApp::initConfig() {
     engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
-    for (const ItemRange& range : ITEM_RANGES) {
+    for (const ItemRange& range : kItemRanges) {
         for (int item = range.first; item < range.end; ++item) {
             if (item % 2 == 0) continue;
             store->setBoolForKey(std::to_string(item), false);

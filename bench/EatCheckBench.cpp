@@ -102,10 +102,10 @@ EatSprite* eatingNode() {
     return eat;
 }
 
-/// `kBites` bites over the dish.
-void bite() {
+/// `count` bites over the dish.
+void bite(int count = kBites) {
     EventDispatcher* touches = Director::getInstance()->getEventDispatcher();
-    for (int i = 0; i < kBites; ++i) {
+    for (int i = 0; i < count; ++i) {
         const float x = 100 + (i * 73) % 440, y = 450 + (i * 41) % 300;
         touches->dispatchTouchBegan(1, x, y);
         touches->dispatchTouchEnded(1, x, y);
@@ -148,6 +148,25 @@ void BM_EatFrame640x1138(benchmark::State& state) {
     Director::getInstance()->reset();
 }
 BENCHMARK(BM_EatFrame640x1138)->Unit(benchmark::kMillisecond);
+
+/// A frame after 1 bite and after 500: the bites are in the mask, so the two must cost the
+/// same (they used to add two stencil sprites each).
+void BM_EatFrameAfterBites(benchmark::State& state) {
+    if (!world().ready) {
+        state.SkipWithError("no headless GL window");
+        return;
+    }
+    eatingNode();
+    bite(static_cast<int>(state.range(0)));
+    Director::getInstance()->stepFrames(120);  // the crumbs are gone
+    for (auto _ : state) {
+        Director::getInstance()->stepFrames(1);
+        if (world().window) world().window->swap();
+    }
+    state.counters["quads"] = Renderer::getInstance()->getLastFrameStats().quads;
+    Director::getInstance()->reset();
+}
+BENCHMARK(BM_EatFrameAfterBites)->Arg(1)->Arg(500)->Unit(benchmark::kMillisecond);
 
 /// The count alone, over a 640 x 1138 picture.
 void BM_EatCount640x1138(benchmark::State& state) {

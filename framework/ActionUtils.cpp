@@ -11,21 +11,21 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float DROP_PERIOD = 0.5f;
-constexpr float ELASTIC_PERIOD = 0.3f;
-constexpr float FULL_TURN = 360;
-constexpr float FLASH_SECONDS = 0.5f;
-constexpr float ZOOM_SMALL = 0.8f;
-constexpr float ZOOM_SECONDS = 0.5f;
-constexpr float SHAKE_DISTANCE = 10;
-constexpr double SHAKE_SECONDS = 0.03;
-constexpr float CUP_ANGLE = 10;
-constexpr float CUP_SECONDS = 0.1f;
-constexpr float JUMP_SECONDS = 1.0f;
-constexpr float JUMP_HEIGHT = 30;
-constexpr int JUMP_ROUNDS = 40;
-constexpr float JUMP_REST_SECONDS = 4.0f;
-constexpr float BALL_HEIGHT = 60;
+constexpr float kDropPeriod = 0.5f;
+constexpr float kElasticPeriod = 0.3f;
+constexpr float kFullTurn = 360;
+constexpr float kFlashSeconds = 0.5f;
+constexpr float kZoomSmall = 0.8f;
+constexpr float kZoomSeconds = 0.5f;
+constexpr float kShakeDistance = 10;
+constexpr double kShakeSeconds = 0.03;
+constexpr float kCupAngle = 10;
+constexpr float kCupSeconds = 0.1f;
+constexpr float kJumpSeconds = 1.0f;
+constexpr float kJumpHeight = 30;
+constexpr int kJumpRounds = 40;
+constexpr float kJumpRestSeconds = 4.0f;
+constexpr float kBallHeight = 60;
 
 /// Runs the members in turn on the node; null members (an absent callback) are skipped.
 void run(Node* node, std::initializer_list<FiniteTimeAction*> members) {
@@ -52,12 +52,12 @@ void ActionUtils::roll(Node* node, const Vec2& delta, float duration, int turns,
                        Callback callback) {
     run(node,
         {engine::Spawn::create({engine::MoveBy::create(duration, delta),
-                                engine::RotateBy::create(duration, float(turns) * FULL_TURN)}),
+                                engine::RotateBy::create(duration, float(turns) * kFullTurn)}),
          callback});
 }
 
 void ActionUtils::dropOut(Node* node, const Vec2& delta, float duration, Callback callback) {
-    run(node, {engine::ElasticOut::create(engine::MoveBy::create(duration, delta), DROP_PERIOD),
+    run(node, {engine::ElasticOut::create(engine::MoveBy::create(duration, delta), kDropPeriod),
                callback});
 }
 
@@ -79,25 +79,25 @@ void ActionUtils::moveByEaseBack(Node* node, const Vec2& delta, float duration, 
 
 void ActionUtils::moveByElasticOut(Node* node, const Vec2& delta, float duration,
                                    Callback callback) {
-    run(node, {engine::ElasticOut::create(engine::MoveBy::create(duration, delta), ELASTIC_PERIOD),
+    run(node, {engine::ElasticOut::create(engine::MoveBy::create(duration, delta), kElasticPeriod),
                callback});
 }
 
 void ActionUtils::moveByElasticIn(Node* node, const Vec2& delta, float duration,
                                   Callback callback) {
-    run(node, {engine::ElasticIn::create(engine::MoveBy::create(duration, delta), ELASTIC_PERIOD),
+    run(node, {engine::ElasticIn::create(engine::MoveBy::create(duration, delta), kElasticPeriod),
                callback});
 }
 
 void ActionUtils::moveToElasticOut(Node* node, const Vec2& target, float duration,
                                    Callback callback) {
-    run(node, {engine::ElasticOut::create(engine::MoveTo::create(duration, target), ELASTIC_PERIOD),
+    run(node, {engine::ElasticOut::create(engine::MoveTo::create(duration, target), kElasticPeriod),
                callback});
 }
 
 void ActionUtils::moveToElasticIn(Node* node, const Vec2& target, float duration,
                                   Callback callback) {
-    run(node, {engine::ElasticIn::create(engine::MoveTo::create(duration, target), ELASTIC_PERIOD),
+    run(node, {engine::ElasticIn::create(engine::MoveTo::create(duration, target), kElasticPeriod),
                callback});
 }
 
@@ -107,22 +107,22 @@ void ActionUtils::delayTimeAction(Node* node, float duration, Callback callback)
 
 void ActionUtils::flashAction(Node* node, int count, Callback callback) {
     FiniteTimeAction* cycle =
-        engine::Sequence::create({engine::Hide::create(), engine::Delay::create(FLASH_SECONDS),
-                                  engine::Show::create(), engine::Delay::create(FLASH_SECONDS)});
+        engine::Sequence::create({engine::Hide::create(), engine::Delay::create(kFlashSeconds),
+                                  engine::Show::create(), engine::Delay::create(kFlashSeconds)});
     repeat(node, cycle, count, {engine::Hide::create(), callback});
 }
 
 void ActionUtils::zoomAction(Node* node, int count, Callback) {
     FiniteTimeAction* cycle =
-        engine::Sequence::create({engine::ScaleTo::create(ZOOM_SECONDS, ZOOM_SMALL),
-                                  engine::ScaleTo::create(ZOOM_SECONDS, 1.0f)});
+        engine::Sequence::create({engine::ScaleTo::create(kZoomSeconds, kZoomSmall),
+                                  engine::ScaleTo::create(kZoomSeconds, 1.0f)});
     repeat(node, cycle, count, {engine::Hide::create()});
 }
 
 void ActionUtils::shakeNode(Node* node, float strength, int count, Callback callback) {
-    const float step = float(double(strength) * SHAKE_SECONDS);
-    const float wide = float(double(strength) * SHAKE_SECONDS * 2);
-    const float distance = SHAKE_DISTANCE * strength;
+    const float step = float(double(strength) * kShakeSeconds);
+    const float wide = float(double(strength) * kShakeSeconds * 2);
+    const float distance = kShakeDistance * strength;
     FiniteTimeAction* cycle =
         engine::Sequence::create({engine::MoveBy::create(step, Vec2(-distance, 0)),
                                   engine::MoveBy::create(wide, Vec2(2 * distance, 0)),
@@ -132,10 +132,10 @@ void ActionUtils::shakeNode(Node* node, float strength, int count, Callback call
 
 void ActionUtils::shakeCup(Node* node, float, int count, Callback callback) {
     FiniteTimeAction* cycle =
-        engine::Sequence::create({engine::RotateTo::create(CUP_SECONDS, CUP_ANGLE),
-                                  engine::RotateTo::create(CUP_SECONDS, -CUP_ANGLE)});
+        engine::Sequence::create({engine::RotateTo::create(kCupSeconds, kCupAngle),
+                                  engine::RotateTo::create(kCupSeconds, -kCupAngle)});
     repeat(node, cycle, count < 0 ? 0 : count,
-           {engine::RotateTo::create(CUP_SECONDS, 0), callback});
+           {engine::RotateTo::create(kCupSeconds, 0), callback});
 }
 
 void ActionUtils::fadeOut(Node* node, float duration, Callback callback) {
@@ -148,11 +148,11 @@ void ActionUtils::fadeIn(Node* node, float duration, Callback callback) {
 
 void ActionUtils::jumpAction(Node* node, int jumps, Callback, float delay) {
     FiniteTimeAction* round = engine::Sequence::create(
-        {engine::JumpBy::create(JUMP_SECONDS, Vec2(0, 0), JUMP_HEIGHT, jumps),
-         engine::Delay::create(JUMP_REST_SECONDS)});
-    run(node, {engine::Delay::create(delay), engine::Repeat::create(round, JUMP_ROUNDS)});
+        {engine::JumpBy::create(kJumpSeconds, Vec2(0, 0), kJumpHeight, jumps),
+         engine::Delay::create(kJumpRestSeconds)});
+    run(node, {engine::Delay::create(delay), engine::Repeat::create(round, kJumpRounds)});
 }
 
 void ActionUtils::jumpBall(Node* node, int jumps, Callback, float) {
-    run(node, {engine::JumpBy::create(JUMP_SECONDS, Vec2(0, 0), BALL_HEIGHT, jumps)});
+    run(node, {engine::JumpBy::create(kJumpSeconds, Vec2(0, 0), kBallHeight, jumps)});
 }

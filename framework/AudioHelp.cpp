@@ -9,14 +9,14 @@ using engine::KeyValueStore;
 
 namespace {
 
-const char* const LAUNCHED_KEY = "Lanched";
-const char* const EFFECT_KEY = "effect";
-const char* const MUSIC_KEY = "music";
-const char* const EFFECT_VOLUME_KEY = "effectVolume";
-const char* const MUSIC_VOLUME_KEY = "musicVolume";
-constexpr float PITCH = 1.0f;
-constexpr float PAN = 0.0f;
-constexpr float GAIN = 1.0f;
+const char* const kLaunchedKey = "Lanched";
+const char* const kEffectKey = "effect";
+const char* const kMusicKey = "music";
+const char* const kEffectVolumeKey = "effectVolume";
+const char* const kMusicVolumeKey = "musicVolume";
+constexpr float kPitch = 1.0f;
+constexpr float kPan = 0.0f;
+constexpr float kGain = 1.0f;
 
 /// The water loop's own slot.
 unsigned waterEffectId = 0;
@@ -29,17 +29,17 @@ AudioHelp::AudioHelp() {
 
 void AudioHelp::reload() {
     KeyValueStore* store = KeyValueStore::getInstance();
-    if (!store->getBoolForKey(LAUNCHED_KEY)) {
-        store->setBoolForKey(EFFECT_KEY, true);
-        store->setBoolForKey(MUSIC_KEY, true);
-        store->setFloatForKey(EFFECT_VOLUME_KEY, 1.0f);
-        store->setFloatForKey(MUSIC_VOLUME_KEY, 1.0f);
-        store->setBoolForKey(LAUNCHED_KEY, true);
+    if (!store->getBoolForKey(kLaunchedKey)) {
+        store->setBoolForKey(kEffectKey, true);
+        store->setBoolForKey(kMusicKey, true);
+        store->setFloatForKey(kEffectVolumeKey, 1.0f);
+        store->setFloatForKey(kMusicVolumeKey, 1.0f);
+        store->setBoolForKey(kLaunchedKey, true);
     }
-    _effectOn = store->getBoolForKey(EFFECT_KEY);
-    _musicOn = store->getBoolForKey(MUSIC_KEY);
-    _effectVolume = store->getFloatForKey(EFFECT_VOLUME_KEY);
-    _musicVolume = store->getFloatForKey(MUSIC_VOLUME_KEY);
+    _effectOn = store->getBoolForKey(kEffectKey);
+    _musicOn = store->getBoolForKey(kMusicKey);
+    _effectVolume = store->getFloatForKey(kEffectVolumeKey);
+    _musicVolume = store->getFloatForKey(kMusicVolumeKey);
     _loopEffectId = 0;
     waterEffectId = 0;
 }
@@ -78,14 +78,14 @@ void AudioHelp::switchSound() {
         AudioPlayer::getInstance()->resumeBackgroundMusic();
     else
         AudioPlayer::getInstance()->pauseBackgroundMusic();
-    KeyValueStore::getInstance()->setBoolForKey(MUSIC_KEY, _musicOn);
+    KeyValueStore::getInstance()->setBoolForKey(kMusicKey, _musicOn);
     KeyValueStore::getInstance()->flush();
 }
 
 void AudioHelp::setSoundVolume(float volume) {
     _musicVolume = volume;
     AudioPlayer::getInstance()->setBackgroundMusicVolume(volume);
-    KeyValueStore::getInstance()->setFloatForKey(MUSIC_VOLUME_KEY, volume);
+    KeyValueStore::getInstance()->setFloatForKey(kMusicVolumeKey, volume);
     KeyValueStore::getInstance()->flush();
 }
 
@@ -94,14 +94,14 @@ void AudioHelp::setSoundVolume(float volume) {
 void AudioHelp::playEffect(const char* name) {
     if (!_effectOn) return;
     AudioPlayer::getInstance()->setEffectsVolume(_effectVolume);
-    AudioPlayer::getInstance()->playEffect(_getSoundPath(name), false, PITCH, PAN, GAIN);
+    AudioPlayer::getInstance()->playEffect(_getSoundPath(name), false, kPitch, kPan, kGain);
 }
 
 void AudioHelp::playLoofEffectOnce(const char* name) {
     if (!_effectOn || _loopEffectId != 0) return;
     AudioPlayer::getInstance()->setEffectsVolume(_effectVolume);
     _loopEffectId =
-        AudioPlayer::getInstance()->playEffect(_getSoundPath(name), true, PITCH, PAN, GAIN);
+        AudioPlayer::getInstance()->playEffect(_getSoundPath(name), true, kPitch, kPan, kGain);
 }
 
 void AudioHelp::playLoofEffect(const char* name) {
@@ -131,14 +131,14 @@ void AudioHelp::switchEffect() {
     AudioPlayer::getInstance()->stopAllEffects();
     stopLoofEffect();
     _loopEffectId = 0;
-    KeyValueStore::getInstance()->setBoolForKey(EFFECT_KEY, _effectOn);
+    KeyValueStore::getInstance()->setBoolForKey(kEffectKey, _effectOn);
     KeyValueStore::getInstance()->flush();
 }
 
 void AudioHelp::setEffectVolume(float volume) {
     _effectVolume = volume;
     AudioPlayer::getInstance()->setEffectsVolume(volume);
-    KeyValueStore::getInstance()->setFloatForKey(EFFECT_VOLUME_KEY, volume);
+    KeyValueStore::getInstance()->setFloatForKey(kEffectVolumeKey, volume);
     KeyValueStore::getInstance()->flush();
 }
 
@@ -147,7 +147,7 @@ void AudioHelp::setEffectVolume(float volume) {
 void AudioHelp::playWaterLoopEffect() {
     if (waterEffectId != 0) return;
     waterEffectId = AudioPlayer::getInstance()->playEffect(_getSoundPath("add water.mp3"), true,
-                                                           PITCH, PAN, GAIN);
+                                                           kPitch, kPan, kGain);
 }
 
 void AudioHelp::stopWaterEffect() {

@@ -26,41 +26,35 @@ using engine::Vec2;
 
 namespace {
 
-const char* const POPUP_PICTURE = "ui/default_popup.png";
-const char* const YES_PICTURE = "ui/yes.png";
-const char* const NO_PICTURE = "ui/no.png";
-const char* const OK_PICTURE = "ui/ok.png";
-const char* const FONT = "fonts/Marker Felt.ttf";
+const char* const kPopupPicture = "ui/default_popup.png";
+const char* const kYesPicture = "ui/yes.png";
+const char* const kNoPicture = "ui/no.png";
+const char* const kOkPicture = "ui/ok.png";
+const char* const kFont = "fonts/Marker Felt.ttf";
 
 constexpr Color4B DIM_COLOR{0, 0, 0, 150};
 constexpr Color4B BODY_COLOR{100, 0, 0, 0};
-constexpr float BODY_START_SCALE = 0.1f;
+constexpr float kBodyStartScale = 0.1f;
 constexpr Vec2 POPUP_CENTRE{320, 480};
-constexpr float TITLE_FONT_SIZE = 40;
-constexpr float TITLE_HEIGHT_SHARE = 0.9f;
-constexpr float TEXT_FONT_SIZE = 30;
-constexpr float CONTENT_WIDTH_SHARE = 0.85f;
-constexpr float CONTENT_HEIGHT_SHARE = 0.4f;
-constexpr float CONTENT_RAISE = 80;
-constexpr float CONTENT_SHIFT_X = 10;
-constexpr float CONTENT_TOP_SHARE = 0.6f;
+constexpr float kTitleFontSize = 40;
+constexpr float kTitleHeightShare = 0.9f;
+constexpr float kTextFontSize = 30;
+constexpr float kContentWidthShare = 0.85f;
+constexpr float kContentHeightShare = 0.4f;
+constexpr float kContentRaise = 80;
+constexpr float kContentShiftX = 10;
+constexpr float kContentTopShare = 0.6f;
 constexpr Color3B CONTENT_COLOR{0, 0, 0};
 constexpr Color3B CAPTION_COLOR{0, 0, 128};
-constexpr float BUTTON_PADDING = 50;
-constexpr float MENU_HEIGHT_SHARE = 0.05f;
-constexpr float MENU_RAISE = 20;
-constexpr int MENU_Z = 88;
-constexpr float CLOSE_SECONDS = 0.1f;
-constexpr float CLOSE_PAUSE_SECONDS = 0.1f;
+constexpr float kButtonPadding = 50;
+constexpr float kMenuHeightShare = 0.05f;
+constexpr float kMenuRaise = 20;
+constexpr int kMenuZ = 88;
+constexpr float kCloseSeconds = 0.1f;
+constexpr float kClosePauseSeconds = 0.1f;
 
 void* itemData(int value) {
     return reinterpret_cast<void*>(static_cast<intptr_t>(value));
-}
-
-/// The closing fade runs on the body: everything drawn on it follows the body's opacity.
-void followBodyOpacity(engine::Node* node) {
-    node->setCascadeOpacityEnabled(true);
-    for (engine::Node* child : node->getChildren()) followBodyOpacity(child);
 }
 
 /// A button of two copies of one picture (normal and pressed), calling `onClick`.
@@ -77,7 +71,7 @@ engine::MenuItemSprite* makeButton(const char* picture, int data, Dialog* dialog
 Label* makeCaption(engine::Node* button) {
     const Size size = button->getContentSize();
     Label* label =
-        Label::createWithTTF("", FONT, TEXT_FONT_SIZE, size, engine::TextHAlignment::CENTER,
+        Label::createWithTTF("", kFont, kTextFontSize, size, engine::TextHAlignment::CENTER,
                              engine::TextVAlignment::CENTER);
     label->setAnchorPoint(Vec2(0.5f, 0.5f));
     label->setPosition(size.width / 2, size.height / 2);
@@ -104,46 +98,40 @@ bool Dialog::init() {
 
     _body = engine::ColorLayer::create(BODY_COLOR, _dialogSize.width, _dialogSize.height);
     _body->setAnchorPoint(Vec2(0.5f, 0.5f));
-    _body->setScale(BODY_START_SCALE);
+    _body->setScale(kBodyStartScale);
     addChild(_body);
 
-    engine::Sprite* popup = engine::Sprite::create(POPUP_PICTURE);
+    engine::Sprite* popup = engine::Sprite::create(kPopupPicture);
     popup->setAnchorPoint(Vec2(0.5f, 0.5f));
     engine::Log::print("------>%f %f", POPUP_CENTRE.x, POPUP_CENTRE.y);
     AdapterScreen::getInstance()->setExactPosition(popup, POPUP_CENTRE.x, POPUP_CENTRE.y,
                                                    Vec2(0.5f, 0.5f), kBorderNone, kBorderNone);
-    // The body's pivot goes onto the popup's centre, so the closing animation shrinks the
-    // popup into its own middle; at full size it stays exactly where it was placed.
-    const Vec2 pivot = _body->getAnchorPointInPoints();
-    _body->setPosition(popup->getPosition() - pivot);
-    popup->setPosition(pivot);
     _body->addChild(popup);
     const Size popupSize = popup->getContentSize();
 
-    _titleLabel = Label::createWithTTF("", FONT, TITLE_FONT_SIZE);
+    _titleLabel = Label::createWithTTF("", kFont, kTitleFontSize);
     _titleLabel->setPosition(_body->getContentSize().width / 2,
-                             popupSize.height * TITLE_HEIGHT_SHARE);
+                             popupSize.height * kTitleHeightShare);
     popup->addChild(_titleLabel);
 
     _contentLabel = Label::createWithTTF(
-        "", FONT, TEXT_FONT_SIZE,
-        Size(_dialogSize.width * CONTENT_WIDTH_SHARE, _dialogSize.height * CONTENT_HEIGHT_SHARE));
+        "", kFont, kTextFontSize,
+        Size(_dialogSize.width * kContentWidthShare, _dialogSize.height * kContentHeightShare));
     _contentLabel->setAnchorPoint(Vec2(0.5f, 0.5f));
-    _contentLabel->setPosition(popupSize.width / 2, popupSize.height / 2 + CONTENT_RAISE);
+    _contentLabel->setPosition(popupSize.width / 2, popupSize.height / 2 + kContentRaise);
     _contentLabel->setColor(CONTENT_COLOR);
     popup->addChild(_contentLabel);
 
-    engine::MenuItemSprite* yes = makeButton(YES_PICTURE, kPositiveItemData, this);
+    engine::MenuItemSprite* yes = makeButton(kYesPicture, kPositiveItemData, this);
     _positiveLabel = makeCaption(yes);
     engine::MenuItemSprite* second =
-        makeButton(_type == 1 ? OK_PICTURE : NO_PICTURE, kNegativeItemData, this);
+        makeButton(_type == 1 ? kOkPicture : kNoPicture, kNegativeItemData, this);
     _negativeLabel = makeCaption(second);
 
     _menu = _type == 1 ? engine::Menu::create({second}) : engine::Menu::create({second, yes});
-    _menu->alignItemsHorizontallyWithPadding(BUTTON_PADDING);
-    _menu->setPosition(_dialogSize.width / 2, _dialogSize.height * MENU_HEIGHT_SHARE + MENU_RAISE);
-    popup->addChild(_menu, MENU_Z);
-    followBodyOpacity(popup);
+    _menu->alignItemsHorizontallyWithPadding(kButtonPadding);
+    _menu->setPosition(_dialogSize.width / 2, _dialogSize.height * kMenuHeightShare + kMenuRaise);
+    popup->addChild(_menu, kMenuZ);
 
     // Claims every touch that reaches it: nothing below the dialog hears the screen.
     engine::TouchListener* swallow = engine::TouchListener::create();
@@ -188,8 +176,8 @@ void Dialog::setNegativeBtnText(const char* text) {
 
 void Dialog::refreshPosition() {
     _contentLabel->setPosition(
-        _dialogSize.width / 2 + CONTENT_SHIFT_X,
-        _dialogSize.height * CONTENT_TOP_SHARE - _titleLabel->getContentSize().height);
+        _dialogSize.width / 2 + kContentShiftX,
+        _dialogSize.height * kContentTopShare - _titleLabel->getContentSize().height);
 }
 
 void Dialog::onClick(engine::Ref* sender) {
@@ -201,8 +189,8 @@ void Dialog::onClick(engine::Ref* sender) {
                                     : engine::Call::create([this] { onBack(); });
     _body->runAction(engine::Sequence::create(
         {engine::Spawn::create(
-             {engine::FadeOut::create(CLOSE_SECONDS), engine::ScaleTo::create(CLOSE_SECONDS, 0)}),
-         engine::Delay::create(CLOSE_PAUSE_SECONDS), answer}));
+             {engine::FadeOut::create(kCloseSeconds), engine::ScaleTo::create(kCloseSeconds, 0)}),
+         engine::Delay::create(kClosePauseSeconds), answer}));
 }
 
 DialogCallback* Dialog::close(const char* logFormat) {

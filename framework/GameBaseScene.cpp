@@ -6,16 +6,16 @@
 #include "engine/scene/Director.h"
 
 namespace {
-const char* const RETURN_TEXT = "Are you sure you want to start over?";
-const char* const BACK_KEY_LINE = "onKeyReleased: back key";
-constexpr int BG_Z = 0;
-constexpr int CONTENT_Z = 5;
-constexpr int UI_Z = 10;
+const char* const kReturnText = "Are you sure you want to start over?";
+const char* const kBackKeyLine = "onKeyReleased: back key";
+constexpr int kBgZ = 0;
+constexpr int kContentZ = 5;
+constexpr int kUiZ = 10;
 }  // namespace
 
 bool GameBaseScene::init() {
     if (!Layer::init()) return false;
-    _returnText = RETURN_TEXT;
+    _returnText = kReturnText;
     initUI();
     return true;
 }
@@ -24,9 +24,9 @@ void GameBaseScene::initUI() {
     _bgLayer = engine::Layer::create();
     _contentLayer = engine::Layer::create();
     _uiLayer = engine::Layer::create();
-    addChild(_bgLayer, BG_Z);
-    addChild(_contentLayer, CONTENT_Z);
-    addChild(_uiLayer, UI_Z);
+    addChild(_bgLayer, kBgZ);
+    addChild(_contentLayer, kContentZ);
+    addChild(_uiLayer, kUiZ);
 }
 
 void GameBaseScene::addToBGLayer(engine::Node* node, int z) {
@@ -80,9 +80,9 @@ engine::KeyboardListener* GameBaseScene::listenForBackKey() {
 }
 
 void GameBaseScene::onKeyReleasedCallBack(engine::KeyCode key, engine::Event*) {
-    engine::Log::print("%s", BACK_KEY_LINE);
+    engine::Log::print("%s", kBackKeyLine);
     if (key != engine::KeyCode::BACK) return;
-    engine::Log::print("%s", BACK_KEY_LINE);
+    engine::Log::print("%s", kBackKeyLine);
     if (_isDialogShown) return;
     _isDialogShown = true;
     onKeyBackDown();

@@ -6,7 +6,7 @@
 #include "engine/scene/Director.h"
 
 namespace {
-constexpr float PRESSED_SCALE = 1.1f;
+constexpr float kPressedScale = 1.1f;
 }
 
 SpriteButton* SpriteButton::create(const char* file, const Callback& callback, bool swallowTouches,
@@ -54,7 +54,7 @@ bool SpriteButton::onBtnTouchBegan(engine::Touch* touch, engine::Event*) {
     if (_grayOnPress)
         setColor(engine::Color3B::GRAY);
     else
-        setScale(PRESSED_SCALE);
+        setScale(kPressedScale);
     return true;
 }
 

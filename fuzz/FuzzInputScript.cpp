@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "desktop/InputScript.h"
+#include "shell/InputScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InputScript::Error error;

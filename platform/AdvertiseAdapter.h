@@ -1,5 +1,7 @@
 #pragma once
 
+#include <jni.h>
+
 #include <string>
 
 /// The game's calls to the Java side's ads bridge class (static methods). Without a Java side
@@ -8,6 +10,9 @@ class AdvertiseAdapter {
 public:
     /// The Java ads bridge class, as a JNI class path.
     static constexpr const char* JAVA_CLASS = "com/common/android/jni/AdsBridge";
+
+    /// Looks up the Java class and its methods; the library's load hook calls it.
+    static void lookUpJavaClass(JNIEnv* env);
 
     static void showBannerAd();
     static void hideBannerAd();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/JavaStrings.h"
+#include "platform/ModifiedUtf8.h"
 #include "platform/PlatformLog.h"
 #include "platform/Qo_JNI_Helper.h"
 
@@ -92,7 +93,7 @@ std::string JavaPeer::callString(size_t method) {
     if (Qo_JNI_Helper::clearException(env) || !text) return {};
     std::string result;
     if (const char* chars = env->GetStringUTFChars(text, nullptr)) {
-        result = chars;
+        result = ModifiedUtf8::toUtf8(chars);
         env->ReleaseStringUTFChars(text, chars);
     }
     env->DeleteLocalRef(text);

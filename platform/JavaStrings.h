@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-/// The new Java strings made for one call's text arguments, released when it is over.
+/// The new Java strings made for one call's text arguments (UTF-8, handed over in JNI's
+/// modified UTF-8), released when it is over.
 class JavaStrings {
 public:
     JavaStrings(JNIEnv* env, const std::vector<std::string>& texts);

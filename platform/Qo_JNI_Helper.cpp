@@ -1,5 +1,7 @@
 #include "platform/Qo_JNI_Helper.h"
 
+#include "platform/AdvertiseAdapter.h"
+#include "platform/JniHelper.h"
 #include "platform/PlatformLog.h"
 
 JavaVM* Qo_JNI_Helper::_vm = nullptr;
@@ -57,15 +59,20 @@ bool Qo_JNI_Helper::clearException(JNIEnv* env) {
 }
 
 // The Java VM is recorded when Java loads the library, so that game calls made on any thread
-// find it; the platform log's lines are copied into the trace from then on.
+// find it, and the Java classes the game calls are looked up while the app's class loader is
+// the one in use; the platform log's lines are copied into the trace from then on.
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     void* env = nullptr;
     if (vm->GetEnv(&env, JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
     PlatformLog::copyToTrace();
     Qo_JNI_Helper::init(static_cast<JNIEnv*>(env));
+    AdvertiseAdapter::lookUpJavaClass(static_cast<JNIEnv*>(env));
     return JNI_VERSION_1_6;
 }
 
-extern "C" JNIEXPORT void JNICALL JNI_OnUnload(JavaVM*, void*) {
+extern "C" JNIEXPORT void JNICALL JNI_OnUnload(JavaVM* vm, void*) {
+    void* env = nullptr;
+    if (vm->GetEnv(&env, JNI_VERSION_1_6) == JNI_OK)
+        JniHelper::forgetClasses(static_cast<JNIEnv*>(env));
     Qo_JNI_Helper::clear();
 }

@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr const char* TEXT = "(Ljava/lang/String;)V";
-constexpr const char* TWO_TEXTS = "(Ljava/lang/String;Ljava/lang/String;)V";
-constexpr const char* THREE_TEXTS = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kText = "(Ljava/lang/String;)V";
+constexpr const char* kTwoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kThreeTexts = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 
 // The Java methods, in the order they are looked up.
 enum Method : size_t {
@@ -29,22 +29,22 @@ enum Method : size_t {
 
 std::vector<JavaPeer::Method> systemMethods() {
     return {
-        {"sendMailByIntent", TWO_TEXTS, "get Method SendEmail id Failed!",
+        {"sendMailByIntent", kTwoTexts, "get Method SendEmail id Failed!",
          "SystemFunctionManager::sendEmail() failed!"},
-        {"popAlertDialog", TEXT, "get Method popAlertDialog id Failed!",
+        {"popAlertDialog", kText, "get Method popAlertDialog id Failed!",
          "SystemFunctionManager::popAlertDialog() failed!"},
-        {"makeToast", TEXT, "get Method makeToast id Failed!",
+        {"makeToast", kText, "get Method makeToast id Failed!",
          "SystemFunctionManager::makeToast() failed!"},
         {"showMoreGame", "()V", "get Method ShowMoreGame id Failed!",
          "SystemFunctionManager::showMoreGame() failed!"},
-        {"go2MarketDetail", TEXT, "get MethodGo2MarketDetail id Failed!",
+        {"go2MarketDetail", kText, "get MethodGo2MarketDetail id Failed!",
          "SystemFunctionManager::Go2MarketDetail() failed!"},
         {"rating", "()V", "get MethodRating id Failed!", "SystemFunctionManager::rating() failed!"},
         {"contactUs", "()V", "get MethodContactUs id Failed!",
          "SystemFunctionManager::ContactUs() failed!"},
-        {"sendEmailAndAssetPic", THREE_TEXTS, "get MethodSendEmailAndAssetPic id Failed!",
+        {"sendEmailAndAssetPic", kThreeTexts, "get MethodSendEmailAndAssetPic id Failed!",
          "SystemFunctionManager::sendEmailAndAssetPic() failed!"},
-        {"sendEmailAndFilePic", THREE_TEXTS, "get MethodSendEmailAndFilePic id Failed!",
+        {"sendEmailAndFilePic", kThreeTexts, "get MethodSendEmailAndFilePic id Failed!",
          "SystemFunctionManager::sendEmailAndFilePic() failed!"},
         {"getSdCardPath", "()Ljava/lang/String;", "get MethodGetSdCardPath id Failed!",
          "SystemFunctionManager::getSdCardPath() failed!"},

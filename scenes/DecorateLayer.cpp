@@ -1,8 +1,19 @@
 #include "scenes/DecorateLayer.h"
 
+// The decoration screen:
+// [SECTION] categories
+// [SECTION] layout (design units; positions go through AdapterScreen::setExactPosition)
+// [SECTION] timings (seconds) and motion
+// [SECTION] sounds and particles
+// [SECTION] building the screen
+// [SECTION] intro (first entry only)
+// [SECTION] categories and items
+// [SECTION] next, reset, leaving
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -10,7 +21,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/MenuItem.h"
@@ -21,10 +31,12 @@
 #include "scenes/HomeScene.h"
 #include "scenes/Placement.h"
 #include "scenes/QuestionDialog.h"
+#include "scenes/ScreenParts.h"
 #include "widgets/ToolSprite.h"
 #include "widgets/UnitScrollView.h"
 
 using engine::Vec2;
+using Question = QuestionDialog::Question;
 
 engine::Layer* decorationLayer = nullptr;
 int g_iPlateIndex = -1;
@@ -32,7 +44,7 @@ int g_iDrinkIndex = -1;
 
 namespace {
 
-// --- categories -----------------------------------------------------------------------------
+// [SECTION] categories ----------------------------------------------------------------------------
 
 enum Category { kDrink = 0, kFruit = 1, kPlate = 2, kCategoryCount = 3 };
 const char* const decTypeSrc[kCategoryCount] = {"drink", "fruit", "plate"};
@@ -42,7 +54,7 @@ Vec2 decBtnPos[kCategoryCount];  // resting places of the category buttons, set 
 const Vec2 plateRandPos[] = {{149, 188}, {260, 160}, {385, 102}, {405, 219},
                              {278, 269}, {275, 187}, {178, 269}};
 
-// --- layout (design units; positions go through AdapterScreen::setExactPosition) ----------
+// [SECTION] layout (design units; positions go through AdapterScreen::setExactPosition) -----------
 
 const Placement kBackground = {"dec_eat.jpg", 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 const Placement kDefaultPlate = {
@@ -64,10 +76,9 @@ const Vec2 kCupFlightEnd = {192, 674};  // background coordinates: centre of the
 const Vec2 kCupOnTable = {192, 504};    // background coordinates: foot of the placed cup
 const char* const kSelectBg = "add_roll/icon_bg_u.png";
 
-// The strip is drawn over the placed cup, whose top reaches into it on 2:3 screens; the
-// flying copies start on the strip, so they are drawn over it too (and under the plate).
-constexpr int kStripZ = 1;
-constexpr int kFlyingZ = 1;
+// The flying plate and cup pass under the plate and the food.
+constexpr int kStripZ = 0;
+constexpr int kFlyingZ = 0;
 constexpr int kPlateZ = 10;
 constexpr int kFoodLayerZ = 11;
 constexpr int kFlyingFruitZ = 100;
@@ -76,11 +87,9 @@ constexpr float kMoveAreaScale = 0.7f;  // fruits stay on the central 70 % of th
 
 constexpr float kStripSpacing = 10;
 
-constexpr intptr_t kStartOverDialog = 101;
-constexpr intptr_t kResetDialog = 102;
 const char* const kResetQuestion = "Do you want to reset your food?";
 
-// --- timings (seconds) and motion -----------------------------------------------------------
+// [SECTION] timings (seconds) and motion ----------------------------------------------------------
 
 constexpr float kOffScreen = 1000;
 constexpr float kDrinkBtnStartX = -680;  // the buttons start 1000 apart from here
@@ -89,12 +98,11 @@ constexpr float kSlideSec = 1.0f;        // food and plate, buttons, strip: one 
 constexpr float kSlidePeriod = 1.0f;
 constexpr float kFlySec = 0.5f;
 
-// --- sounds and particles -------------------------------------------------------------------
+// [SECTION] sounds and particles ------------------------------------------------------------------
 
 const char* const kArriveSound = "candy in.mp3";
 const char* const kButtonSound = "all button_sound.mp3";
 const char* const kChooseSound = "choose.mp3";
-const char* const kStarSound = "all star .mp3";
 const char* const kLandBurst = "startSuccess.plist";
 
 std::string format(const char* pattern, const char* name, int index = 0) {
@@ -107,28 +115,16 @@ std::string itemPicture(int category, int index) {
     return format("decoration/Category/%s/%d.png", decTypeSrc[category], index);
 }
 
-/// The middle of a node's own content box.
-Vec2 centreOf(const engine::Node* node) {
-    return AdapterScreen::getInstance()->getCenterFromNode(node, 0, 0);
-}
-
-void addBurst(engine::Node* parent, const Vec2& point) {
-    engine::ParticleSystem* burst = engine::ParticleSystem::create(kLandBurst);
-    burst->setPosition(point);
-    burst->setAutoRemoveOnFinish(true);
-    parent->addChild(burst, kBurstZ);
-}
-
 engine::FiniteTimeAction* slideBy(const Vec2& delta) {
-    return engine::ElasticOut::create(engine::MoveBy::create(kSlideSec, delta), kSlidePeriod);
+    return ScreenParts::slideBy(delta, kSlideSec, kSlidePeriod);
 }
 
 }  // namespace
 
+// [SECTION] building the screen -------------------------------------------------------------------
+
 engine::Scene* DecorateLayer::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return ScreenParts::sceneOf<DecorateLayer>();
 }
 
 DecorateLayer* DecorateLayer::create() {
@@ -137,15 +133,13 @@ DecorateLayer* DecorateLayer::create() {
 }
 
 DecorateLayer::DecorateLayer() {
-    _decorationLayer = engine::Layer::create();
-    _decorationLayer->retain();
-    decorationLayer = _decorationLayer;
+    _decorationLayer.reset(engine::Layer::create());
+    decorationLayer = _decorationLayer.get();
 }
 
 DecorateLayer::~DecorateLayer() {
     // A newer decoration screen may already have put its own layer there.
     if (decorationLayer == _decorationLayer) decorationLayer = nullptr;
-    _decorationLayer->release();
 }
 
 bool DecorateLayer::init() {
@@ -163,7 +157,7 @@ void DecorateLayer::initUI() {
 
     _plate = kDefaultPlate.createSprite();
     addChild(_plate, kPlateZ);
-    addChild(_decorationLayer, kFoodLayerZ);
+    addChild(_decorationLayer.get(), kFoodLayerZ);
 
     // The food rests on the plate; both start 1000 to the right and slide in together.
     _food = engine::Sprite::create(kFood);
@@ -175,6 +169,7 @@ void DecorateLayer::initUI() {
     _nextBtn = SpriteButton::create(
         kNextBtn.picture, [this](engine::Ref* sender) { nextBtnCallback(sender); }, true, true);
     kNextBtn.apply(_nextBtn);
+    refreshNextBtn();
     addChild(_nextBtn);
 
     _resetBtn = SpriteButton::create(
@@ -218,7 +213,7 @@ void DecorateLayer::addOverlay() {
     _food->addChild(overlay);
 }
 
-// --- intro (first entry only) ----------------------------------------------------------------
+// [SECTION] intro (first entry only) --------------------------------------------------------------
 
 void DecorateLayer::onEnter() {
     GameBaseScene::onEnter();
@@ -227,8 +222,12 @@ void DecorateLayer::onEnter() {
 
     AudioHelp::getInstance()->playEffect(kArriveSound);
     _food->runAction(slideBy({-kOffScreen, 0}));
-    _plate->runAction(engine::Sequence::create(
-        {slideBy({-kOffScreen, 0}), engine::Call::create([this]() { btnAction(); })}));
+    _plate->runAction(
+        engine::Sequence::create({slideBy({-kOffScreen, 0}), engine::Call::create([this]() {
+                                      _isFoodServed = true;
+                                      refreshNextBtn();
+                                      btnAction();
+                                  })}));
 }
 
 void DecorateLayer::btnAction() {
@@ -248,7 +247,7 @@ void DecorateLayer::btnAction() {
     }
 }
 
-// --- categories and items ------------------------------------------------------------------
+// [SECTION] categories and items ------------------------------------------------------------------
 
 void DecorateLayer::decBtnCallback(engine::Ref* sender) {
     AudioHelp::getInstance()->playEffect(kButtonSound);
@@ -271,7 +270,7 @@ void DecorateLayer::onUnitCallback(int, engine::MenuItem* item, int index) {
 
     if (_selectBg) _selectBg->removeFromParent();
     _selectBg = engine::Sprite::create(kSelectBg);
-    _selectBg->setPosition(centreOf(item));
+    _selectBg->setPosition(ScreenParts::centreOf(item));
     item->addChild(_selectBg, -1);
 
     switch (_category) {
@@ -289,23 +288,38 @@ void DecorateLayer::onUnitCallback(int, engine::MenuItem* item, int index) {
     }
 }
 
-// Each flying copy lands before it removes itself, so the landing always happens.
+void DecorateLayer::fly(engine::Sprite* flying, engine::FiniteTimeAction* path,
+                        std::function<void()> land) {
+    ++_itemsInFlight;
+    refreshNextBtn();
+    // The copy lands before it removes itself, so the landing always happens.
+    flying->runAction(
+        engine::Sequence::create({path, engine::Call::create([this, land = std::move(land)]() {
+                                      --_itemsInFlight;
+                                      land();
+                                      refreshNextBtn();
+                                  }),
+                                  engine::RemoveSelf::create()}));
+}
+
+void DecorateLayer::refreshNextBtn() {
+    // The eating screen captures the food as it is: served, with everything chosen on it.
+    _nextBtn->setEnable(_isFoodServed && _itemsInFlight == 0);
+}
 
 void DecorateLayer::choosePlate(engine::MenuItem* item, int index) {
     engine::Sprite* flying = engine::Sprite::create(itemPicture(kPlate, index));
     flying->setScale(0);
-    flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(centreOf(item))));
-    addChild(flying, kFlyingZ);  // under the plate and the food
-    flying->runAction(engine::Sequence::create(
-        {engine::Spawn::create({engine::MoveTo::create(kFlySec, _plate->getPosition()),
-                                engine::ScaleTo::create(kFlySec, 1)}),
-         engine::Call::create([this, index]() { landPlate(index); }),
-         engine::RemoveSelf::create()}));
+    flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(ScreenParts::centreOf(item))));
+    addChild(flying, kFlyingZ);
+    fly(flying,
+        engine::Spawn::create({engine::MoveTo::create(kFlySec, _plate->getPosition()),
+                               engine::ScaleTo::create(kFlySec, 1)}),
+        [this, index]() { landPlate(index); });
 }
 
 void DecorateLayer::landPlate(int index) {
-    addBurst(_plate, centreOf(_plate));
-    AudioHelp::getInstance()->playEffect(kStarSound);
+    ScreenParts::starBurst(_plate, kLandBurst, kBurstZ);
     _plate->setTexture(itemPicture(kPlate, index));
     g_iPlateIndex = index;
 }
@@ -315,28 +329,18 @@ void DecorateLayer::chooseFruit(engine::MenuItem* item, int index) {
     flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(Vec2())));
     addChild(flying, kFlyingFruitZ);
     const Vec2 point = plateRandPos[lrand48() % std::size(plateRandPos)];
-    flying->runAction(engine::Sequence::create(
-        {engine::MoveTo::create(kFlySec, convertToNodeSpace(_food->convertToWorldSpace(point))),
-         engine::Call::create([this, index, point]() { landFruit(index, point); }),
-         engine::RemoveSelf::create()}));
+    fly(flying,
+        engine::MoveTo::create(kFlySec, convertToNodeSpace(_food->convertToWorldSpace(point))),
+        [this, index, point]() { landFruit(index, point); });
 }
 
 void DecorateLayer::landFruit(int index, const Vec2& point) {
     ToolSprite* fruit = ToolSprite::create(itemPicture(kFruit, index).c_str(), nullptr);
     if (!fruit) return;  // a missing picture: logged by the texture cache, nothing lands
-    // The guide is the food picture shrunk to its central part; the tool keeps its box.
-    engine::Sprite* guide = engine::Sprite::create(kFood);
-    guide->setPosition(centreOf(_food));
-    guide->setScale(kMoveAreaScale);
-    guide->setVisible(false);
-    _food->addChild(guide);
-
     fruit->setPosition(point);
-    fruit->setMoveRectByNode(guide);
-    addBurst(fruit, centreOf(fruit));
-    AudioHelp::getInstance()->playEffect(kStarSound);
+    ScreenParts::keepOnCentralPart(fruit, _food, kFood, kMoveAreaScale);
+    ScreenParts::starBurst(fruit, kLandBurst, kBurstZ);
     _food->addChild(fruit);
-    guide->removeFromParent();
 }
 
 void DecorateLayer::chooseDrink(engine::MenuItem* item, int index) {
@@ -350,13 +354,12 @@ void DecorateLayer::chooseDrink(engine::MenuItem* item, int index) {
         flying->addChild(layer);
     }
     addChild(flying, kFlyingZ);
-    flying->runAction(engine::Sequence::create(
-        {engine::Spawn::create(
-             {engine::MoveTo::create(kFlySec,
-                                     convertToNodeSpace(_bg->convertToWorldSpace(kCupFlightEnd))),
-              engine::ScaleTo::create(kFlySec, 1)}),
-         engine::Call::create([this, index]() { landDrink(index); }),
-         engine::RemoveSelf::create()}));
+    fly(flying,
+        engine::Spawn::create(
+            {engine::MoveTo::create(kFlySec,
+                                    convertToNodeSpace(_bg->convertToWorldSpace(kCupFlightEnd))),
+             engine::ScaleTo::create(kFlySec, 1)}),
+        [this, index]() { landDrink(index); });
 }
 
 void DecorateLayer::landDrink(int index) {
@@ -365,8 +368,7 @@ void DecorateLayer::landDrink(int index) {
     _drink->setAnchorPoint({0.5f, 0});
     _drink->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnTable)));
     addChild(_drink);
-    addBurst(_drink, centreOf(_drink));
-    AudioHelp::getInstance()->playEffect(kStarSound);
+    ScreenParts::starBurst(_drink, kLandBurst, kBurstZ);
 
     engine::Sprite* drink = engine::Sprite::create(itemPicture(kDrink, index));
     drink->setAnchorPoint(Vec2());
@@ -377,7 +379,7 @@ void DecorateLayer::landDrink(int index) {
     _drink->addChild(front);
 }
 
-// --- next, reset, leaving --------------------------------------------------------------------
+// [SECTION] next, reset, leaving ------------------------------------------------------------------
 
 void DecorateLayer::nextBtnCallback(engine::Ref*) {
     AudioHelp::getInstance()->playEffect(kButtonSound);
@@ -385,21 +387,21 @@ void DecorateLayer::nextBtnCallback(engine::Ref*) {
 }
 
 void DecorateLayer::resetBtnCallback(engine::Ref*) {
-    showDialog(kResetDialog, kResetQuestion);
+    showDialog(Question::kResetFood, kResetQuestion);
 }
 
 void DecorateLayer::onKeyBackDown() {
-    showDialog(kStartOverDialog, QuestionDialog::kStartOverQuestion);
+    showDialog(Question::kStartOverToRoot, QuestionDialog::kStartOverQuestion);
 }
 
-void DecorateLayer::showDialog(intptr_t userData, const char* question) {
+void DecorateLayer::showDialog(Question number, const char* question) {
     _isDialogShown = true;
-    QuestionDialog::show(this, question, userData);
+    QuestionDialog::show(this, question, number);
 }
 
 void DecorateLayer::onPositiveClick(void* data) {
-    const intptr_t answer = QuestionDialog::numberOf(data);
-    if (answer == kResetDialog) {
+    const Question answer = QuestionDialog::questionOf(data);
+    if (answer == Question::kResetFood) {
         if (_drink) {
             _drink->removeFromParent();
             _drink = nullptr;
@@ -409,7 +411,7 @@ void DecorateLayer::onPositiveClick(void* data) {
         _plate->setTexture(kDefaultPlate.picture);
         g_iDrinkIndex = g_iPlateIndex = -1;
         _isDialogShown = false;
-    } else if (answer == kStartOverDialog) {
+    } else if (answer == Question::kStartOverToRoot) {
         engine::Director::getInstance()->popToRootScene();
         engine::Director::getInstance()->replaceScene(HomeScene::createScene());
     }

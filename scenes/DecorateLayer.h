@@ -1,16 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Retained.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "framework/GameBaseScene.h"
+#include "scenes/QuestionDialog.h"
 #include "widgets/ToolSpriteDelegate.h"
 
 namespace engine {
 class Event;
+class FiniteTimeAction;
 class KeyboardListener;
 class MenuItem;
 class Ref;
@@ -58,7 +62,11 @@ protected:
     /// The back key asks whether to start over.
     void onKeyBackDown() override;
     void loadCategory(int category);
-    void showDialog(intptr_t userData, const char* question);
+    void showDialog(QuestionDialog::Question number, const char* question);
+    /// Runs `path` on the flying copy of a chosen item, then its landing.
+    void fly(engine::Sprite* flying, engine::FiniteTimeAction* path, std::function<void()> land);
+    /// Next takes a press once the food is served and nothing chosen is still in the air.
+    void refreshNextBtn();
     void choosePlate(engine::MenuItem* item, int index);
     void chooseFruit(engine::MenuItem* item, int index);
     void chooseDrink(engine::MenuItem* item, int index);
@@ -80,6 +88,8 @@ protected:
     std::vector<SpriteButton*> _categoryBtns;
     int _category = 0;
     bool _isFirstEnter = true;
-    /// The layer this screen put into `decorationLayer` (retained).
-    engine::Layer* _decorationLayer = nullptr;
+    bool _isFoodServed = false;
+    int _itemsInFlight = 0;
+    /// The layer this screen put into `decorationLayer`.
+    engine::Retained<engine::Layer> _decorationLayer;
 };

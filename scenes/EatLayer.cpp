@@ -1,5 +1,14 @@
 #include "scenes/EatLayer.h"
 
+// The eating screen:
+// [SECTION] layout
+// [SECTION] files
+// [SECTION] timings and the end of the meal
+// [SECTION] building the screen
+// [SECTION] the drink
+// [SECTION] the dish and the bites
+// [SECTION] buttons and the dialog's answers
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -12,10 +21,9 @@
 #include "engine/events/TouchListener.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/Files.h"
 #include "framework/AudioHelp.h"
 #include "framework/SpriteButton.h"
 #include "scenes/DecorateLayer.h"
@@ -24,6 +32,7 @@
 #include "scenes/MakeStepOneLayer.h"
 #include "scenes/Placement.h"
 #include "scenes/QuestionDialog.h"
+#include "scenes/ScreenParts.h"
 #include "scenes/ShadeSprite.h"
 
 using engine::Director;
@@ -32,7 +41,7 @@ using engine::Vec2;
 
 namespace {
 
-// --- layout ---------------------------------------------------------------------------------
+// [SECTION] layout --------------------------------------------------------------------------------
 const Placement kBackground = {"dec_eat.jpg", 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 const Placement kDefaultPlate = {
     "decoration/default_plate.png", 320, 350, {0.5f, 0.5f}, kBorderNone, kBorderNone};
@@ -57,7 +66,7 @@ const ButtonRow kResetButton = {
     {"ui/btn_reset.png", 320, 1480, {0.5f, 0.5f}, kBorderNone, kBorderNone}, 100};
 const ButtonRow kNextButton = {{"ui/btn_next.png", 10, 10, {1, 1}, kBorderRight, kBorderTop}, 100};
 
-// --- files ----------------------------------------------------------------------------------
+// [SECTION] files ---------------------------------------------------------------------------------
 // The dish picture written into the writable directory, and the packaged bite mask: two
 // different files of the same name, looked up separately.
 const char* const kDishFile = "eat.png";
@@ -66,14 +75,13 @@ const char* const kBiteParticles = "biting.plist";
 const char* const kChewSound = "sound/eating.mp3";
 const char* const kDrinkSound = "drink.mp3";
 
-// --- timings and the end of the meal -------------------------------------------------------
+// [SECTION] timings and the end of the meal -------------------------------------------------------
 const float kBiteMaskDelaySec = 0.2f;
 const double kMealEatenShare = 0.78;
 const float kResetButtonTravel = 1000;
 const float kResetButtonMoveSec = 1.0f;
-
-// The home button's question, told apart from the others by this number.
-const intptr_t kHomeQuestion = 101;
+// The eat-again button's own move, in or out: a press while it runs is taken and ignored.
+const int kResetButtonMoveTag = 1;
 
 std::string itemPicture(const char* category, int index) {
     char name[64];
@@ -81,16 +89,12 @@ std::string itemPicture(const char* category, int index) {
     return name;
 }
 
-std::string dishPath() {
-    return engine::Files::getInstance()->getWritablePath() + kDishFile;
-}
-
 }  // namespace
 
+// [SECTION] building the screen -------------------------------------------------------------------
+
 engine::Scene* EatLayer::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return ScreenParts::sceneOf<EatLayer>();
 }
 
 EatLayer* EatLayer::create() {
@@ -128,6 +132,8 @@ bool EatLayer::init() {
     return true;
 }
 
+// [SECTION] the drink -----------------------------------------------------------------------------
+
 void EatLayer::addDrink() {
     _cup = Sprite::create(kCupBack);
     _cup->setAnchorPoint(Vec2(0.5f, 0));
@@ -159,24 +165,42 @@ void EatLayer::addDrink() {
 
 bool EatLayer::onCupTouchBegan(engine::Touch* touch, engine::Event*) {
     if (_drink && _cup->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()))) {
-        _isDrinking = true;
+        const bool firstFinger = _drinkingTouches.empty();
+        _drinkingTouches.insert(touch->getId());
         _drink->resumAction();
-        // The slot may still hold a loop of an earlier screen that was stopped at the player
-        // directly (the frying's fire); the drink takes it over, so it is heard.
-        AudioHelp::getInstance()->stopLoofEffect();
-        AudioHelp::getInstance()->playLoofEffect(kDrinkSound);
+        if (firstFinger) {
+            // The slot may still hold a loop of an earlier screen that was stopped at the
+            // player directly (the frying's fire); the drink takes it over, so it is heard.
+            AudioHelp::getInstance()->stopLoofEffect();
+            AudioHelp::getInstance()->playLoofEffect(kDrinkSound);
+        }
     }
     return true;
 }
 
-void EatLayer::onCupTouchEnded(engine::Touch*, engine::Event*) {
+void EatLayer::onCupTouchEnded(engine::Touch* touch, engine::Event*) {
+    // A bite elsewhere keeps its chewing sound, and the drink while another finger holds it.
+    if (_drinkingTouches.erase(touch->getId()) == 0 || !_drinkingTouches.empty()) return;
+    stopDrinking();
+}
+
+void EatLayer::stopDrinking() {
     if (_drink) _drink->pasuAction();
-    if (!_isDrinking) return;  // a bite elsewhere keeps its chewing sound
-    _isDrinking = false;
     // Through the slot first, so the next hold can start the drinking sound again.
     AudioHelp::getInstance()->stopLoofEffect();
     engine::AudioPlayer::getInstance()->stopAllEffects();
 }
+
+void EatLayer::onExit() {
+    // A finger still on the cup is not heard of again once the screen has gone.
+    if (!_drinkingTouches.empty()) {
+        _drinkingTouches.clear();
+        stopDrinking();
+    }
+    GameBaseScene::onExit();
+}
+
+// [SECTION] the dish and the bites ----------------------------------------------------------------
 
 void EatLayer::captureDish() {
     if (!decorationLayer) {
@@ -190,16 +214,16 @@ void EatLayer::captureDish() {
     target->begin();
     target->visit(decorationLayer);
     target->end();
-    _dishSaved = target->saveToFile(kDishFile);
+    _dish = target->newImage();
+    // A failed write is one log line; the meal goes on from the picture in memory.
+    if (!_dish.isEmpty()) engine::RenderTarget::saveToFile(_dish, kDishFile);
 }
 
 void EatLayer::getScribbleCallback(float) {
-    if (!_dishSaved) return;
-    // The picture of an earlier meal may still be cached under the same path.
-    const std::string path = dishPath();
-    engine::TextureCache::getInstance()->removeTextureForKey(path);
-    Sprite* dish = Sprite::create(path);
-    if (!dish->getTexture()) return;  // unreadable: logged, and nothing to eat
+    engine::Texture* picture = engine::Texture::createWithImage(std::move(_dish));
+    _dish = engine::Image();
+    if (!picture) return;  // nothing was captured: logged, and nothing to eat
+    Sprite* dish = Sprite::createWithTexture(picture);
     kDish.apply(dish);
 
     _eatSprite = EatSprite::create();
@@ -220,20 +244,30 @@ void EatLayer::onEatenShare(float share) {
     _eatSprite->setEnable(false);
     if (_resetBtn) {
         _resetBtn->setEnable(true);
-        _resetBtn->runAction(
-            engine::MoveBy::create(kResetButtonMoveSec, Vec2(0, -kResetButtonTravel)));
+        moveResetButton(-kResetButtonTravel);
     }
     if (_nextBtn) _nextBtn->setVisible(true);
 }
 
+// [SECTION] buttons and the dialog's answers ------------------------------------------------------
+
+void EatLayer::moveResetButton(float dy) {
+    engine::Action* move = engine::MoveBy::create(kResetButtonMoveSec, Vec2(0, dy));
+    move->setTag(kResetButtonMoveTag);
+    _resetBtn->runAction(move);
+}
+
 void EatLayer::resetBtnCallback(engine::Ref*) {
+    // Still under the finger as it leaves: a second tap would send it another 1000 up, out
+    // of reach of the next meal's drop.
+    if (_resetBtn->getActionByTag(kResetButtonMoveTag)) return;
     if (_nextBtn) _nextBtn->setVisible(false);
     if (_eatSprite) {
         _eatSprite->setEnable(true);
         _eatSprite->reset();
     }
     if (_drink) _drink->resetScrSprite();
-    _resetBtn->runAction(engine::MoveBy::create(kResetButtonMoveSec, Vec2(0, kResetButtonTravel)));
+    moveResetButton(kResetButtonTravel);
 }
 
 void EatLayer::backBtnCallback(engine::Ref*) {
@@ -241,11 +275,12 @@ void EatLayer::backBtnCallback(engine::Ref*) {
 }
 
 void EatLayer::homeBtnCallback(engine::Ref*) {
-    QuestionDialog::show(this, QuestionDialog::kStartOverQuestion, kHomeQuestion);
+    QuestionDialog::show(this, QuestionDialog::kStartOverQuestion,
+                         QuestionDialog::Question::kStartOverToRoot);
 }
 
 void EatLayer::onPositiveClick(void* userData) {
-    if (QuestionDialog::numberOf(userData) != kHomeQuestion) return;
+    if (QuestionDialog::questionOf(userData) != QuestionDialog::Question::kStartOverToRoot) return;
     Director::getInstance()->popToRootScene();
     Director::getInstance()->replaceScene(HomeScene::createScene());
 }

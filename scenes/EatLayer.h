@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+
+#include "engine/render/Image.h"
 #include "framework/GameBaseScene.h"
 #include "widgets/ToolSpriteDelegate.h"
 
@@ -23,6 +26,7 @@ public:
     static EatLayer* create();
 
     bool init() override;
+    void onExit() override;
     void onNegativeClick(void* userData) override;
     void onPositiveClick(void* userData) override;
 
@@ -43,6 +47,8 @@ private:
     void onEatenShare(float share);
     bool onCupTouchBegan(engine::Touch* touch, engine::Event* event);
     void onCupTouchEnded(engine::Touch* touch, engine::Event* event);
+    void stopDrinking();
+    void moveResetButton(float dy);
 
     engine::Sprite* _bg = nullptr;
     engine::Sprite* _cup = nullptr;
@@ -53,8 +59,10 @@ private:
     SpriteButton* _homeBtn = nullptr;
     SpriteButton* _resetBtn = nullptr;
     SpriteButton* _nextBtn = nullptr;
-    /// The dish picture was written this time (no stale picture of an earlier meal is eaten).
-    bool _dishSaved = false;
-    /// The touch being served began on the cup.
-    bool _isDrinking = false;
+    /// The dish as captured: eaten from memory, so neither a failed write of "eat.png" nor a
+    /// second game writing the same folder changes the meal.
+    engine::Image _dish;
+    /// The fingers that came down on the cup and are still held: each touch's own start
+    /// decides what its end does.
+    std::set<int> _drinkingTouches;
 };

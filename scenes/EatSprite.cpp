@@ -1,5 +1,8 @@
 #include "scenes/EatSprite.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
@@ -9,6 +12,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 
@@ -35,6 +40,43 @@ engine::Color3B shaded(const engine::Color3B& color) {
     return engine::Color3B(part(color.r), part(color.g), part(color.b));
 }
 
+/// A mask the size of `node` over it, in `stencil`: the bites are drawn into its pixels, so a
+/// frame draws one picture a stencil however many bites were taken.
+engine::Texture* addMask(engine::Node* node, engine::Layer* stencil) {
+    const engine::Size& size = node->getContentSize();
+    engine::Texture* mask = engine::Texture::createAlphaMask(static_cast<int>(size.width),
+                                                             static_cast<int>(size.height));
+    if (!mask) return nullptr;
+    Sprite* sprite = Sprite::createWithTexture(mask);
+    sprite->setAnchorPoint(Vec2(0, 0));
+    stencil->addChild(sprite);
+    return mask;
+}
+
+/// Marks in `mask` (fully) every pixel where `bite`, centred at `at` (node space, y up) and
+/// scaled by `scale`, would pass the clippers' alpha test: what drawing it there would mark.
+void stampBite(engine::Texture* mask, engine::Texture* bite, Vec2 at, float scale) {
+    const int width = mask->getPixelsWide(), height = mask->getPixelsHigh();
+    const engine::Size half = bite->getContentSize() * (0.5f * scale);
+    std::vector<uint8_t>& alpha = mask->editAlpha();
+    // Mask rows run from the top; pixel (x, row) has its centre at (x + 0.5, height - row - 0.5).
+    const int x0 = std::max(0, static_cast<int>(std::floor(at.x - half.width)));
+    const int x1 = std::min(width, static_cast<int>(std::ceil(at.x + half.width)));
+    const int row0 = std::max(0, static_cast<int>(std::floor(height - at.y - half.height)));
+    const int row1 = std::min(height, static_cast<int>(std::ceil(height - at.y + half.height)));
+    for (int row = row0; row < row1; ++row) {
+        const float dy = at.y - (height - row - 0.5f);  // down from the bite's centre
+        if (std::fabs(dy) > half.height) continue;
+        for (int x = x0; x < x1; ++x) {
+            const float dx = x + 0.5f - at.x;
+            if (std::fabs(dx) > half.width) continue;
+            const Vec2 inBite((dx + half.width) / scale, (dy + half.height) / scale);
+            if (bite->sampleAlpha(inBite) > kBiteAlphaThreshold)
+                alpha[size_t(row) * width + x] = 255;
+        }
+    }
+}
+
 engine::ClippingNode* makeClipper(engine::Layer* stencil) {
     engine::ClippingNode* clipper = engine::ClippingNode::create(stencil);
     clipper->setAlphaThreshold(kBiteAlphaThreshold);
@@ -48,12 +90,9 @@ EatSprite* EatSprite::create() {
 }
 
 EatSprite::~EatSprite() {
-    if (_touchListener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(_touchListener);
-        _touchListener->release();
-    }
+    if (_touchListener)
+        Director::getInstance()->getEventDispatcher()->removeEventListener(_touchListener.get());
     unschedule(kCheckKey);
-    for (Sprite* sprite : _sprites) sprite->release();
 }
 
 bool EatSprite::init() {
@@ -68,14 +107,16 @@ bool EatSprite::init() {
     _downStencil = engine::Layer::create();
     _downClipper = makeClipper(_downStencil);
     addChild(_downClipper, kDownClipperZ);
-    return true;
+    _upMask = addMask(this, _upStencil);
+    _downMask = addMask(this, _downStencil);
+    return _upMask && _downMask;
 }
 
 void EatSprite::onEnterTransitionDidFinish() {
     Node::onEnterTransitionDidFinish();
     engine::EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     if (!_touchListener) {
-        _touchListener = engine::TouchListener::create();
+        _touchListener.reset(engine::TouchListener::create());
         _touchListener->setSwallowTouches(false);
         _touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
             return onTouchBegin(t, e);
@@ -83,17 +124,15 @@ void EatSprite::onEnterTransitionDidFinish() {
         _touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) {
             onTouchEnded(t, e);
         };
-        _touchListener->retain();
     }
-    dispatcher->removeEventListener(_touchListener);
-    dispatcher->addEventListenerWithSceneGraphPriority(_touchListener, this);
+    dispatcher->removeEventListener(_touchListener.get());
+    dispatcher->addEventListenerWithSceneGraphPriority(_touchListener.get(), this);
     scheduleCheck();
 }
 
 void EatSprite::onExitTransitionDidStart() {
-    if (_touchListener) {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(_touchListener);
-    }
+    if (_touchListener)
+        Director::getInstance()->getEventDispatcher()->removeEventListener(_touchListener.get());
     Node::onExitTransitionDidStart();
 }
 
@@ -104,8 +143,7 @@ void EatSprite::scheduleCheck() {
 
 void EatSprite::addSprite(Sprite* sprite) {
     if (!sprite) return;
-    sprite->retain();
-    _sprites.push_back(sprite);
+    _sprites.emplace_back(sprite);
     _upClipper->addChild(sprite);
 }
 
@@ -116,7 +154,7 @@ void EatSprite::addDownSprite(Sprite* sprite) {
 }
 
 void EatSprite::CloneSprite() {
-    for (Sprite* sprite : _sprites) {
+    for (const engine::Retained<Sprite>& sprite : _sprites) {
         Sprite* copy = Sprite::createWithSpriteFrame(sprite->getSpriteFrame());
         if (!copy) continue;  // an empty picture has nothing to darken
         copy->setPosition(sprite->getPosition());
@@ -131,7 +169,7 @@ void EatSprite::CloneSprite() {
 bool EatSprite::onTouchBegin(engine::Touch* touch, engine::Event*) {
     if (!_enable) return false;
     const Vec2 location = touch->getLocation();
-    for (Sprite* sprite : _sprites) {
+    for (const engine::Retained<Sprite>& sprite : _sprites) {
         const Vec2 local = sprite->convertToNodeSpace(location);
         const engine::Size& size = sprite->getContentSize();
         if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) continue;
@@ -154,14 +192,11 @@ void EatSprite::onTouchEnded(engine::Touch* touch, engine::Event*) {
         engine::AudioPlayer::getInstance()->playEffect(_soundFile, false, 1.0f, 0.0f, 1.0f);
     }
     if (_biteImage.empty()) return;
+    engine::Texture* bite = engine::TextureCache::getInstance()->addImage(_biteImage);
+    if (!bite) return;  // missing: logged once by the cache
     const Vec2 p = convertToNodeSpace(touch->getLocation());
-    Sprite* bite = Sprite::create(_biteImage);
-    bite->setPosition(p);
-    _upStencil->addChild(bite);
-    Sprite* hole = Sprite::create(_biteImage);
-    hole->setPosition(p);
-    hole->setScale(kHoleScale);
-    _downStencil->addChild(hole);
+    stampBite(_upMask, bite, p, 1.0f);
+    stampBite(_downMask, bite, p, kHoleScale);
 }
 
 void EatSprite::checkEatStatus(float) {
@@ -202,8 +237,10 @@ float EatSprite::getEatPercentage() const {
 }
 
 void EatSprite::reset() {
-    _upStencil->removeAllChildren();
-    _downStencil->removeAllChildren();
+    for (engine::Texture* mask : {_upMask, _downMask}) {
+        std::vector<uint8_t>& alpha = mask->editAlpha();
+        std::fill(alpha.begin(), alpha.end(), 0);
+    }
     unscheduleAllCallbacks();
     _totalPixels = 0;
     _currentPixels = 0;

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Retained.h"
+#include "engine/events/TouchListener.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -12,13 +15,13 @@ class ClippingNode;
 class Event;
 class Image;
 class Layer;
-class Sprite;
+class Texture;
 class Touch;
-class TouchListener;
 }  // namespace engine
 
 /// Pictures eaten bite by bite. A touch that starts on a picture bites where the finger is
-/// lifted, leaving a darker rim; every 2 s the node renders itself off-screen, counts what is
+/// lifted, leaving a darker rim (bites are drawn into one mask a stencil, so a frame costs the
+/// same after any number of them); every 2 s the node renders itself off-screen, counts what is
 /// still there and reports the eaten share (0 untouched, 1 all gone) to `_percentCallback`.
 class EatSprite : public engine::Node {
 public:
@@ -65,10 +68,13 @@ private:
     bool _checkEnable = true;
     engine::Layer* _upStencil = nullptr;
     engine::Layer* _downStencil = nullptr;
-    std::vector<engine::Sprite*> _sprites;
-    engine::TouchListener* _touchListener = nullptr;
+    std::vector<engine::Retained<engine::Sprite>> _sprites;
+    engine::Retained<engine::TouchListener> _touchListener;
     uint32_t _totalPixels = 0;
     uint32_t _currentPixels = 0;
     engine::ClippingNode* _upClipper = nullptr;
     engine::ClippingNode* _downClipper = nullptr;
+    /// The bites so far, full size and scaled to the hole: the one picture of each stencil.
+    engine::Texture* _upMask = nullptr;
+    engine::Texture* _downMask = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "framework/SpriteButton.h"
 #include "scenes/MakeStepOneLayer.h"
 #include "scenes/QuestionDialog.h"
+#include "scenes/ScreenParts.h"
 
 using engine::Vec2;
 
@@ -41,7 +42,6 @@ const float kWobbleStepSec = 0.2f;
 const Vec2 kWobbleScales[] = {{1.08f, 0.9f}, {0.9f, 1.08f}, {1.0f, 1.0f}};
 
 // The leave-the-game question.
-const intptr_t kLeaveGameDialog = 103;
 const char* const kLeaveGameQuestion = "Are you sure to exist the game?";
 
 /// Runs the button wobble on `node`, then `then`.
@@ -55,9 +55,7 @@ void wobble(engine::Node* node, std::function<void()> then) {
 }  // namespace
 
 engine::Scene* HomeScene::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (HomeScene* layer = create()) scene->addChild(layer);
-    return scene;
+    return ScreenParts::sceneOf<HomeScene>();
 }
 
 HomeScene* HomeScene::create() {
@@ -121,17 +119,19 @@ void HomeScene::logoBtnCallback(engine::Ref* sender) {
 
 void HomeScene::startBtnCallback(engine::Ref* sender) {
     AudioHelp::getInstance()->playEffect(kButtonSound);
-    // The button stays enabled: a second tap only wobbles again, the scene changes once.
-    wobble(static_cast<SpriteButton*>(sender),
+    // One press: a second tap would restart the wobble and click again before the change.
+    auto* play = static_cast<SpriteButton*>(sender);
+    play->setEnable(false);
+    wobble(play,
            [] { engine::Director::getInstance()->replaceScene(MakeStepOneLayer::createScene()); });
 }
 
 void HomeScene::onKeyBackDown() {
-    QuestionDialog::show(this, kLeaveGameQuestion, kLeaveGameDialog);
+    QuestionDialog::show(this, kLeaveGameQuestion, QuestionDialog::Question::kLeaveGame);
 }
 
 void HomeScene::onPositiveClick(void* userData) {
     GameBaseScene::onPositiveClick(userData);
-    if (QuestionDialog::numberOf(userData) == kLeaveGameDialog)
+    if (QuestionDialog::questionOf(userData) == QuestionDialog::Question::kLeaveGame)
         engine::Director::getInstance()->end();
 }

@@ -7,7 +7,6 @@
 // [SECTION] eggs: crack and yolk
 // [SECTION] pepper and salt: shake, powder and pile
 // [SECTION] whisking and the end of the step
-// [SECTION] home button, back key and the dialog's answers
 
 #include <cstdio>
 #include <string>
@@ -22,11 +21,11 @@
 #include "engine/scene/Scene.h"
 #include "framework/ActionUtils.h"
 #include "framework/AudioHelp.h"
-#include "framework/SpriteButton.h"
-#include "scenes/HomeScene.h"
 #include "scenes/MakeStepTwoLayer.h"
-#include "scenes/QuestionDialog.h"
+#include "scenes/Placement.h"
+#include "scenes/ScreenParts.h"
 #include "scenes/ToolReturn.h"
+#include "scenes/ToolRow.h"
 #include "widgets/ToolSprite.h"
 
 using engine::Vec2;
@@ -42,7 +41,7 @@ enum Tag { kEgg0 = 0, kEgg1 = 1, kEgg2 = 2, kPepperTag = 3, kSaltTag = 4, kWhisk
 const int kEggCount = 3;
 const int kMixTag = 100;
 
-const char* const kBackground = "gameBg.jpg";
+const Placement kBackground = {"gameBg.jpg", 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 const char* const kBowlPicture = "add_ingredients/bowl.png";
 const char* const kEggPicture = "add_ingredients/egg3.png";
 const char* const kPepperPicture = "add_ingredients/pepperX.png";
@@ -54,17 +53,14 @@ const char* const kCrackFrames[] = {"add_ingredients/bowl_egg1.png",
                                     "add_ingredients/bowl_egg2.png"};
 const char* const kYolkPicture = "add_ingredients/egg.png";
 const char* const kMixFormat = "add_ingredients/mix%d.png";
-const char* const kHomeButton = "ui/btn_home.png";
 
 const char* const kMusic = "gameBg.mp3";
 const char* const kEggSound = "egg.mp3";
 const char* const kPowderSound = "Ingredientpowder.mp3";
 const char* const kStirSound = "stir.mp3";
-const char* const kStarSound = "all star .mp3";
 const char* const kStars = "star1.plist";
 
 // Layout: design-area points unless noted.
-const Vec2 kBackgroundPos(320, 480);
 const Vec2 kBowlPos(320, 400);
 const Vec2 kOffScreen(1000, 1000);  // the bowl waits up and to the right
 const float kBowlRectScale = 0.7f;  // the bowl rectangle is the bowl's middle
@@ -74,7 +70,6 @@ const Vec2 kPepperPos(1320, 900);
 const Vec2 kSaltPos(1500, 900);
 const Vec2 kWhiskPos(1364, 850);
 const Vec2 kWhiskJudgePoint(0.21f, 0.187f);  // the whisk's head, in its own picture
-const Vec2 kHomeButtonPos(10, 120);          // from the visible lower-left corner
 const Vec2 kHandAnchor(0.15f, 0.86f);        // the fingertip
 const float kHandScale = 1.5f;
 const int kHandZOrder = 100;
@@ -145,14 +140,15 @@ const float kBowlOutSec = 1.0f;
 const int kEggsDone = 3;    // ingredients in the bowl when the shakers come
 const int kPowderDone = 5;  // ... when the whisk comes
 
+// The shakers and the whisk, locked until their turn comes.
+const ToolRow kPepperRow = {kPepperPicture, kPepperPos, kPepperTag};
+const ToolRow kSaltRow = {kSaltPicture, kSaltPos, kSaltTag};
+const ToolRow kWhiskRow = {kWhiskIdle, kWhiskPos, kWhiskTag};
+
 std::string mixPicture(int stage) {
     char name[64];
     std::snprintf(name, sizeof name, kMixFormat, stage);
     return name;
-}
-
-Vec2 adapted(const Vec2& p) {
-    return AdapterScreen::getInstance()->getExactPostion(p);
 }
 
 }  // namespace
@@ -160,9 +156,7 @@ Vec2 adapted(const Vec2& p) {
 // [SECTION] building the screen and the arrival ----------------------------------------------
 
 engine::Scene* MakeStepOneLayer::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (MakeStepOneLayer* layer = create()) scene->addChild(layer);
-    return scene;
+    return ScreenParts::sceneOf<MakeStepOneLayer>();
 }
 
 MakeStepOneLayer* MakeStepOneLayer::create() {
@@ -172,9 +166,7 @@ MakeStepOneLayer* MakeStepOneLayer::create() {
 
 MakeStepOneLayer::MakeStepOneLayer() = default;
 
-MakeStepOneLayer::~MakeStepOneLayer() {
-    for (ToolSprite* egg : _eggs) egg->release();
-}
+MakeStepOneLayer::~MakeStepOneLayer() = default;
 
 bool MakeStepOneLayer::init() {
     if (!engine::Layer::init()) return false;
@@ -182,20 +174,16 @@ bool MakeStepOneLayer::init() {
     _touchDownPos.clear();
     _mix = nullptr;
     _whiskCount = 0;
-    AdapterScreen* adapter = AdapterScreen::getInstance();
 
-    engine::Sprite* background = engine::Sprite::create(kBackground);
-    adapter->setExactPosition(background, kBackgroundPos.x, kBackgroundPos.y, Vec2(0.5f, 0.5f),
-                              kBorderNone, kBorderNone);
-    addChild(background);
+    addChild(kBackground.createSprite());
 
     _bowl = engine::Sprite::create(kBowlPicture);
-    _bowl->setPosition(adapted(kBowlPos) + kOffScreen);
+    _bowl->setPosition(ScreenParts::adapted(kBowlPos) + kOffScreen);
     addChild(_bowl);
 
     // An invisible, smaller copy of the bowl at its resting place gives the target of every tool.
     engine::Sprite* bowlCopy = engine::Sprite::create(kBowlPicture);
-    bowlCopy->setPosition(adapted(kBowlPos));
+    bowlCopy->setPosition(ScreenParts::adapted(kBowlPos));
     bowlCopy->setScale(kBowlRectScale);
     bowlCopy->setVisible(false);
     addChild(bowlCopy);
@@ -203,52 +191,18 @@ bool MakeStepOneLayer::init() {
 
     // A tool without its picture cannot be played; the picture's loader has said which.
     for (int i = 0; i < kEggCount; ++i) {
-        ToolSprite* egg = ToolSprite::create(kEggPicture, nullptr);
+        const ToolRow row = {kEggPicture, eggPos[i] + kEggStart, i, 1, kEggZOrder - i};
+        ToolSprite* egg = row.create(bowlRect, this);
         if (!egg) return false;
-        egg->setPosition(adapted(eggPos[i] + kEggStart));
-        addChild(egg, kEggZOrder - i);
-        egg->addRect(bowlRect, nullptr);
-        egg->cancelEvent(true);
         egg->setRotation(eggRotation[i]);
-        egg->setDelegate(this);
-        egg->retain();
-        _eggs.push_back(egg);
-        egg->setTag(i);
+        addChild(egg, row.z);
+        _eggs.emplace_back(egg);
     }
-
-    _pepper = ToolSprite::create(kPepperPicture, nullptr);
-    _salt = ToolSprite::create(kSaltPicture, nullptr);
-    _whisk = ToolSprite::create(kWhiskIdle, nullptr);
-    if (!_pepper || !_salt || !_whisk) return false;
-    _pepper->setPosition(adapted(kPepperPos));
-    addChild(_pepper);
-    _pepper->cancelEvent(true);
-    _pepper->addRect(bowlRect, nullptr);
-    _pepper->setTag(kPepperTag);
-    _pepper->setDelegate(this);
-
-    _salt->setPosition(adapted(kSaltPos));
-    addChild(_salt);
-    _salt->addRect(bowlRect, nullptr);
-    _salt->cancelEvent(true);
-    _salt->setTag(kSaltTag);
-    _salt->setDelegate(this);
-
-    _whisk->setPosition(adapted(kWhiskPos));
-    addChild(_whisk);
-    _whisk->addRect(bowlRect, nullptr);
+    if (!ToolRow::addAll(this, {{_pepper, kPepperRow}, {_salt, kSaltRow}, {_whisk, kWhiskRow}},
+                         bowlRect, this))
+        return false;
     _whisk->setResponsePoint(kWhiskJudgePoint);
-    _whisk->cancelEvent(true);
-    _whisk->setTag(kWhiskTag);
-    _whisk->setDelegate(this);
-
-    _keyboardListener = listenForBackKey();
-
-    SpriteButton* home = SpriteButton::create(
-        kHomeButton, [this](engine::Ref* sender) { homeBtnCallback(sender); }, true, true);
-    adapter->setExactPosition(home, kHomeButtonPos.x, kHomeButtonPos.y, Vec2(0, 0), kBorderLeft,
-                              kBorderBottom);
-    if (home) addChild(home);  // without its picture the back key still leads home
+    addWayOut();
     return true;
 }
 
@@ -264,7 +218,7 @@ void MakeStepOneLayer::onEnterTransitionDidFinish() {
 }
 
 void MakeStepOneLayer::showEgg() {
-    for (ToolSprite* egg : _eggs) {
+    for (const engine::Retained<ToolSprite>& egg : _eggs) {
         const int t = egg->getTag();
         const float delay = static_cast<float>(t * kEggDelayStep);
         const float period = static_cast<float>(kEggPeriod + t * kEggPeriodStep);
@@ -285,7 +239,7 @@ void MakeStepOneLayer::showHand() {
     if (_hand) return;
     // The hand starts on the middle egg where it rests on this screen, so that it points at
     // the eggs on tall screens too.
-    const Vec2 start = adapted(eggPos[kEgg1]);
+    const Vec2 start = ScreenParts::adapted(eggPos[kEgg1]);
     _hand = engine::Sprite::create(kHandPicture);
     _hand->setAnchorPoint(kHandAnchor);
     _hand->setScale(kHandScale);
@@ -477,13 +431,7 @@ void MakeStepOneLayer::finish() {
     _whisk->cancelEvent(true);
     _whisk->runAction(engine::Sequence::create(
         {engine::ElasticIn::create(engine::MoveBy::create(kWhiskOutSec, Vec2(1000, 0)), kOutPeriod),
-         engine::Call::create([this] {
-             engine::ParticleSystem* stars = engine::ParticleSystem::create(kStars);
-             stars->setPosition(AdapterScreen::getInstance()->getCenterFromNode(_bowl, 0, 0));
-             stars->setAutoRemoveOnFinish(true);
-             _bowl->addChild(stars, kEffectZOrder);
-             AudioHelp::getInstance()->playEffect(kStarSound);
-         }),
+         engine::Call::create([this] { ScreenParts::starBurst(_bowl, kStars, kEffectZOrder); }),
          engine::Delay::create(kStarsWaitSec), engine::Call::create([this] {
              _bowl->runAction(engine::Sequence::create(
                  {engine::Spawn::create({engine::MoveBy::create(kBowlOutSec, kOffScreen),
@@ -493,19 +441,4 @@ void MakeStepOneLayer::finish() {
                           MakeStepTwoLayer::createScene());
                   })}));
          })}));
-}
-
-// [SECTION] home button, back key and the dialog's answers -----------------------------------
-
-void MakeStepOneLayer::homeBtnCallback(engine::Ref*) {
-    _isDialogShown = true;
-    onKeyBackDown();
-}
-
-void MakeStepOneLayer::onKeyBackDown() {
-    QuestionDialog::showStartOver(this);
-}
-
-void MakeStepOneLayer::onPositiveClick(void*) {
-    engine::Director::getInstance()->replaceScene(HomeScene::createScene());
 }

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-#include "framework/GameBaseScene.h"
+#include "engine/base/Retained.h"
+#include "scenes/StartOverScreen.h"
+#include "widgets/ToolSprite.h"
 #include "widgets/ToolSpriteDelegate.h"
 
 namespace engine {
@@ -18,7 +20,7 @@ class ToolSprite;
 
 /// Step one: three eggs cracked into the bowl in any order, then pepper and salt shaken in,
 /// then whisking until the mixture is done; the bowl flies off to step two.
-class MakeStepOneLayer : public GameBaseScene, public ToolSpriteDelegate {
+class MakeStepOneLayer : public StartOverScreen, public ToolSpriteDelegate {
 public:
     static engine::Scene* createScene();
     static MakeStepOneLayer* create();
@@ -27,8 +29,6 @@ public:
     ~MakeStepOneLayer() override;
     void onEnterTransitionDidFinish() override;
     bool init() override;
-    void onPositiveClick(void* data) override;
-    void onKeyBackDown() override;
 
     void onTouchDown(ToolSprite* tool, engine::Touch* touch) override;
     void onTouchMoveInRect(ToolSprite* tool, engine::Touch* touch, const engine::Rect& rect,
@@ -40,7 +40,6 @@ public:
     void showTool();
     void showWhisk();
     void showHand();
-    void homeBtnCallback(engine::Ref* sender);
 
 private:
     void crackEgg(ToolSprite* egg);
@@ -53,12 +52,11 @@ private:
     void removeHand();
     engine::Vec2 bowlPoint(const engine::Vec2& local) const;
 
-    engine::KeyboardListener* _keyboardListener = nullptr;
     ToolSprite* _salt = nullptr;
     ToolSprite* _pepper = nullptr;
     engine::Sprite* _bowl = nullptr;
     engine::Sprite* _hand = nullptr;
-    std::vector<ToolSprite*> _eggs;  // retained
+    std::vector<engine::Retained<ToolSprite>> _eggs;
     ToolSprite* _whisk = nullptr;
     int _ingredientCount = 0;
     /// Where each tool was picked up: two fingers may hold two tools at once.

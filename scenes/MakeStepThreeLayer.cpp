@@ -1,5 +1,14 @@
 #include "scenes/MakeStepThreeLayer.h"
 
+// Step three:
+// [SECTION] layout (design units; positions go through AdapterScreen::setExactPosition)
+// [SECTION] timings (seconds) and motion
+// [SECTION] sounds and particles
+// [SECTION] building the screen
+// [SECTION] arrival
+// [SECTION] choosing fillings
+// [SECTION] next, rolling
+
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -9,10 +18,10 @@
 #include "app/AdapterScreen.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/base/Retained.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/events/TouchListener.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/KeyValueStore.h"
@@ -21,9 +30,8 @@
 #include "framework/SpriteButton.h"
 #include "scenes/DecorateLayer.h"
 #include "scenes/FramedStrip.h"
-#include "scenes/HomeScene.h"
 #include "scenes/Placement.h"
-#include "scenes/QuestionDialog.h"
+#include "scenes/ScreenParts.h"
 #include "widgets/ToolSprite.h"
 #include "widgets/UnitScrollView.h"
 
@@ -31,7 +39,7 @@ using engine::Vec2;
 
 namespace {
 
-// --- layout (design units; positions go through AdapterScreen::setExactPosition) ----------
+// [SECTION] layout (design units; positions go through AdapterScreen::setExactPosition) -----------
 
 const Placement kBackground = {"gameBg.jpg", 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 // Its top edge 50 below the top of the visible area once it has dropped in.
@@ -42,7 +50,6 @@ const Placement kOmelette = {
 const Placement kRolledOmelette = {
     "add_roll/Omelettes_t.png", 328, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 const Placement kNextBtn = {"ui/btn_next.png", 20, 120, {1, 0}, kBorderRight, kBorderBottom};
-const Placement kHomeBtn = {"ui/btn_home.png", 10, 120, {0, 0}, kBorderLeft, kBorderBottom};
 
 constexpr float kStripSpacing = 20;
 const char* const kIconFolder = "add_roll/Foods_Icon";
@@ -72,7 +79,7 @@ const Vec2 kRandPos[] = {{149, 188}, {260, 160}, {385, 202}, {405, 319},
                          {278, 369}, {275, 287}, {178, 369}};
 constexpr float kRollKeepMaxY = 250;  // the roll keeps the omelette's children up to this y
 
-// --- timings (seconds) and motion -----------------------------------------------------------
+// [SECTION] timings (seconds) and motion ----------------------------------------------------------
 
 constexpr float kOffScreen = 1000;
 constexpr float kSlideSec = 1.0f;  // omelette in, strip in, strip out
@@ -91,11 +98,10 @@ constexpr float kNextJumpHeight = 20;
 constexpr int kNextJumps = 2;
 constexpr float kNextRestSec = 2.0f;
 
-// --- sounds and particles -------------------------------------------------------------------
+// [SECTION] sounds and particles ------------------------------------------------------------------
 
 const char* const kArriveSound = "candy in.mp3";
 const char* const kChooseSound = "choose.mp3";
-const char* const kStarSound = "all star .mp3";
 const char* const kHopSound = "star_1.mp3";
 const char* const kButtonSound = "all button_sound.mp3";
 const char* const kLandBurst = "startSuccess.plist";
@@ -107,29 +113,16 @@ std::string fillingPicture(int index) {
     return name;
 }
 
-/// The middle of a node's own content box.
-Vec2 centreOf(const engine::Node* node) {
-    return AdapterScreen::getInstance()->getCenterFromNode(node, 0, 0);
-}
-
-/// A self-removing burst at `point` of `parent`.
-void addBurst(engine::Node* parent, const char* file, const Vec2& point, int z) {
-    engine::ParticleSystem* burst = engine::ParticleSystem::create(file);
-    burst->setPosition(point);
-    burst->setAutoRemoveOnFinish(true);
-    parent->addChild(burst, z);
-}
-
 engine::FiniteTimeAction* slideBy(const Vec2& delta) {
-    return engine::ElasticOut::create(engine::MoveBy::create(kSlideSec, delta), kSlidePeriod);
+    return ScreenParts::slideBy(delta, kSlideSec, kSlidePeriod);
 }
 
 }  // namespace
 
+// [SECTION] building the screen -------------------------------------------------------------------
+
 engine::Scene* MakeStepThreeLayer::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(create());
-    return scene;
+    return ScreenParts::sceneOf<MakeStepThreeLayer>();
 }
 
 MakeStepThreeLayer* MakeStepThreeLayer::create() {
@@ -171,16 +164,11 @@ bool MakeStepThreeLayer::init() {
     _finger->setVisible(false);
     _omelette->addChild(_finger, kFingerZ);
 
-    _keyboardListener = listenForBackKey();
-
-    SpriteButton* homeBtn = SpriteButton::create(
-        kHomeBtn.picture, [this](engine::Ref* sender) { homeBtnCallback(sender); }, true, true);
-    kHomeBtn.apply(homeBtn);
-    addChild(homeBtn);
+    addWayOut();
     return true;
 }
 
-// --- arrival --------------------------------------------------------------------------------
+// [SECTION] arrival -------------------------------------------------------------------------------
 
 void MakeStepThreeLayer::onEnterTransitionDidFinish() {
     GameBaseScene::onEnterTransitionDidFinish();
@@ -192,7 +180,7 @@ void MakeStepThreeLayer::onEnterTransitionDidFinish() {
                                   })}));
 }
 
-// --- choosing fillings ----------------------------------------------------------------------
+// [SECTION] choosing fillings ---------------------------------------------------------------------
 
 Vec2 MakeStepThreeLayer::landingPoint(int index) {
     if (index < kCentreLandings) return kCentrePoint;
@@ -200,12 +188,13 @@ Vec2 MakeStepThreeLayer::landingPoint(int index) {
 }
 
 void MakeStepThreeLayer::onUnitCallback(int, engine::MenuItem* item, int index) {
+    if (_phase != Phase::kChoosing) return;  // nothing more lands once the strip leaves
     if (!engine::KeyValueStore::getInstance()->getBoolForKey(std::to_string(index), true)) return;
     engine::Log::print("%d", index);
 
     if (_selectBg) _selectBg->removeFromParent();
     _selectBg = engine::Sprite::create(kSelectBg);
-    _selectBg->setPosition(centreOf(item));
+    _selectBg->setPosition(ScreenParts::centreOf(item));
     item->addChild(_selectBg, -1);
 
     const Vec2 point = landingPoint(index);
@@ -231,39 +220,36 @@ void MakeStepThreeLayer::landFilling(int index, const Vec2& point) {
     }
     ToolSprite* filling = ToolSprite::create(fillingPicture(index).c_str(), nullptr);
     if (!filling) return;  // a missing picture: logged by the texture cache, nothing lands
-    // The guide is the omelette picture shrunk to its central part; the tool keeps its box.
-    engine::Sprite* guide = engine::Sprite::create(kOmelette.picture);
-    guide->setPosition(centreOf(_omelette));
-    guide->setScale(kMoveAreaScale);
-    guide->setVisible(false);
-    _omelette->addChild(guide);
-
     filling->setPosition(point);
-    filling->setMoveRectByNode(guide);
+    ScreenParts::keepOnCentralPart(filling, _omelette, kOmelette.picture, kMoveAreaScale);
     _omelette->addChild(filling, kFreeZ);
-    guide->removeFromParent();
-
-    addBurst(filling, kLandBurst, centreOf(filling), kBurstZ);
-    AudioHelp::getInstance()->playEffect(kStarSound);
+    ScreenParts::starBurst(filling, kLandBurst, kBurstZ);
 }
 
-// --- next, rolling --------------------------------------------------------------------------
+// [SECTION] next, rolling -------------------------------------------------------------------------
 
 void MakeStepThreeLayer::nextBtnCallback(engine::Ref*) {
     engine::Log::print("btn click");
     AudioHelp::getInstance()->playEffect(kButtonSound);
-    if (_step == 1) {
-        _nextBtn->setVisible(false);
-        _stripFrame->runAction(engine::Sequence::create(
-            {engine::ElasticIn::create(engine::MoveBy::create(kSlideSec, {kOffScreen, 0}),
-                                       kSlidePeriod),
-             engine::Call::create([this]() { setUpRolling(); })}));
-    } else if (_step == 2) {
-        engine::Director::getInstance()->replaceScene(DecorateLayer::createScene());
+    switch (_phase) {
+        case Phase::kChoosing:
+            _phase = Phase::kStripLeaving;
+            _nextBtn->setVisible(false);
+            _stripFrame->runAction(engine::Sequence::create(
+                {engine::ElasticIn::create(engine::MoveBy::create(kSlideSec, {kOffScreen, 0}),
+                                           kSlidePeriod),
+                 engine::Call::create([this]() { setUpRolling(); })}));
+            break;
+        case Phase::kRolled:
+            engine::Director::getInstance()->replaceScene(DecorateLayer::createScene());
+            break;
+        default:  // next is hidden meanwhile
+            break;
     }
 }
 
 void MakeStepThreeLayer::setUpRolling() {
+    _phase = Phase::kReady;
     _finger->setVisible(true);
     _finger->runAction(engine::RepeatForever::create(
         engine::Sequence::create({engine::MoveBy::create(kHintSec, {0, -kHintDistance}),
@@ -272,7 +258,9 @@ void MakeStepThreeLayer::setUpRolling() {
     // Any touch on the screen may roll; it does not swallow, so buttons and fillings above
     // the omelette keep their own touches.
     engine::TouchListener* listener = engine::TouchListener::create();
-    listener->onTouchBegan = [this](engine::Touch*, engine::Event*) { return _canRoll; };
+    listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+        return _phase == Phase::kReady;
+    };
     listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {
         onRollMoved(touch->getDelta());
     };
@@ -281,27 +269,25 @@ void MakeStepThreeLayer::setUpRolling() {
 }
 
 void MakeStepThreeLayer::onRollMoved(const Vec2& delta) {
-    if ((delta.y <= kSwipeMinDy && delta.y >= -kSwipeMinDy) || _isRolling) return;
+    if ((delta.y <= kSwipeMinDy && delta.y >= -kSwipeMinDy) || _phase != Phase::kReady) return;
     if (_rollCount >= kHops) {
-        if (_step == 1) roll();
+        roll();
         return;
     }
     _finger->setVisible(false);
-    _canRoll = false;
-    _isRolling = true;
+    _phase = Phase::kHopping;
     ++_rollCount;
     AudioHelp::getInstance()->playEffect(kHopSound);
     _omelette->runAction(engine::Sequence::create(
         {engine::JumpBy::create(kHopSec, Vec2(), kHopHeight, kHopJumps),
          engine::Delay::create(kHopRestSec), engine::Call::create([this]() {
-             _canRoll = true;
-             _isRolling = false;
+             _phase = Phase::kReady;
              _finger->setVisible(true);
          })}));
 }
 
 void MakeStepThreeLayer::roll() {
-    _canRoll = false;
+    _phase = Phase::kRolled;
     // The rolled omelette has the flat one's size, so kept children keep their coordinates.
     const std::vector<engine::Node*> children = _omelette->getChildren();
     for (engine::Node* child : children) {
@@ -309,44 +295,22 @@ void MakeStepThreeLayer::roll() {
             child->removeFromParent();
             continue;
         }
-        child->retain();
+        const engine::Retained<engine::Node> moving(child);
         child->removeFromParentAndCleanup(false);
         _rolledOmelette->addChild(child, child->getLocalZOrder());
-        child->release();
     }
     _finger = nullptr;  // above the keep line: gone with the flat omelette's top
     _omelette->setVisible(false);
     _rolledOmelette->setVisible(true);
-    addBurst(_rolledOmelette, kRollStars, centreOf(_rolledOmelette), kStarsZ);
-    AudioHelp::getInstance()->playEffect(kStarSound);
+    ScreenParts::starBurst(_rolledOmelette, kRollStars, kStarsZ);
 
     engine::Sprite* front = engine::Sprite::create(kRollFront);
     front->setAnchorPoint(Vec2());
     front->setPosition(Vec2());
     _rolledOmelette->addChild(front, kFrontZ);
 
-    _step = 2;
     _nextBtn->setVisible(true);
     _nextBtn->runAction(engine::RepeatForever::create(engine::Sequence::create(
         {engine::JumpBy::create(kNextJumpSec, Vec2(), kNextJumpHeight, kNextJumps),
          engine::Delay::create(kNextRestSec)})));
-}
-
-// --- leaving --------------------------------------------------------------------------------
-
-void MakeStepThreeLayer::homeBtnCallback(engine::Ref*) {
-    _isDialogShown = true;
-    QuestionDialog::showStartOver(this);
-}
-
-void MakeStepThreeLayer::onKeyBackDown() {
-    homeBtnCallback(this);
-}
-
-void MakeStepThreeLayer::onPositiveClick(void*) {
-    engine::Director::getInstance()->replaceScene(HomeScene::createScene());
-}
-
-void MakeStepThreeLayer::onNegativeClick(void*) {
-    _isDialogShown = false;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Scene.h"
-#include "framework/GameBaseScene.h"
+#include "scenes/StartOverScreen.h"
 #include "widgets/ToolSpriteDelegate.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ class UnitScrollView;
 /// Step three: fillings tapped from a strip fly onto the flat omelette (the first two lie
 /// fixed, the others can be dragged on it); after next, four vertical swipes roll it, keeping
 /// only the fillings on its lower part.
-class MakeStepThreeLayer : public GameBaseScene, public ToolSpriteDelegate {
+class MakeStepThreeLayer : public StartOverScreen, public ToolSpriteDelegate {
 public:
     static engine::Scene* createScene();
     static MakeStepThreeLayer* create();
@@ -26,18 +26,12 @@ public:
     /// The arrival of the omelette and the strip.
     void onEnterTransitionDidFinish() override;
     bool init() override;
-    void onNegativeClick(void* data) override;
-    void onPositiveClick(void* data) override;
 
     /// The strip's item-click callback.
     void onUnitCallback(int tag, engine::MenuItem* item, int index);
     void nextBtnCallback(engine::Ref* sender);
-    void homeBtnCallback(engine::Ref* sender);
 
 protected:
-    /// The back key opens the same question as the home button.
-    void onKeyBackDown() override;
-
     /// Where filling `index` flies onto the omelette (omelette coordinates).
     static engine::Vec2 landingPoint(int index);
     void landFilling(int index, const engine::Vec2& point);
@@ -45,7 +39,6 @@ protected:
     void onRollMoved(const engine::Vec2& delta);
     void roll();
 
-    engine::KeyboardListener* _keyboardListener = nullptr;
     UnitScrollView* _unitScrollView = nullptr;
     engine::Sprite* _stripFrame = nullptr;
     engine::Sprite* _selectBg = nullptr;
@@ -53,8 +46,9 @@ protected:
     engine::Sprite* _finger = nullptr;
     engine::Sprite* _rolledOmelette = nullptr;
     SpriteButton* _nextBtn = nullptr;
-    int _step = 1;
-    bool _canRoll = true;
+    /// Choosing fillings from the strip; next sends it away for good (no filling lands after);
+    /// then each swipe waits for the hop before it; rolled, next leads on.
+    enum class Phase { kChoosing, kStripLeaving, kReady, kHopping, kRolled };
+    Phase _phase = Phase::kChoosing;
     int _rollCount = 0;
-    bool _isRolling = false;
 };

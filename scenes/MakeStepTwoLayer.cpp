@@ -7,25 +7,22 @@
 // [SECTION] oil: pouring in drops
 // [SECTION] butter: melting
 // [SECTION] the beaten egg: pouring, frying and the end of the step
-// [SECTION] home button, back key and the dialog's answers
 
 #include <string>
 #include <vector>
 
-#include "app/AdapterScreen.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "framework/AudioHelp.h"
-#include "framework/SpriteButton.h"
-#include "scenes/HomeScene.h"
 #include "scenes/MakeStepThreeLayer.h"
-#include "scenes/QuestionDialog.h"
+#include "scenes/Placement.h"
+#include "scenes/ScreenParts.h"
 #include "scenes/ToolReturn.h"
+#include "scenes/ToolRow.h"
 #include "widgets/ToolSprite.h"
 
 using engine::Vec2;
@@ -35,7 +32,7 @@ using engine::Vec2;
 namespace {
 enum Tag { kOilTag = 0, kButterTag = 1, kBowlTag = 2 };
 
-const char* const kBackground = "gameBg.jpg";
+const Placement kBackground = {"gameBg.jpg", 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 const char* const kStovePicture = "fry_egg/luzi.png";
 const char* const kFirePicture = "fry_egg/fire.png";
 const char* const kPotPicture = "fry_egg/pot.png";
@@ -52,16 +49,13 @@ const std::vector<std::string> kPourFrames = {"fry_egg/bowl1.png", "fry_egg/bowl
                                               "fry_egg/bowl5.png", "fry_egg/bowl6.png"};
 const char* const kRawEgg = "fry_egg/egg.png";
 const char* const kFryPictures[] = {"fry_egg/egg1.png", "fry_egg/egg2.png", "fry_egg/egg3.png"};
-const char* const kHomeButton = "ui/btn_home.png";
 const char* const kStars = "star.plist";
 
 const char* const kFireSound = "fire.mp3";
 const char* const kPourOilSound = "pour oil.mp3";
 const char* const kFrySound = "fry omelettes.mp3";
-const char* const kStarSound = "all star .mp3";
 
 // Layout: design-area points, or pan points (in the pan picture's own coordinates).
-const Vec2 kBackgroundPos(320, 480);
 const Vec2 kStoveStart(320, -469);  // below the screen; it rises by 1000
 const Vec2 kStovePos(320, 531);
 const Vec2 kBurnerAnchor(0.49f, 0.47f);  // the stove and the flame share the burner's centre
@@ -72,7 +66,6 @@ const Vec2 kOilStart(-880, 890);
 const Vec2 kBowlStart(1540, 890);
 const float kSlideBy = 1000;  // each tool slides this far to its resting place
 const float kButterScale = 1.5f, kBowlScale = 1.5f;
-const Vec2 kHomeButtonPos(10, 120);  // from the visible lower-left corner
 
 const Vec2 kOilPourPoint(372, 663);  // pan point the bottle tips over
 const float kOilPourScale = 2.0f;
@@ -114,9 +107,10 @@ const float kSlideOutSec = 1.5f;
 // Drop reports that change the pool: the third drop shows it, the fifth and seventh darken it.
 const int kPoolShowsDrop = 2, kPoolSecondDrop = 4, kPoolLastDrop = 6;
 
-Vec2 adapted(const Vec2& p) {
-    return AdapterScreen::getInstance()->getExactPostion(p);
-}
+// The tools, locked while they slide in but the oil, which may be taken on the way.
+const ToolRow kButterRow = {kButterPicture, kButterStart, kButterTag, kButterScale};
+const ToolRow kOilRow = {kOilPicture, kOilStart, kOilTag, 1, 0, false};
+const ToolRow kBowlRow = {kBowlPicture, kBowlStart, kBowlTag, kBowlScale};
 
 engine::FiniteTimeAction* showPicture(engine::Sprite* sprite, const char* file) {
     return engine::Call::create([sprite, file] { sprite->setTexture(file); });
@@ -126,9 +120,7 @@ engine::FiniteTimeAction* showPicture(engine::Sprite* sprite, const char* file) 
 // [SECTION] building the screen and the arrival ----------------------------------------------
 
 engine::Scene* MakeStepTwoLayer::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (MakeStepTwoLayer* layer = create()) scene->addChild(layer);
-    return scene;
+    return ScreenParts::sceneOf<MakeStepTwoLayer>();
 }
 
 MakeStepTwoLayer* MakeStepTwoLayer::create() {
@@ -139,64 +131,31 @@ MakeStepTwoLayer* MakeStepTwoLayer::create() {
 bool MakeStepTwoLayer::init() {
     _friedEgg = nullptr;
     if (!engine::Layer::init()) return false;
-    AdapterScreen* adapter = AdapterScreen::getInstance();
 
-    engine::Sprite* background = engine::Sprite::create(kBackground);
-    adapter->setExactPosition(background, kBackgroundPos.x, kBackgroundPos.y, Vec2(0.5f, 0.5f),
-                              kBorderNone, kBorderNone);
-    addChild(background);
+    addChild(kBackground.createSprite());
 
     _stove = engine::Sprite::create(kStovePicture);
-    _stove->setPosition(adapted(kStoveStart));
+    _stove->setPosition(ScreenParts::adapted(kStoveStart));
     _stove->setAnchorPoint(kBurnerAnchor);
     addChild(_stove);
 
     _fire = engine::Sprite::create(kFirePicture);
-    _fire->setPosition(adapted(kStovePos));
+    _fire->setPosition(ScreenParts::adapted(kStovePos));
     _fire->setAnchorPoint(kBurnerAnchor);
     _fire->setOpacity(0);
     addChild(_fire);
 
     _pot = engine::Sprite::create(kPotPicture);
-    _pot->setPosition(adapted(kStovePos));
+    _pot->setPosition(ScreenParts::adapted(kStovePos));
     _pot->setAnchorPoint(kPotAnchor);
     addChild(_pot);
     const engine::Rect panRect = _pot->getBoundingBox();
     _pot->setPosition(_pot->getPosition() + kOffScreen);
 
-    struct ToolSetUp {
-        ToolSprite*& field;
-        const char* picture;
-        Vec2 start;
-        int tag;
-        float scale;
-        bool locked;
-    };
-    const ToolSetUp tools[] = {
-        {_butter, kButterPicture, kButterStart, kButterTag, kButterScale, true},
-        {_oil, kOilPicture, kOilStart, kOilTag, 1.0f, false},  // may be taken while sliding in
-        {_bowl, kBowlPicture, kBowlStart, kBowlTag, kBowlScale, true},
-    };
-    for (const ToolSetUp& setUp : tools) {
-        ToolSprite* tool = ToolSprite::create(setUp.picture, nullptr);
-        if (!tool) return false;  // cannot be played; the picture's loader has said which
-        tool->setPosition(adapted(setUp.start));
-        tool->setTag(setUp.tag);
-        tool->addRect(panRect, nullptr);
-        tool->setScale(setUp.scale);
-        tool->setDelegate(this);
-        tool->cancelEvent(setUp.locked);
-        addChild(tool);
-        setUp.field = tool;
-    }
-
-    _keyboardListener = listenForBackKey();
-
-    SpriteButton* home = SpriteButton::create(
-        kHomeButton, [this](engine::Ref* sender) { homeBtnCallback(sender); }, true, true);
-    adapter->setExactPosition(home, kHomeButtonPos.x, kHomeButtonPos.y, Vec2(0, 0), kBorderLeft,
-                              kBorderBottom);
-    if (home) addChild(home);  // without its picture the back key still leads home
+    if (!ToolRow::addAll(this, {{_butter, kButterRow}, {_oil, kOilRow}, {_bowl, kBowlRow}}, panRect,
+                         this))
+        return false;
+    addWayOut();
     return true;
 }
 
@@ -405,13 +364,7 @@ void MakeStepTwoLayer::fry() {
             engine::AudioPlayer::getInstance()->stopAllEffects();
         }),
         engine::Delay::create(kStarsDelaySec),
-        engine::Call::create([egg] {
-            engine::ParticleSystem* stars = engine::ParticleSystem::create(kStars);
-            stars->setPosition(AdapterScreen::getInstance()->getCenterFromNode(egg, 0, 0));
-            stars->setAutoRemoveOnFinish(true);
-            egg->addChild(stars, kStarsZOrder);
-            AudioHelp::getInstance()->playEffect(kStarSound);
-        }),
+        engine::Call::create([egg] { ScreenParts::starBurst(egg, kStars, kStarsZOrder); }),
         engine::MoveBy::create(kLiftSec, kLift),
         engine::ElasticIn::create(engine::MoveBy::create(kSlideOutSec, Vec2(kSlideBy, 0)),
                                   kOutPeriod),
@@ -419,19 +372,4 @@ void MakeStepTwoLayer::fry() {
             engine::Director::getInstance()->replaceScene(MakeStepThreeLayer::createScene());
         }),
     }));
-}
-
-// [SECTION] home button, back key and the dialog's answers -----------------------------------
-
-void MakeStepTwoLayer::homeBtnCallback(engine::Ref*) {
-    _isDialogShown = true;
-    onKeyBackDown();
-}
-
-void MakeStepTwoLayer::onKeyBackDown() {
-    QuestionDialog::showStartOver(this);
-}
-
-void MakeStepTwoLayer::onPositiveClick(void*) {
-    engine::Director::getInstance()->replaceScene(HomeScene::createScene());
 }

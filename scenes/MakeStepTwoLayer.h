@@ -2,7 +2,7 @@
 
 #include <map>
 #include "engine/base/Geometry.h"
-#include "framework/GameBaseScene.h"
+#include "scenes/StartOverScreen.h"
 #include "widgets/ToolSpriteDelegate.h"
 
 namespace engine {
@@ -16,15 +16,13 @@ class ToolSprite;
 
 /// Step two: the stove and pan arrive, the oil, the butter and the beaten egg go into the pan
 /// in this order, the egg fries and slides out to step three.
-class MakeStepTwoLayer : public GameBaseScene, public ToolSpriteDelegate {
+class MakeStepTwoLayer : public StartOverScreen, public ToolSpriteDelegate {
 public:
     static engine::Scene* createScene();
     static MakeStepTwoLayer* create();
 
     void onEnterTransitionDidFinish() override;
     bool init() override;
-    void onPositiveClick(void* data) override;
-    void onKeyBackDown() override;
 
     void onTouchDown(ToolSprite* tool, engine::Touch* touch) override;
     void onTouchMoveInRect(ToolSprite* tool, engine::Touch* touch, const engine::Rect& rect,
@@ -37,7 +35,6 @@ public:
     void showOil();
     void showButter();
     void showBowl();
-    void homeBtnCallback(engine::Ref* sender);
 
 private:
     void slideIn(ToolSprite* tool, float byX);
@@ -50,7 +47,6 @@ private:
     void fry();
     engine::Vec2 panPoint(const engine::Vec2& local) const;
 
-    engine::KeyboardListener* _keyboardListener = nullptr;
     ToolSprite* _butter = nullptr;
     ToolSprite* _oil = nullptr;
     ToolSprite* _bowl = nullptr;

@@ -38,11 +38,7 @@ ShadeSprite* ShadeSprite::create(Sprite* src, Sprite* mask, shde_action_type typ
 }
 
 ShadeSprite::~ShadeSprite() {
-    if (_srcSprite) {
-        _srcSprite->stopActionByTag(_actionTag);
-        _srcSprite->release();
-    }
-    if (_maskSprite) _maskSprite->release();
+    if (_srcSprite) _srcSprite->stopActionByTag(_actionTag);
 }
 
 bool ShadeSprite::initSprite(const std::string& srcFile, const std::string& maskFile,
@@ -61,8 +57,8 @@ bool ShadeSprite::initSprite(const std::string& srcFile, const std::string& mask
 
 bool ShadeSprite::initSprite(Sprite* src, Sprite* mask) {
     if (!src || !mask) return false;
-    engine::assignRetained(_srcSprite, src);
-    engine::assignRetained(_maskSprite, mask);
+    _srcSprite.reset(src);
+    _maskSprite.reset(mask);
     setContentSize(mask->getContentSize());
     setAnchorPoint(Vec2(0.5f, 0.5f));
     _clipper = engine::ClippingNode::create(mask);
@@ -112,6 +108,6 @@ void ShadeSprite::resetScrSprite() {
 
 void ShadeSprite::setNewSrc(Sprite* sprite) {
     if (!sprite) return;
-    engine::assignRetained(_srcSprite, sprite);
+    _srcSprite.reset(sprite);
     _clipper->addChild(sprite);
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Retained.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -36,8 +38,8 @@ public:
     /// The end of the movement: marks it ended and tells `_endCallback`.
     virtual void endAction();
 
-    engine::Sprite* getSrcSprite() const { return _srcSprite; }
-    engine::Sprite* getMaskSprite() const { return _maskSprite; }
+    engine::Sprite* getSrcSprite() const { return _srcSprite.get(); }
+    engine::Sprite* getMaskSprite() const { return _maskSprite.get(); }
 
     /// Starts the movement, or goes on from where it was paused, at `_speed`.
     void resumAction();
@@ -58,8 +60,8 @@ public:
     std::function<void(ShadeSprite*)> _endCallback;
 
 private:
-    engine::Sprite* _srcSprite = nullptr;
-    engine::Sprite* _maskSprite = nullptr;
+    engine::Retained<engine::Sprite> _srcSprite;
+    engine::Retained<engine::Sprite> _maskSprite;
     engine::ClippingNode* _clipper = nullptr;
     float _speed = 30.0f;
     float _distance = 0;

@@ -7,15 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-5}"
 shift || true
-targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(script particles settings picture)
-declare -A binary=([script]=fuzz_input_script [particles]=fuzz_particle_config
-                   [settings]=fuzz_settings [picture]=fuzz_picture)
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DYOLKFIELD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j "$(nproc)" --target fuzzers
+source scripts/fuzz-setup.sh "$@"
 mkdir -p build-fuzz/findings
-export ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 for target in "${targets[@]}"; do
   work="build-fuzz/corpus/$target"
   mkdir -p "$work"

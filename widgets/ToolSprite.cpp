@@ -61,11 +61,9 @@ ToolSprite* ToolSprite::createWithTexture(engine::Texture* texture) {
 
 ToolSprite::~ToolSprite() {
     releaseTouch();
-    if (_touchListener) {
-        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_touchListener);
-        _touchListener->release();
-    }
-    setTextures(nullptr, nullptr);
+    if (_touchListener)
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(
+            _touchListener.get());
 }
 
 bool ToolSprite::init(const char* file1, const char* file2) {
@@ -82,9 +80,8 @@ void ToolSprite::setTextureByFileName(const char* file1, const char* file2) {
 }
 
 void ToolSprite::setTextures(engine::Texture* first, engine::Texture* second) {
-    // Kept alive here as well, so the snap-back never shows a texture the cache let go of.
-    engine::assignRetained(_firstTexture, first);
-    engine::assignRetained(_secondTexture, second);
+    _firstTexture.reset(first);
+    _secondTexture.reset(second);
     _firstTextureRect = wholeTexture(first);
     _secondTextureRect = wholeTexture(second);
 }
@@ -163,7 +160,7 @@ void ToolSprite::moveBack() {
 
 void ToolSprite::moveOver(Node*) {
     setScale(1.0f);
-    setTexture(_secondTexture);
+    setTexture(_secondTexture.get());
     setTextureRect(_secondTextureRect);
     _isCancel = false;
 }
@@ -183,12 +180,9 @@ void ToolSprite::onEnter() {
     // the tool left: a tool that comes back (rolled up with the omelette, or uncovered when a
     // pushed screen pops) is asked once per touch.
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    if (!_touchListener) {
-        _touchListener = TouchRelay::create(this);
-        _touchListener->retain();
-    }
-    if (!dispatcher->hasEventListener(_touchListener))
-        dispatcher->addEventListenerWithSceneGraphPriority(_touchListener, this);
+    if (!_touchListener) _touchListener.reset(TouchRelay::create(this));
+    if (!dispatcher->hasEventListener(_touchListener.get()))
+        dispatcher->addEventListenerWithSceneGraphPriority(_touchListener.get(), this);
 }
 
 void ToolSprite::onExit() {
@@ -200,15 +194,14 @@ void ToolSprite::onExit() {
 // --- touches ------------------------------------------------------------------------------------
 
 void ToolSprite::releaseTouch() {
-    if (_touch) _touch->release();
-    _touch = nullptr;
+    _touch.reset();
 }
 
 bool ToolSprite::TouchBegan(Touch* touch, engine::Event*) {
     if (_touch || _isCancel || !isShown() || !getParent()) return false;
     const Vec2 inParent = getParent()->convertToNodeSpace(touch->getLocation());
     if (!getBoundingBox().containsPoint(inParent)) return false;
-    engine::assignRetained(_touch, touch);
+    _touch.reset(touch);
     if (_delegate) {
         if (_isDrag)
             _delegate->onTouchDown(this, touch);

@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "engine/base/Retained.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchListener.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 class Event;
-class Texture;
-class Touch;
-class TouchListener;
 }  // namespace engine
 class ToolSpriteDelegate;
 
@@ -88,14 +89,15 @@ private:
     bool _isCancel = false;
     bool _isDrag = true;
     bool _isMove = true;
-    engine::Texture* _firstTexture = nullptr;
-    engine::Texture* _secondTexture = nullptr;
+    // Kept here as well, so the snap-back never shows a texture the cache let go of.
+    engine::Retained<engine::Texture> _firstTexture;
+    engine::Retained<engine::Texture> _secondTexture;
     engine::Rect _firstTextureRect;
     engine::Rect _secondTextureRect;
     engine::Vec2 _originalPoint;
     /// One listener for the tool's life, registered again only if the engine let it go.
-    engine::TouchListener* _touchListener = nullptr;
-    /// The one finger the tool follows (retained), null when none: a second finger on the
+    engine::Retained<engine::TouchListener> _touchListener;
+    /// The one finger the tool follows, null when none: a second finger on the
     /// same tool would carry it twice as fast and report to the screen twice.
-    engine::Touch* _touch = nullptr;
+    engine::Retained<engine::Touch> _touch;
 };

@@ -19,10 +19,6 @@ UnitScrollView* UnitScrollView::create(const engine::Size& size) {
         [&](UnitScrollView* view) { return view->init(size); });
 }
 
-UnitScrollView::~UnitScrollView() {
-    _clearSprites();
-}
-
 bool UnitScrollView::init(const engine::Size& size) {
     return initUI() && initWithSize(size);
 }
@@ -32,31 +28,26 @@ bool UnitScrollView::initUI() {
     return true;
 }
 
-void UnitScrollView::_clearSprites() {
-    for (engine::Sprite* sprite : _sprites) sprite->release();
-    _sprites.clear();
-}
-
 void UnitScrollView::loadingUnitScrollViewWithType(const std::string& folder,
                                                    const std::string& prefix, int count,
                                                    int keyBase) {
-    _clearSprites();
+    // The adapter keeps the pictures.
+    std::vector<engine::Sprite*> sprites;
     for (int i = 0; i < count; ++i) {
         char file[512];
         std::snprintf(file, sizeof file, kPictureFormat, folder.c_str(), prefix.c_str(), i);
         engine::Sprite* sprite = engine::Sprite::create(file);
-        sprite->retain();
-        _sprites.push_back(sprite);
+        sprites.push_back(sprite);
     }
     // A missing picture has been logged by the texture cache; its item stays blank but keeps
     // the size of the series, so the strip's spacing and its steps stay whole.
     engine::Size seriesSize;
-    for (engine::Sprite* sprite : _sprites)
+    for (engine::Sprite* sprite : sprites)
         if (sprite->getTexture() && seriesSize == engine::Size())
             seriesSize = sprite->getContentSize();
     engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
     for (int i = 0; i < count; ++i) {
-        engine::Sprite* sprite = _sprites[i];
+        engine::Sprite* sprite = sprites[i];
         if (!sprite->getTexture()) sprite->setContentSize(seriesSize);
         const int key = keyBase + i;
         engine::Log::print("%d", key);
@@ -65,7 +56,7 @@ void UnitScrollView::loadingUnitScrollViewWithType(const std::string& folder,
         badge->setPosition(AdapterScreen::getInstance()->getCenterFromNode(sprite, 0, 0));
         sprite->addChild(badge);
     }
-    _decorationAdapter = ZuDecorationAdapter::create(_sprites);
+    _decorationAdapter = ZuDecorationAdapter::create(sprites);
     setAdapter(_decorationAdapter);
     setVisible(true);
 }

@@ -16,7 +16,6 @@ class ZuDecorationAdapter;
 class UnitScrollView : public ZeGridView {
 public:
     static UnitScrollView* create(const engine::Size& size);
-    ~UnitScrollView() override;
 
     virtual bool init(const engine::Size& size);
     bool initUI();
@@ -26,8 +25,5 @@ public:
                                        int count, int keyBase);
 
 private:
-    void _clearSprites();
-
-    std::vector<engine::Sprite*> _sprites;
     ZuDecorationAdapter* _decorationAdapter = nullptr;
 };

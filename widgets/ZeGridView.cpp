@@ -46,8 +46,8 @@ constexpr int kBackgroundZOrder = -1;
 constexpr int kUnlockActionTag = 0x6121D;
 
 bool isMoveEvent(const Vec2& d) {
-    return std::abs(static_cast<int>(d.x)) >= kMoveLimit ||
-           std::abs(static_cast<int>(d.y)) >= kMoveLimit;
+    // Compared as floats: a whole number of units or more, for any move however far.
+    return std::fabs(d.x) >= kMoveLimit || std::fabs(d.y) >= kMoveLimit;
 }
 }  // namespace
 
@@ -60,12 +60,9 @@ ZeGridView* ZeGridView::create(const Size& size) {
 
 ZeGridView::~ZeGridView() {
     _endTouch();
-    if (_touchListener) {
-        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_touchListener);
-        _touchListener->release();
-    }
-    for (MenuItem* item : _items) item->release();
-    if (_adapter) _adapter->release();
+    if (_touchListener)
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(
+            _touchListener.get());
 }
 
 bool ZeGridView::initWithSize(const Size& size) {
@@ -89,8 +86,7 @@ bool ZeGridView::initWithSize(const Size& size) {
     _touchLayer->setPosition(0, 0);
     addChild(_touchLayer, kTouchLayerZOrder);
 
-    _touchListener = TouchRelay::create(this);
-    _touchListener->retain();
+    _touchListener.reset(TouchRelay::create(this));
     _container->addChild(_menu);
     _takeOverTouches();
     return true;
@@ -102,8 +98,8 @@ void ZeGridView::_takeOverTouches() {
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     dispatcher->removeEventListenersForTarget(_menu);
     dispatcher->removeEventListenersForTarget(_scrollView);
-    if (!dispatcher->hasEventListener(_touchListener))
-        dispatcher->addEventListenerWithSceneGraphPriority(_touchListener, this);
+    if (!dispatcher->hasEventListener(_touchListener.get()))
+        dispatcher->addEventListenerWithSceneGraphPriority(_touchListener.get(), this);
 }
 
 void ZeGridView::onEnter() {
@@ -125,9 +121,15 @@ ZeGridView::Direction ZeGridView::getDirection() const {
     return _scrollView ? _scrollView->getDirection() : Direction::VERTICAL;
 }
 
+std::vector<MenuItem*> ZeGridView::getItems() const {
+    std::vector<MenuItem*> items;
+    for (const engine::Retained<MenuItem>& item : _items) items.push_back(item.get());
+    return items;
+}
+
 void ZeGridView::setAdapter(ZeAdapter* adapter) {
     if (!adapter) return;
-    engine::assignRetained(_adapter, adapter);
+    _adapter.reset(adapter);
     layoutView();
 }
 
@@ -166,7 +168,6 @@ int ZeGridView::calculateColumn(int index) const {
 
 void ZeGridView::layoutView() {
     _menu->removeAllChildrenWithCleanup(true);
-    for (MenuItem* item : _items) item->release();
     _items.clear();
     const int count = _adapter ? _adapter->getCount() : 0;
     if (!_container || count < 1) return;
@@ -206,8 +207,7 @@ void ZeGridView::layoutView() {
     for (int index = 0; index < count; ++index) {
         MenuItem* item = _adapter->getView(index, nullptr, _menu);
         if (!item) continue;
-        item->retain();
-        _items.push_back(item);
+        _items.emplace_back(item);
         item->setCallback([this](engine::Ref* sender) { menuCallback(sender); });
         item->setUserObject(engine::StringValue::create(std::to_string(index)));
         item->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -275,12 +275,12 @@ void ZeGridView::_scrollLockedTo(float offset, float seconds) {
 
 void ZeGridView::adjustScrollView(float distance) {
     const float step = _adjustStep;
-    if (step <= 0) return;
+    if (step <= 0 || !std::isfinite(distance)) return;  // a NaN offset would hide every item
     // The part of the drag beyond whole steps, with the drag's sign.
     const float rest = distance - std::trunc(distance / step) * step;
     const float current = _axisOffset();
     float target = 0;
-    if (static_cast<int>(std::fabs(rest) / step + 0.5f) == 0) {
+    if (!(std::fabs(rest) >= step / 2)) {
         target = current - rest;  // less than half a step: back
     } else {
         target = current + (rest > 0 ? step - rest : -(step + rest));  // on to the next step
@@ -334,7 +334,7 @@ bool ZeGridView::TouchBegan(Touch* touch, engine::Event* event) {
     const Vec2 local = _touchLayer->convertToNodeSpace(touch->getLocation());
     if (!engine::Rect(0, 0, size.width, size.height).containsPoint(local)) return false;
 
-    engine::assignRetained(_touch, touch);
+    _touch.reset(touch);
     _startPoint = touch->getLocation();
     _startOffset = _axisOffset();
     // A touch that lands during a snap is held, but belongs to nothing.
@@ -419,7 +419,7 @@ void ZeGridView::TouchCancelled(Touch* touch, engine::Event* event) {
 void ZeGridView::_cancelPendingTap() {
     if (!_isMenuTouched) return;
     _isMenuTouched = false;
-    _menu->onTouchCancelled(_touch, nullptr);
+    _menu->onTouchCancelled(_touch.get(), nullptr);
 }
 
 void ZeGridView::_dropTouch() {
@@ -427,14 +427,13 @@ void ZeGridView::_dropTouch() {
     // leaving): they let go of it without scrolling on, so they take the next touch.
     if (_touch && _isForwarded) {
         _cancelPendingTap();
-        _scrollView->onTouchCancelled(_touch, nullptr);
+        _scrollView->onTouchCancelled(_touch.get(), nullptr);
         _scrollView->unschedule(engine::ScrollView::DECELERATION_KEY);
     }
     _endTouch();
 }
 
 void ZeGridView::_endTouch() {
-    if (_touch) _touch->release();
-    _touch = nullptr;
+    _touch.reset();
     _isForwarded = false;
 }

@@ -3,18 +3,19 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/Retained.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchListener.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/ScrollViewDelegate.h"
+#include "widgets/ZeAdapter.h"
 
 namespace engine {
 class Event;
 class Menu;
-class MenuItem;
-class Touch;
-class TouchListener;
 }  // namespace engine
-class ZeAdapter;
 class ZeGridViewScrollCallback;
 
 /// A window onto a grid of tappable items scrolled along one axis. The grid owns the only
@@ -35,7 +36,7 @@ public:
     void setItemClickCall(const ItemClickCall& call) { _itemClickCall = call; }
     /// Retains the adapter and lays its items out; null changes nothing.
     void setAdapter(ZeAdapter* adapter);
-    ZeAdapter* getAdapter() const { return _adapter; }
+    ZeAdapter* getAdapter() const { return _adapter.get(); }
     /// Throws the items away and builds them anew from the adapter.
     void layoutView();
     void refresh() { layoutView(); }
@@ -74,7 +75,7 @@ public:
 
     engine::ScrollView* getScrollView() const { return _scrollView; }
     engine::Menu* getMenu() const { return _menu; }
-    const std::vector<engine::MenuItem*>& getItems() const { return _items; }
+    std::vector<engine::MenuItem*> getItems() const;
     float getMinOffsetX() const { return _minOffsetX; }
     float getMinOffsetY() const { return _minOffsetY; }
     bool isScrollable() const { return _isScrollable; }
@@ -113,7 +114,7 @@ private:
     bool _isMenuTouched = false;
     bool _isScrollable = false;
     bool _isEnable = true;
-    ZeAdapter* _adapter = nullptr;
+    engine::Retained<ZeAdapter> _adapter;
     engine::Layer* _touchLayer = nullptr;
     engine::ScrollView* _scrollView = nullptr;
     engine::Layer* _container = nullptr;
@@ -121,15 +122,15 @@ private:
     engine::Menu* _menu = nullptr;
     float _startOffset = 0;
     /// Retained, like the menu's children.
-    std::vector<engine::MenuItem*> _items;
+    std::vector<engine::Retained<engine::MenuItem>> _items;
     float _adjustStep = 0;
     float _minOffsetY = 0;
     float _minOffsetX = 0;
     bool _isAutoAdjustStep = true;
 
-    engine::TouchListener* _touchListener = nullptr;
-    /// The one finger the grid follows (retained), null when none.
-    engine::Touch* _touch = nullptr;
+    engine::Retained<engine::TouchListener> _touchListener;
+    /// The one finger the grid follows, null when none.
+    engine::Retained<engine::Touch> _touch;
     /// The touch began while unlocked, so its menu and scroll view saw it.
     bool _isForwarded = false;
 };

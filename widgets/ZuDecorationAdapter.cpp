@@ -24,12 +24,11 @@ ZuDecorationAdapter::~ZuDecorationAdapter() {
 }
 
 void ZuDecorationAdapter::setData(const std::vector<engine::Sprite*>& sprites) {
+    // Kept before the old ones are let go: the two lists may share pictures.
+    std::vector<engine::Retained<engine::Sprite>> kept;
     for (engine::Sprite* sprite : sprites)
-        if (sprite) sprite->retain();
-    for (engine::Sprite* sprite : _spriteList) sprite->release();
-    _spriteList.clear();
-    for (engine::Sprite* sprite : sprites)
-        if (sprite) _spriteList.push_back(sprite);
+        if (sprite) kept.emplace_back(sprite);
+    _spriteList = std::move(kept);
 }
 
 int ZuDecorationAdapter::getCount() {
@@ -50,7 +49,7 @@ float ZuDecorationAdapter::getItemHeight() {
 
 engine::MenuItem* ZuDecorationAdapter::getView(int index, engine::MenuItem*, engine::Node*) {
     if (index < 0 || index >= getCount()) return nullptr;
-    engine::Sprite* sprite = _spriteList[index];
+    engine::Sprite* sprite = _spriteList[index].get();
     // Still the picture of an item of the previous layout: it moves into the new one.
     sprite->removeFromParentAndCleanup(false);
     engine::MenuItemSprite* item = engine::MenuItemSprite::create(sprite);

@@ -2,11 +2,9 @@
 
 #include <vector>
 
+#include "engine/base/Retained.h"
+#include "engine/render/Sprite.h"
 #include "widgets/ZeAdapter.h"
-
-namespace engine {
-class Sprite;
-}
 
 /// Turns a list of pictures into tappable grid items that wobble once as they appear. The
 /// pictures themselves are reused: a second layout moves each one into a fresh item.
@@ -26,5 +24,5 @@ public:
     void setData(const std::vector<engine::Sprite*>& sprites);
 
 private:
-    std::vector<engine::Sprite*> _spriteList;
+    std::vector<engine::Retained<engine::Sprite>> _spriteList;
 };

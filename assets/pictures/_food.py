@@ -226,7 +226,7 @@ def berry(d, cx, cy, s, color, kind="strawberry"):
             y = cy - r * 0.3 + (i // 3) * r * 0.38
             d.ellipse(x, y, r * 0.04, r * 0.07, "#FFE58A", hl=False, flat=True, stroke="none")
         d.path(poly_path(star_points(cx, cy - r * 0.62, r * 0.42, r * 0.15, 5)), LEAF, width=2.5)
-    else:   # raspberry / blackberry: a heap of drupelets
+    elif kind == "drupe":   # raspberry: a round heap of drupelets
         for row in range(4):
             for k in range(4 - row % 2):
                 x = cx + (k - (3 - row % 2) / 2) * r * 0.42
@@ -234,6 +234,14 @@ def berry(d, cx, cy, s, color, kind="strawberry"):
                 if abs(x - cx) < r * (0.95 - row * 0.12):
                     d.circle(x, y, r * 0.24, color, width=2.5)
         d.path(poly_path(star_points(cx, cy - r * 0.7, r * 0.35, r * 0.12, 5)), LEAF, width=2)
+    else:   # blackberry: longer and narrower, lying on its side, with its stalk
+        d.raw('<g transform="rotate(-55 %.1f %.1f)">' % (cx, cy))
+        for row in range(5):
+            for k in range(3 - row % 2):
+                x = cx + (k - (2 - row % 2) / 2) * r * 0.36
+                d.circle(x, cy - r * 0.62 + row * r * 0.3, r * 0.21, color, width=2.5)
+        d.path(poly_path(star_points(cx, cy - r * 0.86, r * 0.3, r * 0.1, 5)), LEAF, width=2)
+        d.raw("</g>")
 
 
 def cherries(d, cx, cy, s, color):
@@ -453,3 +461,162 @@ KINDS.update({
     "bacon": bacon, "pepper_strip": pepper_strip, "ham": folded_ham, "pineapple": pineapple_ring,
     "mango": mango_cheek,
 })
+
+
+def ham_slice(d, cx, cy, s, color, rim):
+    """A slice of sandwich ham: a soft rounded square with a pale edge, faint marbling and one
+    corner folded back over it."""
+    r = s / 2
+    d.raw('<g transform="rotate(-10 %.1f %.1f)">' % (cx, cy))
+    d.rrect(cx - r * 0.9, cy - r * 0.85, r * 1.8, r * 1.7, r * 0.45, rim, hl=False, stroke=darker(rim, 0.6))
+    d.rrect(cx - r * 0.78, cy - r * 0.73, r * 1.56, r * 1.46, r * 0.36, color, hl=False, flat=True,
+            stroke=darker(color, 0.85), width=2)
+    for k in (-0.3, 0.15):
+        d.curve("M%.1f,%.1f q%.1f,%.1f %.1f,%.1f" % (cx - r * 0.55, cy + r * k, r * 0.4, -r * 0.25, r * 0.9, r * 0.1),
+                lighter(color, 0.45), 2.5, 0.8)
+    # The folded corner: the slice's paler back showing, bottom right.
+    d.path(poly_path([(cx + r * 0.9, cy + r * 0.2), (cx + r * 0.9, cy + r * 0.85), (cx + r * 0.25, cy + r * 0.85)]),
+           rim, flat=True, stroke="none")
+    d.path(poly_path([(cx + r * 0.9, cy + r * 0.2), (cx + r * 0.25, cy + r * 0.85), (cx + r * 0.3, cy + r * 0.25)]),
+           lighter(rim, 0.35), stroke=darker(rim, 0.6), width=2.5)
+    d.raw("</g>")
+    d.highlight(cx - r * 0.4, cy - r * 0.45, r * 0.25, r * 0.08)
+
+
+def pepper_ring(d, cx, cy, s, color):
+    """A ring of bell pepper: four rounded lobes round a hollow, with the pale ribs inside."""
+    r = s / 2
+    outer = smooth_path([polar(cx, cy, r * (0.98 if i % 2 == 0 else 0.78), i * 45 + 20) for i in range(8)])
+    inner = smooth_path([polar(cx, cy, r * (0.74 if i % 2 == 0 else 0.56), i * 45 + 20) for i in range(8)])
+    d.raw('<path d="%s %s" fill-rule="evenodd" fill="%s" stroke="%s" stroke-width="%.1f"/>'
+          % (outer, inner, d.grad(color), darker(color), d.outline))
+    for i in range(4):
+        d.line([polar(cx, cy, r * 0.6, i * 90 + 65), polar(cx, cy, r * 0.42, i * 90 + 65)], lighter(color, 0.55),
+               3, 0.9)
+    d.highlight(cx - r * 0.45, cy - r * 0.55, r * 0.2, r * 0.07)
+
+
+def onion_rings(d, cx, cy, s, color, inner):
+    """Onion rings falling apart: two thin rings, one inside the other and a little off centre."""
+    r = s / 2
+    for dx, dy, k in ((0.0, 0.0, 0.95), (0.08, 0.1, 0.62)):
+        ring(d, cx + r * dx, cy + r * dy, s * k, color, hole=0.8, inner=inner)
+
+
+def olive_slices(d, cx, cy, s, color):
+    """Sliced black olives: three small thick rings."""
+    r = s / 2
+    for dx, dy in ((-0.4, -0.3), (0.42, -0.22), (0.0, 0.42)):
+        ring(d, cx + r * dx, cy + r * dy, s * 0.5, color, hole=0.38)
+
+
+def oval_slice(d, cx, cy, s, skin, flesh, seed):
+    """A slanted slice of aubergine: a long oval with a dark skin rim, pale flesh and a ring of
+    seeds."""
+    r = s / 2
+    d.ellipse(cx, cy, r, r * 0.62, skin, hl=False, rot=-25)
+    d.ellipse(cx, cy, r * 0.86, r * 0.5, flesh, hl=False, rot=-25, width=2, stroke=darker(flesh, 0.8))
+    for i in range(10):
+        a = math.radians(i * 36)
+        x, y = r * 0.45 * math.cos(a), r * 0.24 * math.sin(a)
+        t = math.radians(-25)
+        d.ellipse(cx + x * math.cos(t) - y * math.sin(t), cy + x * math.sin(t) + y * math.cos(t), r * 0.05, r * 0.08,
+                  seed, hl=False, flat=True, stroke="none", rot=i * 36)
+    d.highlight(cx - r * 0.45, cy - r * 0.2, r * 0.25, r * 0.07, rot=-25)
+
+
+def fillet(d, cx, cy, s, color, fat):
+    """A piece of salmon: a thick rounded slab with the white lines of fat across it."""
+    r = s / 2
+    d.raw('<g transform="rotate(-18 %.1f %.1f)">' % (cx, cy))
+    d.path("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z"
+           % (cx - r * 0.95, cy - r * 0.2, cx - r * 0.9, cy - r * 0.6, cx + r * 0.7, cy - r * 0.62, cx + r * 0.95,
+              cy - r * 0.3, cx + r * 0.9, cy + r * 0.4, cx + r * 0.7, cy + r * 0.6, cx - r * 0.8, cy + r * 0.62,
+              cx - r * 0.95, cy - r * 0.2), color)
+    for k in (-0.5, -0.1, 0.3, 0.7):
+        d.curve("M%.1f,%.1f q%.1f,%.1f %.1f,%.1f" % (cx + r * k, cy - r * 0.5, -r * 0.22, r * 0.5, r * 0.02, r * 1.0),
+                fat, 3.5, 0.9)
+    d.raw("</g>")
+    d.highlight(cx - r * 0.45, cy - r * 0.35, r * 0.25, r * 0.07, rot=-18)
+
+
+def spears(d, cx, cy, s, color, tip):
+    """Asparagus: three spears side by side, each with its scaly tip."""
+    r = s / 2
+    d.raw('<g transform="rotate(-35 %.1f %.1f)">' % (cx, cy))
+    for k in (-0.36, 0.0, 0.36):
+        x = cx + r * k
+        d.rrect(x - r * 0.13, cy - r * 0.55, r * 0.26, r * 1.45, r * 0.13, color, hl=False, width=2.5)
+        d.path("M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z"
+               % (x - r * 0.16, cy - r * 0.5, x - r * 0.18, cy - r * 0.95, x, cy - r * 1.0, x + r * 0.18,
+                  cy - r * 0.95, x + r * 0.16, cy - r * 0.5), tip, width=2.5)
+        for j in (0.1, 0.45):
+            d.curve("M%.1f,%.1f l%.1f,%.1f" % (x - r * 0.13, cy + r * j, r * 0.12, -r * 0.1), darker(color, 0.75), 2)
+    d.raw("</g>")
+
+
+KINDS.update({
+    "ham_slice": ham_slice, "pepper_ring": pepper_ring, "onion_rings": onion_rings, "olives": olive_slices,
+    "oval_slice": oval_slice, "fillet": fillet, "spears": spears,
+})
+
+
+def diagonal_slices(d, cx, cy, s, color, flecks):
+    """Sausage cut on the slant: two overlapping oval slices, flecked."""
+    r = s / 2
+    rnd = random.Random(color)
+    for dx, dy in ((-0.28, -0.22), (0.28, 0.24)):
+        x, y = cx + r * dx, cy + r * dy
+        d.ellipse(x, y, r * 0.66, r * 0.46, color, hl=False, rot=-30)
+        d.ellipse(x, y, r * 0.54, r * 0.35, lighter(color, 0.15), hl=False, rot=-30, flat=True, stroke="none")
+        for _ in range(6):
+            fx, fy = polar(x, y, r * 0.3 * math.sqrt(rnd.random()), rnd.uniform(0, 360))
+            d.circle(fx, fy, r * 0.06, flecks, hl=False, flat=True, stroke="none")
+        d.highlight(x - r * 0.25, y - r * 0.2, r * 0.18, r * 0.06, rot=-30)
+
+
+def half_moons(d, cx, cy, s, rim, flesh, seed):
+    """Courgette in half-moons: two half slices, green skin round the curve, seeds along the cut."""
+    r = s / 2
+    for dx, dy, turn in ((-0.24, -0.42, -15), (0.22, 0.02, 10)):
+        x, y, rr = cx + r * dx, cy + r * dy, r * 0.72
+        d.raw('<g transform="rotate(%d %.1f %.1f)">' % (turn, x, y))
+        half = lambda k: "M%.1f,%.1f A%.1f,%.1f 0 0 0 %.1f,%.1f Z" % (x - rr * k, y, rr * k, rr * k, x + rr * k, y)
+        d.path(half(1.0), rim)
+        d.path(half(0.82), flesh, flat=True, width=2, stroke=darker(flesh, 0.8))
+        for i in range(4):
+            d.ellipse(x - rr * 0.36 + i * rr * 0.24, y + rr * 0.22, rr * 0.05, rr * 0.09, seed, hl=False, flat=True,
+                      stroke="none")
+        d.raw("</g>")
+
+
+KINDS.update({"diagonal_slices": diagonal_slices, "half_moons": half_moons})
+
+
+def half_slice(d, cx, cy, s, rim, flesh):
+    """Half a citrus slice, lying on its cut: the rind round the curve, the segments fanning out."""
+    r = s / 2
+    y = cy + r * 0.3
+    d.path("M%.1f,%.1f A%.1f,%.1f 0 0 1 %.1f,%.1f Z" % (cx - r, y, r, r, cx + r, y), rim)
+    d.path("M%.1f,%.1f A%.1f,%.1f 0 0 1 %.1f,%.1f Z" % (cx - r * 0.84, y, r * 0.84, r * 0.84, cx + r * 0.84, y), flesh,
+           width=2, stroke=darker(flesh, 0.8))
+    for i in range(5):
+        a0, a1 = 180 + i * 36 + 5, 180 + (i + 1) * 36 - 5
+        d.path(poly_path([polar(cx, y, r * 0.1, (a0 + a1) / 2), polar(cx, y, r * 0.74, a0), polar(cx, y, r * 0.74, a1)]),
+               lighter(flesh, 0.2), width=2, stroke=darker(flesh, 0.85))
+    d.highlight(cx - r * 0.4, y - r * 0.55, r * 0.22, r * 0.08)
+
+
+def dragon_slice(d, cx, cy, s, skin, flesh, seed):
+    """A slice of dragon fruit: the pink skin's pointed scales round white flesh full of seeds."""
+    r = s / 2
+    d.path(smooth_path(star_points(cx, cy, r, r * 0.8, 9)), skin)
+    d.circle(cx, cy, r * 0.66, flesh, hl=False, width=2, stroke=darker(skin, 0.8))
+    rnd = random.Random(skin)
+    for _ in range(16):
+        x, y = polar(cx, cy, r * 0.52 * math.sqrt(rnd.random()), rnd.uniform(0, 360))
+        d.circle(x, y, r * 0.04, seed, hl=False, flat=True, stroke="none")
+    d.highlight(cx - r * 0.3, cy - r * 0.36, r * 0.2, r * 0.07)
+
+
+KINDS.update({"half_slice": half_slice, "dragon": dragon_slice})

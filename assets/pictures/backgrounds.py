@@ -128,6 +128,9 @@ def gingham(d, y0, y1, pink):
     return back, front
 
 
+VASE_X = 90
+
+
 def dining():
     d = Doc(W, H)
     d.defs["dots"] = ('<pattern id="dots" width="70" height="70" patternUnits="userSpaceOnUse">'
@@ -155,12 +158,14 @@ def dining():
     d.raw('<path d="M0,%d L%d,%d" stroke="%s" stroke-width="6"/>' % (TABLE_EDGE, W, TABLE_EDGE, darker(pink, 0.75)))
     d.raw('<rect y="%d" width="%d" height="10" fill="#FFFFFF" opacity="0.5"/>' % (TABLE_EDGE - 10, W))
     d.raw('<rect y="%d" width="%d" height="30" fill="#3A2410" opacity="0.2"/>' % (fall + 14, W))
-    # A little vase with a flower on the wall shelf for warmth.
-    d.rrect(560, 230, 70, 90, 24, SKY)
+    # A little vase with a flower on the wall shelf for warmth: on the left, since the eating
+    # screen's next button sits in the top right corner.
+    x = VASE_X
+    d.rrect(x, 230, 70, 90, 24, SKY)
     for a, c in ((0, YOLK), (1, BERRY)):
-        d.curve("M%d,230 q%d,-60 %d,-90" % (585 + a * 20, -20 + a * 40, -10 + a * 30), darker(LEAF, 0.8), 5)
-        d.circle(575 + a * 50, 140, 20, c)
-    d.rrect(500, 318, 200, 14, 6, WOOD, hl=False)
+        d.curve("M%d,230 q%d,-60 %d,-90" % (x + 25 + a * 20, -20 + a * 40, -10 + a * 30), darker(LEAF, 0.8), 5)
+        d.circle(x + 15 + a * 50, 140, 20, c)
+    d.rrect(x - 60, 318, 200, 14, 6, WOOD, hl=False)
     return d
 
 

@@ -8,11 +8,11 @@ from plates import PLATES, plate
 
 W, H = SIZE["food"]
 # The roll in game units (y up): fruits land on x 149..405, y 102..269, so the log covers that
-# and no more, leaving most of the plate in sight around it.
-ROLL_X0, ROLL_X1, ROLL_TOP, ROLL_LIP, ROLL_BOTTOM = 118, 442, 294, 146, 86
+# with a fruit's half width around each point and no more, leaving most of the plate in sight.
+ROLL_X0, ROLL_X1, ROLL_TOP, ROLL_LIP, ROLL_BOTTOM = 120, 440, 296, 134, 75
 ROLL = (ROLL_X0, ROLL_X1, H - ROLL_TOP, H - ROLL_BOTTOM, H - ROLL_LIP)
-KETCHUP_X0, KETCHUP_STEP, KETCHUP_Y = 150, 27, (266, 232)   # zigzag along the top, short of the spiral
-HERBS = [(168, 282, -30), (256, 288, 15), (338, 280, -50)]     # parsley leaves: x, y (game units), turn
+KETCHUP_X0, KETCHUP_STEP, KETCHUP_Y = 146, 28, (276, 242)   # zigzag along the top, short of the spiral
+HERBS = [(166, 290, -30), (256, 296, 15), (342, 288, -50)]     # parsley leaves: x, y (game units), turn
 HERB_SIZE, KETCHUP_WIDTH = 32, 16
 
 

@@ -5,15 +5,18 @@ screen uses it as its own mask and slides it down, so the level sinks."""
 import random
 
 from art import BERRY, CREAM, WHITE, Doc, darker, lighter, mix, polar, star_points, poly_path
+from _food import leaf, slice_, wedge
 from layout import DRINK_COUNT, SIZE
 
 CW, CH = SIZE["cup"]
 GLASS = "#DDF3FB"
 # A short tumbler standing on the table behind the plate: its foot is hidden by the plate's rim,
-# its top stays under the strip of the decoration screen (svg units of the cup canvas, y down).
-RIM_Y, BASE_Y = 126, 258
+# its top and the straw stay under the strip of the decoration screen on 2:3 and 3:4 screens
+# (svg units of the cup canvas, y down).
+RIM_Y, BASE_Y = 156, 258
 RIM_X0, RIM_X1, BASE_X0, BASE_X1 = 28, 142, 42, 128
-STRAW_TOP = RIM_Y - 40
+STRAW_TOP = RIM_Y - 26
+GARNISH_TOP = RIM_Y - 56   # a pick's ball or star, an umbrella
 IN_TOP, IN_BOTTOM = RIM_Y + 10, BASE_Y - 14
 IN_L_TOP, IN_R_TOP, IN_L_BOT, IN_R_BOT = RIM_X0 + 8, RIM_X1 - 8, BASE_X0 + 8, BASE_X1 - 8
 U = (IN_R_TOP - IN_L_TOP) / 138   # what floats in a drink was first sized for a glass 138 wide
@@ -60,35 +63,37 @@ def a(color, top=None, **kw):
     return color, top, kw
 
 
-# colour of the liquid, topping, and what floats in it
+# colour of the liquid, topping, and what floats in it; `level` is how far down the glass the
+# surface is, `rim` what stands over the rim (kind, colour). No two drinks share level, topping
+# and garnish, so each has its own outline above the glass, not only its own colour.
 DRINKS = [
-    a("#FFA726", "foam", slice_="#FB8C00"),           # orange juice
-    a("#F9E07F", None, bubbles=True),                 # apple juice
-    a("#F8BBD0", "cream", berry="#E53950"),           # strawberry milk
-    a("#8D5A3B", "marshmallow"),                      # chocolate milk
-    a("#FFFFFF", "foam"),                             # milk
-    a("#FFF176", None, slice_="#FDD835", ice=True),   # lemonade
-    a("#7B1FA2", None, bubbles=True),                 # grape juice
-    a("#EF5350", None, ice=True),                     # watermelon juice
-    a("#9CCC65", "cream", slice_="#8BC34A"),          # kiwi smoothie
-    a("#5C6BC0", "cream", berry="#3F51B5"),           # blueberry smoothie
-    a("#FFB74D", "foam", layer="#FFE0B2"),            # mango lassi
-    a("#F48FB1", None, ice=True, slice_="#FDD835"),   # pink lemonade
-    a("#6D4C41", "cream", sprinkles=True),            # hot cocoa
-    a("#A5D6A7", None, leaf=True, ice=True),          # mint
-    a("#FFCC80", "foam", layer="#FFAB91"),            # peach
-    a("#C2185B", None, cherry=True),                  # cherry
-    a("#FFF59D", "cream", banana=True),               # banana milk
-    a("#E91E63", None, layer="#FFEB3B"),              # sunrise layers
-    a("#4FC3F7", None, bubbles=True, star=True),      # blue soda
-    a("#FFE0B2", "cream", sprinkles=True, cherry=True),  # vanilla shake
+    a("#FFA726", "foam", rim=("wheel", "#FB8C00")),                        # orange juice
+    a("#F9E07F", None, bubbles=True, level=0.1, rim=("ball", "#8BC34A")),  # apple juice
+    a("#F8BBD0", "cream", berry="#E53950"),                                # strawberry milk
+    a("#8D5A3B", "marshmallow"),                                           # chocolate milk
+    a("#FFFFFF", "foam", level=0.5),                                       # milk
+    a("#FFF176", None, ice=True, rim=("wedge", "#FDD835")),                # lemonade
+    a("#7B1FA2", None, bubbles=True, level=0.45, rim=("ball", "#9C27B0")),  # grape juice
+    a("#EF5350", None, ice=True, level=0.1, rim=("wedge", "#EF5350")),     # watermelon juice
+    a("#9CCC65", "cream", level=0.5, rim=("wheel", "#8BC34A")),            # kiwi smoothie
+    a("#5C6BC0", "cream", berry="#3F51B5", level=0.1),                     # blueberry smoothie
+    a("#FFB74D", "foam", layer="#FFE0B2", rim=("sprig", "#43A047")),       # mango lassi
+    a("#F48FB1", None, ice=True, rim=("umbrella", "#5BC0EB")),             # pink lemonade
+    a("#6D4C41", "tower", sprinkles=True),                                 # hot cocoa
+    a("#A5D6A7", None, ice=True, level=0.1, rim=("sprig", "#2E7D32")),     # mint
+    a("#FFCC80", "foam", layer="#FFAB91", level=0.3, rim=("ball", "#FF8A65")),  # peach
+    a("#C2185B", None, cherry=True),                                       # cherry
+    a("#FFF59D", "cream", banana=True, level=0.45),                        # banana milk
+    a("#E91E63", None, layer="#FFEB3B", level=0.1, rim=("umbrella", "#FFC83D")),  # sunrise layers
+    a("#4FC3F7", None, bubbles=True, star=True, rim=("star", "#FFC83D")),  # blue soda
+    a("#FFE0B2", "tower", cherry=True, level=0.45),                        # vanilla shake
 ]
 assert len(DRINKS) == DRINK_COUNT
 
 
 def liquid(d, color, top, kw, ox=0, oy=0, sx=1.0):
     """Fill the glass from the bottom to the drink level; ox, oy, sx place it in an icon."""
-    level = IN_TOP + (IN_BOTTOM - IN_TOP) * 0.3    # svg y of the surface in cup units
+    level = IN_TOP + (IN_BOTTOM - IN_TOP) * kw.get("level", 0.3)    # svg y of the surface in cup units
     u = U    # sizes of what floats in it, in cup units
     pts = [(inner_x(level)[0], level), (inner_x(level)[1], level), (inner_x(IN_BOTTOM)[1], IN_BOTTOM),
            (inner_x(IN_BOTTOM)[0], IN_BOTTOM)]
@@ -124,6 +129,11 @@ def liquid(d, color, top, kw, ox=0, oy=0, sx=1.0):
             x = ox + (l + (r - l) * (i + 0.5) / bumps) * sx
             d.circle(x, oy + (level - (4 if top == "foam" else 12) * u) * sx, ((r - l) / bumps * 0.62) * sx,
                      lighter(color, 0.75) if top == "foam" else CREAM, hl=i == 1, width=2.5)
+    if top == "tower":   # whipped cream piled up in three rings
+        l, r = inner_x(level)
+        for k, (wk, up) in enumerate(((0.5, 6), (0.36, 26), (0.2, 42))):
+            x = ox + (l + r) / 2 * sx
+            d.ellipse(x, oy + (level - up * u) * sx, (r - l) * wk * sx, 13 * u * sx, CREAM, hl=k == 2, width=2.5)
     if top == "marshmallow":
         for i, x in enumerate((-30, 0, 28)):
             d.rrect(cx + (x - 14) * u * sx, oy + (level - (18 + (i % 2) * 8) * u) * sx, 28 * u * sx, 24 * u * sx, 7 * u * sx,
@@ -152,7 +162,40 @@ def liquid(d, color, top, kw, ox=0, oy=0, sx=1.0):
                "#FFE082", width=2.5)
     if kw.get("star"):
         d.path(poly_path(star_points(cx, oy + (level + 50 * u) * sx, 16 * u * sx, 7 * u * sx)), "#FFFFFF", width=2, opacity=0.8)
+    if kw.get("rim"):
+        garnish(d, *kw["rim"], ox, oy, sx)
     d.highlight(ox + (inner_x(level)[0] + 14) * sx, oy + (level + 30 * u) * sx, 5 * sx, 22 * u * sx, rot=-4, opacity=0.35)
+
+
+def garnish(d, kind, color, ox, oy, sx):
+    """What stands over the left of the rim (the straw leans out on the right)."""
+    T = lambda x, y: (ox + x * sx, oy + y * sx)
+    L = lambda v: v * U * sx
+    x, y = T(RIM_X0 + 14 * U, RIM_Y - 6 * U)
+    if kind == "wheel":    # a citrus or kiwi wheel cut onto the rim
+        slice_(d, x, y, L(64), color, lighter(color, 0.5), pattern="segments")
+    elif kind == "wedge":  # a wedge of fruit on the rim, rind outwards
+        d.raw('<g transform="rotate(-30 %.1f %.1f)">' % (x, y))
+        wedge(d, x, y - L(8), L(80), darker(color, 0.85) if color != "#EF5350" else "#43A047", color, seed="#3A2410")
+        d.raw("</g>")
+    elif kind in ("ball", "star"):   # a cocktail pick with a ball of fruit or a star on top
+        tip = T(RIM_X0 + 40 * U, RIM_Y - 54 * U)
+        d.line([T(RIM_X0 + 62 * U, RIM_Y + 30 * U), tip], "#C98B55", L(5))
+        if kind == "ball":
+            d.circle(tip[0], tip[1] + L(6), L(18), color, width=2.5)
+        else:
+            d.path(poly_path(star_points(tip[0], tip[1] + L(4), L(24), L(11))), color, width=2.5)
+    elif kind == "umbrella":
+        top = T(RIM_X0 + 20 * U, RIM_Y - 52 * U)
+        d.line([T(RIM_X0 + 56 * U, RIM_Y + 24 * U), top], "#C98B55", L(4))
+        d.path("M%.1f,%.1f A%.1f,%.1f 0 0 1 %.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z"
+               % (top[0] - L(34), top[1] + L(14), L(34), L(26), top[0] + L(34), top[1] + L(14), top[0] + L(17),
+                  top[1] + L(8), top[0], top[1] + L(14), top[0] - L(17), top[1] + L(8), top[0] - L(34), top[1] + L(14)),
+               color, width=2.5)
+        d.line([top, (top[0], top[1] + L(14))], WHITE, L(3), 0.8)
+    elif kind == "sprig":  # mint leaves standing up out of the drink
+        for k, turn in ((-1, -60), (0, -90), (1, -120)):
+            leaf(d, x + L(8 + 14 * k), y - L(16) + abs(k) * L(8), L(34), color, rot=turn)
 
 
 def drink_picture(variant):
@@ -169,9 +212,9 @@ def drink_icon(variant):
     d = Doc(iw, iw, outline=2.5)
     d.circle(iw / 2, iw / 2, iw / 2 - 4, lighter("#5BC0EB", 0.8), hl=False, flat=True, stroke=lighter("#5BC0EB", 0.5),
              width=3)
-    # The glass from the straw's top to its foot, centred in the icon's circle.
-    s = (iw - 30) / (BASE_Y + 4 - STRAW_TOP)
-    ox, oy = iw / 2 - CW / 2 * s, iw / 2 - (STRAW_TOP + BASE_Y + 4) / 2 * s
+    # The glass from the top of its tallest garnish to its foot, centred in the icon's circle.
+    s = (iw - 30) / (BASE_Y + 4 - GARNISH_TOP)
+    ox, oy = iw / 2 - CW / 2 * s, iw / 2 - (GARNISH_TOP + BASE_Y + 4) / 2 * s
     d.group("translate(%.1f %.1f) scale(%.2f)" % (ox, oy, s), glass_back())
     liquid(d, color, top, kw, ox, oy, s)
     d.group("translate(%.1f %.1f) scale(%.2f)" % (ox, oy, s), glass_front())

@@ -12,31 +12,31 @@ def a(*args, **kw):
 FILLINGS = [
     ("slice", a(TOMATO, "#F47A62", "#FFE07A", "chambers")),        # tomato slice
     ("triangle", a("#FFD23F")),                                     # cheese
-    ("ham", a("#EE8AA2", "#FAD3DC")),                               # ham, a folded slice
+    ("ham_slice", a("#EE8AA2", "#FAD3DC")),                         # ham, a slice with a folded corner
     ("mushroom", a("#C69A6D")),                                     # mushroom
-    ("ring", a("#4CAF50", 0.72)),                                   # green pepper ring
+    ("pepper_ring", a("#4CAF50")),                                  # green pepper ring
     ("pepper_strip", a("#E53935")),                                 # red pepper strip
-    ("ring", a("#F3E5F5", 0.62, inner="#CE93D8")),                  # onion ring
-    ("ring", a("#3D3B45", 0.45)),                                   # black olive
+    ("onion_rings", a("#F3E5F5", "#CE93D8")),                        # onion rings
+    ("olives", a("#3D3B45")),                                        # black olive slices
     ("floret", a("#43A047")),                                       # broccoli
     ("cluster", a("#FFD54F", 7, 0.24, spot="#F9A825")),             # corn
     ("cluster", a("#7CC142", 5, 0.28)),                             # peas
     ("spinach", a("#2E7D32")),                                      # spinach
     ("coins", a("#F57C00", "#FFB74D")),                             # carrot rings
-    ("disc", a("#C0504D", flecks="#F2C9A0")),                       # sausage slice
+    ("diagonal_slices", a("#C0504D", "#F2C9A0")),                   # sausage slices
     ("bacon", a("#C94A4A", "#FFE9DC")),                             # bacon
     ("shrimp", a("#FF8A65")),                                       # shrimp
     ("sprig", a("#4CAF50")),                                        # basil
     ("cluster", a("#9CCC65", 6, 0.2, spot="#F1F8E9", hollow=True)),  # spring onion rings
     ("cube", a("#F3D98B")),                                         # potato cube
-    ("slice", a("#2E7D32", "#E8F5C8", "#A5C86A", "dots")),          # zucchini
+    ("half_moons", a("#2E7D32", "#E8F5C8", "#A5C86A")),              # zucchini
     ("torn", a("#F7E3C0", "#C98B55")),                              # chicken
-    ("wedge", a("#FF8A65", "#FFAB91", holes=False)),                # salmon
+    ("fillet", a("#FF8A65", "#FFE0D4")),                             # salmon
     ("crab", a("#EF5350")),                                         # crab stick
     ("tomato", a(TOMATO, LEAF)),                                    # cherry tomato
     ("avocado", a("#33691E", "#C5E1A5", "#8D6E63")),                # avocado half
-    ("slice", a("#6A1B9A", CREAM, "#BCAAA4", "dots")),              # eggplant
-    ("strip", a("#7CB342", stripe="#C5E1A5", wavy=False)),          # asparagus
+    ("oval_slice", a("#6A1B9A", CREAM, "#A1887F")),                  # eggplant
+    ("spears", a("#7CB342", "#558B2F")),                             # asparagus
     ("wedge", a("#EF6C00", "#FFB74D", seed=CREAM)),                 # pumpkin
 ]
 assert len(FILLINGS) == FILLING_COUNT

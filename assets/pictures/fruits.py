@@ -12,22 +12,22 @@ FRUITS = [
     ("berry", a("#E53950")),                                        # strawberry
     ("cherries", a("#C62828")),                                     # cherries
     ("slice", a("#FB8C00", "#FFB74D", pattern="segments")),         # orange slice
-    ("slice", a("#FDD835", "#FFF59D", pattern="segments")),         # lemon slice
-    ("slice", a("#795548", "#8BC34A", "#212121", "seedring", core="#F1F8E9")),  # kiwi
+    ("half_slice", a("#FDD835", "#FFF59D")),                        # lemon, half a slice
+    ("oval_slice", a("#795548", "#8BC34A", "#212121")),             # kiwi
     ("banana", a("#FFE082")),                                       # banana slices
     ("blueberries", a("#4A63C8")),                                  # blueberries
     ("berry", a("#EC407A", kind="drupe")),                          # raspberry
-    ("berry", a("#4A148C", kind="drupe")),                          # blackberry
+    ("berry", a("#3A1F5C", kind="long")),                           # blackberry
     ("grapes", a("#8E24AA")),                                       # grapes
     ("round", a("#E53935")),                                        # red apple
     ("pear", a("#C0CA33")),                                         # pear
     ("wedge", a("#43A047", "#EF5350", seed="#212121")),             # watermelon
     ("pineapple", a("#FFCA28")),                                    # pineapple ring
-    ("round", a("#FFAB91", dimple=True, stem=False)),               # peach
+    ("round", a("#FFAB91", dimple=True, stem=False, leaf_color=None, squash=1.08)),  # peach
     ("mango", a("#FFA726", "#7CB342")),                             # mango cheek
-    ("round", a("#7B1FA2", leaf_color=None)),                       # plum
+    ("round", a("#7B1FA2", leaf_color=None, squash=0.78)),          # plum
     ("star", a("#FFEB3B")),                                         # star fruit
-    ("slice", a("#E91E63", WHITE, "#212121", "seedring", core=WHITE)),  # dragon fruit
+    ("dragon", a("#E91E63", WHITE, "#212121")),                     # dragon fruit
     ("round", a("#AED581", leaf_color=LEAF, squash=0.8)),           # green apple
 ]
 assert len(FRUITS) == FRUIT_COUNT

@@ -8,8 +8,10 @@ from layout import BOWL_CENTER, BOWL_RIM_R, CRACK_ANCHOR, SIZE, WHISK_JUDGE
 
 SHELL = "#F6E3C6"
 ALBUMEN = "#FFFDF5"
-WHITE_GLOSS = "#F4FBFF"   # raw egg white: clear with a cool shine
 PEPPER = "#4A4A52"
+BOWL_INSIDE = "#8ED1EE"
+WHITE_RIM = "#C9B98F"     # the edge of a puddle of white, a warm tone that shows on the blue
+SALT_EDGE = "#7F93A6"
 
 
 def bowl():
@@ -19,8 +21,10 @@ def bowl():
     d.shadow(cx + 6, cy + 22, BOWL_RIM_R, BOWL_RIM_R - 8, 0.16)
     d.circle(cx, cy + 10, BOWL_RIM_R, darker(SKY, 0.85), hl=False)           # outer wall, seen below the rim
     d.circle(cx, cy, BOWL_RIM_R, SKY, hl=False)                              # rim
+    # The inside is a clear mid blue, so egg white, salt and the pale mixture stand out on it.
     d.raw('<circle cx="%d" cy="%d" r="%d" fill="%s" stroke="%s" stroke-width="4"/>'
-          % (cx, cy + 6, BOWL_RIM_R - 30, d.radial("#FFFFFF", "#D7EEF8", "bowlin"), darker(SKY, 0.7)))
+          % (cx, cy + 6, BOWL_RIM_R - 30, d.radial(BOWL_INSIDE, darker(BOWL_INSIDE, 0.86), "bowlin"),
+             darker(SKY, 0.7)))
     d.highlight(cx - 120, cy - 150, 70, 18, rot=-40, opacity=0.5)
     d.highlight(cx + 90, cy + 120, 50, 10, rot=-40, opacity=0.3)
     return d
@@ -58,15 +62,16 @@ def drip(d, x, bottom, r, length):
     shape = ("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f A%.1f,%.1f 0 0 0 %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z"
              % (x - 3, top, x - 4, top + length * 0.35, x - r, bottom - r * 1.3, x - r, bottom, r, r, x + r, bottom,
                 x + r, bottom - r * 1.3, x + 4, top + length * 0.35, x + 3, top))
-    d.path(shape, WHITE_GLOSS, flat=True, stroke=lighter(SKY, 0.35), width=2.5, opacity=0.6)
+    d.path(shape, ALBUMEN, flat=True, stroke=WHITE_RIM, width=2.5, opacity=0.85)
     d.highlight(x - r * 0.45, bottom - r * 0.2, r * 0.18, r * 0.45, rot=10, opacity=0.7)
 
 
 def counter_egg():
     w, h = SIZE["add_ingredients/egg3.png"]
     d = Doc(w, h)
-    whole_egg(d, w / 2, h / 2 + 2, w / 2 - 5, h / 2 - 6)
-    for x, y in ((30, 62), (52, 74), (40, 84)):
+    # Lying on its side: the top egg of the pile rests 35 units under the screen's top edge.
+    whole_egg(d, w / 2, h / 2, w / 2 - 5, h / 2 - 4)
+    for x, y in ((34, 30), (56, 40), (66, 28)):
         d.circle(x, y, 2.5, darker(SHELL, 0.85), hl=False, flat=True, stroke="none")
     return d
 
@@ -75,22 +80,37 @@ def yolk():
     w, h = SIZE["add_ingredients/egg.png"]
     d = Doc(w, h)
     # Raw white is clear: a faint glossy puddle with a soft rim, the yolk domed on it.
-    d.path(wobbly_circle(w / 2, h / 2, 0, n=9, amp=0.12, rx=(w / 2 - 7) / 1.13, ry=(h / 2 - 7) / 1.13), WHITE_GLOSS,
-           flat=True, stroke=lighter(SKY, 0.4), width=3, opacity=0.55)
+    d.path(wobbly_circle(w / 2, h / 2, 0, n=9, amp=0.12, rx=(w / 2 - 7) / 1.13, ry=(h / 2 - 7) / 1.13), ALBUMEN,
+           flat=True, stroke=WHITE_RIM, width=3.5, opacity=0.9)
     d.highlight(w / 2 + 26, h / 2 + 18, 14, 5, rot=-30, opacity=0.6)
     d.circle(w / 2 - 4, h / 2 - 2, 30, YOLK)
     d.highlight(w / 2 - 14, h / 2 - 14, 9, 5, opacity=0.8)
     return d
 
 
-def pile(color, fleck):
+# Where each heap lies in the pile canvas (svg centre, half width, height): the screen puts the
+# pepper pile left of the bowl's middle at 1.5 and the salt pile in the middle at 1, so pepper lands
+# left of the salt, off the yolks, and neither hides the other.
+PILES = {"pepper": ((30, 46), 26, 24), "salt": ((64, 42), 28, 32)}
+
+
+def pile(kind, color, fleck, edge):
+    """A soft heap of powder: a rounded mound with grains on it and a few grains beside it."""
     w, h = SIZE["add_ingredients/pile"]
-    d = Doc(w, h, outline=3)
-    d.path("M6,%d C14,18 34,6 48,6 C62,6 82,18 90,%d Z" % (h - 8, h - 8), color, stroke=darker(color, 0.7))
-    rnd = random.Random(color)
-    for _ in range(26):
-        x, y = rnd.uniform(18, 78), rnd.uniform(16, h - 12)
-        d.circle(x, y, rnd.uniform(1.5, 3), fleck, hl=False, flat=True, stroke="none")
+    d = Doc(w, h, outline=2.5)
+    (cx, base), rx, ht = PILES[kind]
+    d.path("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z"
+           % (cx - rx, base, cx - rx * 0.7, base - ht * 0.4, cx - rx * 0.4, base - ht, cx, base - ht,
+              cx + rx * 0.4, base - ht, cx + rx * 0.7, base - ht * 0.4, cx + rx, base, cx, base + 5, cx - rx, base),
+           color, stroke=edge)
+    rnd = random.Random(kind)
+    for _ in range(18):
+        x, y = cx + rnd.uniform(-0.75, 0.75) * rx, base - rnd.uniform(0.1, 0.8) * ht
+        d.circle(x, y, rnd.uniform(1.3, 2.4), fleck, hl=False, flat=True, stroke="none")
+    for _ in range(7):   # grains that bounced off the heap
+        x, y = min(w - 5, max(5, cx + rnd.uniform(-1.4, 1.4) * rx)), base + rnd.uniform(-3, 7)
+        d.circle(x, y, rnd.uniform(1.5, 2.2), color, hl=False, width=1, stroke=edge)
+    d.highlight(cx - rx * 0.35, base - ht * 0.7, rx * 0.25, ht * 0.12, opacity=0.5)
     return d
 
 
@@ -172,8 +192,8 @@ def pictures():
     yield "add_ingredients/bowl_egg2.png", crack_frame(True)
     yield "add_ingredients/egg3.png", counter_egg()
     yield "add_ingredients/egg.png", yolk()
-    yield "add_ingredients/pepper.png", pile("#6B6B74", "#2A2A30")
-    yield "add_ingredients/salt.png", pile("#FFFFFF", "#DDE6EE")
+    yield "add_ingredients/pepper.png", pile("pepper", "#6B6B74", "#222228", "#3A3A40")
+    yield "add_ingredients/salt.png", pile("salt", WHITE, "#B9C8D6", SALT_EDGE)
     yield "add_ingredients/pepperX.png", shaker("add_ingredients/pepperX.png", PEPPER, STEEL, (49, 131), False)
     yield "add_ingredients/saltX.png", shaker("add_ingredients/saltX.png", "#FFFFFF", SKY, (57, 129), True)
     yield "add_ingredients/whrisk0.png", whisk(False)

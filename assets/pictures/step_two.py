@@ -13,6 +13,8 @@ PAN_RED = TOMATO
 PAN_INSIDE = "#4A4F57"
 RIM = 24                          # the pan's rim around the cooking surface
 OIL_SCALE, OIL_TURN = 2.0, -100   # how the screen turns the bottle before it pours
+BOTTLE_BOX = (70, 170)
+OIL_SQUASH = SIZE["fry_egg/oil.png"][1] / BOTTLE_BOX[1]
 
 
 def anchor_svg(d, key, anchor):
@@ -34,29 +36,58 @@ def stove():
         x1, y1 = polar(cx, cy, 245, a)
         d.line([(x0, y0), (x1, y1)], "#2C2E33", 18)
     d.circle(cx, cy, 60, STEEL, hl=True, width=3)
-    for x in (90, w - 90):
-        d.circle(x, h - 50, 24, TOMATO)
-        d.rrect(x - 4, h - 70, 8, 20, 4, WHITE, hl=False, flat=True, stroke="none")
+    for x, y in stove_knobs():
+        d.circle(x, y, 24, TOMATO)
+        d.rrect(x - 4, y - 20, 8, 20, 4, WHITE, hl=False, flat=True, stroke="none")
     return d
 
 
+def stove_knobs():
+    """The knobs' centres in the stove picture (svg units)."""
+    w, h = SIZE["fry_egg/luzi.png"]
+    return [(90, h - 50), (w - 90, h - 50)]
+
+
+FLAME_RED, FLAME_ORANGE = "#F0582A", "#FFA53A"
+
+
+def tongue(d, w, length, lean, color, stroke):
+    """One cartoon flame standing on the origin, pointing up (-y): a round belly, a wavy side and a
+    tip curling to one side."""
+    d.path("M%.1f,0 C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f "
+           "C%.1f,%.1f %.1f,%.1f %.1f,0 Q0,%.1f %.1f,0 Z"
+           % (-w / 2, -w * 0.62, -length * 0.3, -w * 0.2, -length * 0.62, lean, -length,
+              w * 0.05 + lean * 0.3, -length * 0.7, w * 0.42, -length * 0.62, w * 0.3, -length * 0.42,
+              w * 0.55, -length * 0.25, w * 0.55, -length * 0.1, w / 2, w * 0.18, -w / 2), color, flat=True,
+           stroke=stroke, width=3 if stroke != "none" else 0)
+
+
 def flame():
+    """The lit burner seen from above: a warm glow and fat flames of uneven height licking out
+    round the pan, so that fire off plainly goes dark."""
     key = "fry_egg/fire.png"
     w, h = SIZE[key]
     d = Doc(w, h, outline=3)
     cx, cy = anchor_svg(d, key, STOVE_ANCHOR)
-    for i in range(18):   # tongues peek out around the pan
-        a = i * 20
-        base_l, base_r = polar(cx, cy, 208, a - 9), polar(cx, cy, 208, a + 9)
-        tip = polar(cx, cy, 262, a + 4)
-        mid = polar(cx, cy, 236, a - 4)
-        d.path("M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z"
-               % (base_l + mid + tip + polar(cx, cy, 240, a + 12) + base_r), "#FF9A3C", stroke="#E06A1C")
-        inner = polar(cx, cy, 240, a + 2)
-        d.path("M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z" % (polar(cx, cy, 212, a - 4) + inner + polar(cx, cy, 212, a + 6)),
-               YOLK, flat=True, stroke="none")
-    d.raw('<circle cx="%.1f" cy="%.1f" r="205" fill="none" stroke="#5BC0EB" stroke-width="12" opacity="0.8"/>'
-          % (cx, cy))
+    d.raw('<circle cx="%.1f" cy="%.1f" r="310" fill="%s"/>' % (cx, cy, d.fade("#FF8A3C", "glow")))
+    rnd = random.Random(7)
+    n = 20   # uneven in size, lean and spacing, so the ring never reads as petals
+    for i in range(n):
+        a = i * 360 / n + rnd.uniform(-7, 7)
+        length, fat = rnd.uniform(62, 100), rnd.uniform(52, 72)
+        lean = rnd.choice((-1, 1)) * rnd.uniform(8, 20)
+        inner = Doc(w, h, outline=3)
+        tongue(inner, fat, length, lean, FLAME_RED, darker(FLAME_RED, 0.7))
+        tongue(inner, fat * 0.66, length * 0.72, lean * 0.8, FLAME_ORANGE, "none")
+        tongue(inner, fat * 0.34, length * 0.4, lean * 0.5, YOLK, "none")
+        d.group("translate(%.1f %.1f) rotate(%.1f) translate(0 -196)" % (cx, cy, a + 90), inner)
+    # The stove's knobs light up while the fire burns (the flame shares the stove's burner
+    # point), so fire off also shows as the knobs going dark.
+    sw, sh = SIZE["fry_egg/luzi.png"]
+    for kx, ky in stove_knobs():
+        x, y = cx + kx - sw * STOVE_ANCHOR[0], cy + ky - (sh - sh * STOVE_ANCHOR[1])
+        d.raw('<circle cx="%.1f" cy="%.1f" r="44" fill="%s" opacity="0.45"/>' % (x, y, d.fade("#FFB13C", "knobglow")))
+        d.raw('<circle cx="%.1f" cy="%.1f" r="29" fill="none" stroke="#FF8A1C" stroke-width="5"/>' % (x, y))
     return d
 
 
@@ -77,16 +108,19 @@ def pan():
 
 
 def bottle(d):
-    """Upright oil bottle in its own 70 x 170 box; the nozzle tip is OIL_TIP."""
-    w, h = SIZE["fry_egg/oil.png"]
-    tx, ty = OIL_TIP[0], h - OIL_TIP[1]
-    d.path("M10,70 C10,58 22,54 26,46 L26,34 L44,34 L44,46 C48,54 60,58 60,70 L62,156 C62,164 56,166 50,166 "
+    """Upright oil bottle in the oil tool's box; the nozzle tip is OIL_TIP. Drawn in a taller box
+    and pressed down into the tool's, so the standing bottle stays under the screen's top edge."""
+    w, h = BOTTLE_BOX
+    tx, ty = OIL_TIP[0], h - OIL_TIP[1] / OIL_SQUASH
+    b = Doc(w, h, outline=d.outline)
+    b.path("M10,70 C10,58 22,54 26,46 L26,34 L44,34 L44,46 C48,54 60,58 60,70 L62,156 C62,164 56,166 50,166 "
            "L20,166 C14,166 8,164 8,156 Z", OIL, stroke=darker(OIL, 0.6))
-    d.rrect(14, 96, 42, 40, 10, CREAM, hl=False, width=3, stroke=darker(OIL, 0.6))
-    d.path("M35,104 C46,110 46,126 35,130 C24,126 24,110 35,104 Z", "#5DBB63", width=2.5)
-    d.rrect(22, 20, 26, 16, 6, TOMATO, hl=False)
-    d.path("M26,22 L%.1f,%.1f Q%.1f,%.1f %.1f,%.1f L34,20 Z" % (tx, ty + 3, tx + 1, ty + 1, tx + 4, ty + 2), TOMATO, width=3)
-    d.highlight(20, 80, 5, 24, rot=0, opacity=0.45)
+    b.rrect(14, 96, 42, 40, 10, CREAM, hl=False, width=3, stroke=darker(OIL, 0.6))
+    b.path("M35,104 C46,110 46,126 35,130 C24,126 24,110 35,104 Z", "#5DBB63", width=2.5)
+    b.rrect(22, 20, 26, 16, 6, TOMATO, hl=False)
+    b.path("M26,22 L%.1f,%.1f Q%.1f,%.1f %.1f,%.1f L34,20 Z" % (tx, ty + 3, tx + 1, ty + 1, tx + 4, ty + 2), TOMATO, width=3)
+    b.highlight(20, 80, 5, 24, rot=0, opacity=0.45)
+    d.group("scale(1 %.4f)" % OIL_SQUASH, b)
 
 
 def oil_tool():

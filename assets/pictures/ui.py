@@ -2,7 +2,7 @@
 import math
 
 from art import (BROWN, BUTTON_BLUE, CREAM, LEAF, SKY, STEEL, TOMATO, WHITE, WOOD, YOLK, BERRY, Doc,
-                 darker, lighter, polar, poly_path, star_points)
+                 darker, lighter, polar, poly_path, smooth_path, star_points)
 from layout import FINGER_TIP, SIZE
 
 
@@ -57,11 +57,13 @@ def symbol_play(d, cx, cy, s):
            WHITE, flat=True, stroke=WHITE, width=s * 0.22)
 
 
+# The eating screen shows all four at once: each its own colour as well as its own symbol. Next,
+# the way on, is green like yes; eat again is berry pink, back purple, home the shared blue.
 ROUND_BUTTONS = [  # picture, symbol, colour
     ("ui/btn_home.png", lambda d, x, y, s: symbol_house(d, x, y, s), BUTTON_BLUE),
-    ("ui/btn_back.png", lambda d, x, y, s: symbol_arrow(d, x, y, s, -1), BUTTON_BLUE),
-    ("ui/btn_next.png", lambda d, x, y, s: symbol_arrow(d, x, y, s, 1), BUTTON_BLUE),
-    ("ui/btn_reset.png", lambda d, x, y, s: symbol_reset(d, x, y, s), BUTTON_BLUE),
+    ("ui/btn_back.png", lambda d, x, y, s: symbol_arrow(d, x, y, s, -1), "#8E6CCF"),
+    ("ui/btn_next.png", lambda d, x, y, s: symbol_arrow(d, x, y, s, 1), LEAF),
+    ("ui/btn_reset.png", lambda d, x, y, s: symbol_reset(d, x, y, s), BERRY),
 ]
 
 ANSWER_BUTTONS = [
@@ -171,16 +173,23 @@ def strip_frame():
     return d
 
 
+# Tooth marks round the bite, (angle, radius) of each bump: uneven like a real bite, so the dark
+# rim the eating screen draws around the hole reads as food bitten into, not a cut-out.
+BITE_TEETH = [(0, 48), (38, 45), (74, 48), (110, 44), (146, 47), (182, 45), (218, 48), (254, 44), (290, 47),
+              (326, 45)]
+
+
 def bite_mask():
-    """Opaque bite: a round shape with a toothed (scalloped) rim."""
+    """Opaque bite: a round hole edged by rounded tooth marks of uneven size."""
     w, h = SIZE["eat.png"]
     d = Doc(w, h)
     cx, cy = w / 2, h / 2
-    pts, n = [], 14
-    for i in range(n * 2):
-        r = 46 if i % 2 == 0 else 40
-        pts.append(polar(cx, cy, r, i * 180 / n))
-    d.path(poly_path(pts), CREAM, flat=True, stroke="none")
+    pts = []
+    for i, (a, r) in enumerate(BITE_TEETH):
+        nxt = BITE_TEETH[(i + 1) % len(BITE_TEETH)][0] + (360 if i + 1 == len(BITE_TEETH) else 0)
+        pts.append(polar(cx, cy, r, a))
+        pts.append(polar(cx, cy, r - 5, (a + nxt) / 2))   # the notch between two teeth
+    d.path(smooth_path(pts), CREAM, flat=True, stroke="none")
     return d
 
 

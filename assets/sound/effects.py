@@ -1,7 +1,7 @@
 """Every sound effect the game plays, as a recipe of synth parts (file name: recipe)."""
 import math
 
-from synth import RATE, add, crackle, loopable, noise, note_freq as nf, seq, silence, tone
+from synth import RATE, add, crackle, loopable, noise, note_freq as nf, scale, seq, tone
 
 
 def chime(notes, step=0.07, dur=0.35):
@@ -16,8 +16,11 @@ def pop(f0=700, f1=300, dur=0.09):
     return tone(f0, dur, freq_end=f1, attack=0.003, release=0.06)
 
 
-def click(f=1400):
-    return add(tone(f, 0.04, attack=0.002, release=0.03, decay=40), scale_noise(0.03, 3000, 0.25))
+def click(f=900):
+    """A gentle click, like a soft plastic key: a short muffled tick on a quick low knock."""
+    tick = scale_noise(0.012, 2200, 0.8, 7, 300, release=0.008, poles=2)
+    knock = tone(f, 0.08, freq_end=f * 0.7, attack=0.001, release=0.06, decay=45, harmonics=((2, 0.2),))
+    return add(scale(knock, 0.6), tick)
 
 
 def scale_noise(dur, cutoff, g, seed=1, highpass=0, release=None, poles=1):
@@ -64,8 +67,11 @@ def glug(n=4, base=220):
 
 
 def fire():
-    """A gas flame: a steady soft roar with now and then a small crackle."""
-    return loopable(add(steady(2.2, 420, 0.8, 41, 60), crackle(2.2, 18, 1800, 42)))
+    """The lit flame under the pan, which is also what the frying sounds like (this loop holds the
+    slot while the egg fries): a soft roar under a steady sizzle full of small pops."""
+    roar = steady(2.2, 420, 0.55, 41, 60)
+    sizzle = steady(2.2, 3000, 0.4, 43, 700)
+    return loopable(add(add(roar, sizzle), crackle(2.2, 90, 3800, 42)))
 
 
 def frying():
@@ -74,23 +80,26 @@ def frying():
 
 
 def slurp():
-    """Sipping through the straw: a bubbly slurp, then two gulps; loops while the cup is held."""
-    out = silence(1.6)
-    sip = scale_noise(0.5, 1400, 0.8, 61, 350, release=0.15, poles=2)
-    bubbly = [v * (0.6 + 0.4 * math.sin(2 * math.pi * 22 * i / RATE)) for i, v in enumerate(sip)]
-    add(out, bubbly, 0.05)
-    for k, at in enumerate((0.7, 1.1)):
+    """Sipping through the straw: a bubbly sip that never stops while the cup is held, with two
+    gulps in it; the whole pass is sound, so the loop has no gap."""
+    out = [v * (0.6 + 0.4 * math.sin(2 * math.pi * 22 * i / RATE))
+           for i, v in enumerate(steady(1.6, 1400, 0.7, 61, 350))]
+    for k, at in enumerate((0.45, 1.05)):
         gulp = add(tone(240 - 25 * k, 0.16, freq_end=130, wave_="triangle", attack=0.01, release=0.1),
                    scale_noise(0.07, 600, 0.5, 62 + k, 80))
-        add(out, [v * 0.5 for v in gulp], at)
-    return out
+        add(out, [v * 0.6 for v in gulp], at)
+    return loopable(out)
 
 
 def crunch():
+    """A bite: a crisp crunch over a round chomp whose overtones carry it on a phone's small
+    speaker, fading out over a quarter of a second."""
     out = []
     for i in range(5):
-        add(out, scale_noise(0.06, 2500 - i * 200, 1.0 - 0.15 * i, 70 + i, 200), i * 0.07)
-    return add(out, tone(140, 0.2, freq_end=90, attack=0.005, decay=10), 0.02)
+        add(out, scale_noise(0.06, 2500 - i * 200, 1.0 - 0.15 * i, 70 + i, 200), i * 0.05)
+    chomp = tone(210, 0.28, freq_end=150, attack=0.004, release=0.18, decay=7, harmonics=((2, 0.6), (3, 0.35), (4, 0.2)))
+    body = scale_noise(0.22, 900, 0.6, 76, 150, release=0.15, poles=2)
+    return add(add(out, scale(chomp, 0.8), 0.01), body, 0.02)
 
 
 def whoosh_in():
@@ -115,8 +124,8 @@ def honk():
 
 
 EFFECTS = {
-    "button_sound.mp3": lambda: click(1200),
-    "all button_sound.mp3": lambda: click(1500),
+    "button_sound.mp3": lambda: click(800),
+    "all button_sound.mp3": click,
     "choose.mp3": lambda: pop(600, 950, 0.12),
     "candy in.mp3": whoosh_in,
     "egg.mp3": crack,
@@ -134,7 +143,7 @@ EFFECTS = {
     "next page.mp3": lambda: seq((pop(500, 700), 0.02), (pop(700, 1000), 0)),
     "previous page.mp3": lambda: seq((pop(1000, 700), 0.02), (pop(700, 500), 0)),
     "reset.mp3": lambda: tone(900, 0.35, freq_end=350, attack=0.01, release=0.2),
-    "button_camera.mp3": lambda: seq((click(2000), 0.06), (scale_noise(0.12, 4000, 0.5, 5, 800), 0)),
+    "button_camera.mp3": lambda: seq((click(1200), 0.06), (scale_noise(0.12, 4000, 0.5, 5, 800), 0)),
     "delete.mp3": lambda: tone(500, 0.25, freq_end=200, wave_="triangle", attack=0.01),
     "add water.mp3": water,
     "brush.mp3": brush,

@@ -16,7 +16,7 @@ SIZE = {
     # step one
     "add_ingredients/bowl.png": (500, 520),
     "add_ingredients/bowl_egg": (170, 254),
-    "add_ingredients/egg3.png": (84, 104),
+    "add_ingredients/egg3.png": (100, 66),
     "add_ingredients/egg.png": (130, 112),
     "add_ingredients/pile": (96, 60),
     "add_ingredients/pepperX.png": (98, 150),
@@ -25,9 +25,9 @@ SIZE = {
     "add_ingredients/mix": (372, 372),
     # step two
     "fry_egg/luzi.png": (620, 600),
-    "fry_egg/fire.png": (580, 580),
+    "fry_egg/fire.png": (700, 700),   # the flames reach out round the pan
     "fry_egg/pot.png": (490, 680),
-    "fry_egg/oil.png": (70, 170),
+    "fry_egg/oil.png": (70, 132),
     "fry_egg/oil1.png": (24, 34),
     "fry_egg/pool": (260, 230),
     "fry_egg/butter.png": (90, 66),
@@ -64,7 +64,7 @@ POT_ANCHOR = (0.49, 0.66)        # the cooking surface's centre
 STOVE_ANCHOR = (0.49, 0.47)      # burner centre; the flame shares it
 POT_SURFACE_R = 200
 OIL_POUR_POINT = (372, 663)
-OIL_TIP = (5, 167)               # nozzle tip of the upright bottle
+OIL_TIP = (5, 129.8)             # nozzle tip of the upright bottle
 OIL0_SPOUT = (34, 31)
 OIL_DROP_ANCHOR = (0.47, 0.96)
 OIL_POOL = (243, 442)

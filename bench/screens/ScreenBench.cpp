@@ -1,6 +1,6 @@
 // Every screen of the game at its busiest, with atlases on and off, on a 640 x 960 and a
 // 1080 x 1920 frame: `yolkfield_screen_bench [ROUNDS]` plays the demo round in-process (the
-// 640 x 960 one of desktop/demo.script, and its copy for the taller frame, tall.script here),
+// 640 x 960 one of shell/demo.script, and its copy for the taller frame, tall.script here),
 // with and without atlases in turn ROUNDS times (default 3; medians are reported), and
 // measures the frames that follow each of its shots
 // (only the script's own waits, so the round keeps its timing). For each screen the shot
@@ -23,13 +23,13 @@
 #include <vector>
 
 #include "app/GameApp.h"
-#include "desktop/InputScript.h"
-#include "desktop/Shell.h"
 #include "engine/base/ClassName.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "shell/InputScript.h"
+#include "shell/Shell.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ ActionManager::~ActionManager() {
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     if (action->getTarget()) {
-        Log::print("ActionManager: the action is already running; run a new one instead");
+        Log::warn("ActionManager: the action is already running; run a new one instead");
         return;
     }
     action->retain();

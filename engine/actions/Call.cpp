@@ -11,7 +11,7 @@ Call* Call::create(std::function<void()> callback) {
 
 Call* Call::create(std::function<void(Node*)> callback) {
     if (!callback) {
-        Log::print("Call: empty callback, no action made");
+        Log::warn("Call: empty callback, no action made");
         return nullptr;
     }
     return createAutoreleased<Call>([&](Call* action) {

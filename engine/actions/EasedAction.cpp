@@ -10,7 +10,7 @@ EasedAction::~EasedAction() {
 
 bool EasedAction::initWithAction(FiniteTimeAction* action, const char* kind) {
     if (!action) {
-        Log::print("%s: no action to ease", kind);
+        Log::warn("%s: no action to ease", kind);
         return false;
     }
     assignRetained(_action, action);

@@ -11,7 +11,7 @@ namespace engine {
 FrameAnimation* FrameAnimation::create(const std::vector<std::string>& files, float delayPerFrame,
                                        unsigned loops) {
     if (files.empty() || loops == 0) {
-        Log::print("FrameAnimation: no pictures to show");
+        Log::warn("FrameAnimation: no pictures to show");
         return nullptr;
     }
     return createAutoreleased<FrameAnimation>([&](FrameAnimation* animation) {
@@ -27,7 +27,7 @@ void FrameAnimation::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
     _sprite = dynamic_cast<Sprite*>(target);
     _shown = -1;
-    if (!_sprite) Log::print("FrameAnimation: the node is not a sprite; nothing is shown");
+    if (!_sprite) Log::warn("FrameAnimation: the node is not a sprite; nothing is shown");
 }
 
 void FrameAnimation::update(float t) {

@@ -6,7 +6,7 @@ namespace engine {
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     if (!action) {
-        Log::print("Repeat: no action to repeat");
+        Log::warn("Repeat: no action to repeat");
         return nullptr;
     }
     return createAutoreleased<Repeat>([&](Repeat* repeat) {

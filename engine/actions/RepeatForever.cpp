@@ -8,7 +8,7 @@ namespace engine {
 
 RepeatForever* RepeatForever::create(FiniteTimeAction* action) {
     if (!action) {
-        Log::print("RepeatForever: no action to repeat");
+        Log::warn("RepeatForever: no action to repeat");
         return nullptr;
     }
     return createAutoreleased<RepeatForever>([&](RepeatForever* repeat) {

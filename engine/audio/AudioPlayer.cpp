@@ -39,14 +39,14 @@ std::string AudioPlayer::findFile(const std::string& file) {
     std::string fullPath = Files::getInstance()->fullPathForFilename(file);
     if (fullPath.empty()) {
         _unplayable.insert(file);
-        Log::print("Audio: sound file \"%s\" not found", file.c_str());
+        Log::warn("Audio: sound file \"%s\" not found", file.c_str());
     }
     return fullPath;
 }
 
 void AudioPlayer::reportUndecodable(const std::string& file) {
     _unplayable.insert(file);
-    Log::print("Audio: sound file \"%s\" cannot be decoded", file.c_str());
+    Log::warn("Audio: sound file \"%s\" cannot be decoded", file.c_str());
 }
 
 void AudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {

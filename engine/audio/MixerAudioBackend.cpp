@@ -4,10 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 
@@ -22,6 +24,12 @@ int mixerVolume(float volume) {
 Uint8 panLevel(float towardsThisSide) {
     return static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f + towardsThisSide)));
 }
+/// A sound file's bytes through the asset source (in an archive there is no file to open).
+std::unique_ptr<const std::string> readSound(const std::string& fullPath) {
+    std::optional<std::string> bytes = Files::getInstance()->readFile(fullPath);
+    if (!bytes || bytes->size() > size_t(INT_MAX)) return nullptr;
+    return std::make_unique<const std::string>(std::move(*bytes));
+}
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
@@ -34,7 +42,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
         failure = "cannot open the sound device";
     }
     if (failure) {
-        Log::print("Audio: %s (%s); playing without sound", failure, Mix_GetError());
+        Log::warn("Audio: %s (%s); playing without sound", failure, Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -59,11 +67,16 @@ MixerAudioBackend::~MixerAudioBackend() {
 
 bool MixerAudioBackend::playMusic(const std::string& fullPath, bool loop) {
     if (fullPath != _musicPath || !_music) {
-        Mix_Music* music = Mix_LoadMUS(fullPath.c_str());
+        // A track is decoded as it plays, from bytes that must stay while it is loaded.
+        std::unique_ptr<const std::string> bytes = readSound(fullPath);
+        Mix_Music* music =
+            bytes ? Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1)
+                  : nullptr;
         if (!music) return false;
         Mix_HaltMusic();
         if (_music) Mix_FreeMusic(_music);
         _music = music;
+        _musicBytes = std::move(bytes);
         _musicPath = fullPath;
     }
     return Mix_PlayMusic(_music, loop ? -1 : 0) == 0;
@@ -92,7 +105,9 @@ void MixerAudioBackend::setMusicVolume(float volume) {
 Mix_Chunk* MixerAudioBackend::chunkFor(const std::string& fullPath) {
     auto it = _chunks.find(fullPath);
     if (it != _chunks.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
+    const std::unique_ptr<const std::string> bytes = readSound(fullPath);
+    Mix_Chunk* chunk =
+        bytes ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1) : nullptr;
     if (chunk) _chunks[fullPath] = chunk;
     return chunk;
 }

@@ -55,6 +55,7 @@ private:
     int channelOf(unsigned id);
 
     Mix_Music* _music = nullptr;
+    std::unique_ptr<const std::string> _musicBytes;  // what _music is decoded from
     std::string _musicPath;
     std::map<std::string, Mix_Chunk*> _chunks;
     std::map<unsigned, Effect> _effects;

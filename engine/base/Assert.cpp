@@ -20,7 +20,7 @@ void assertFailed(const char* condition, const char* message, const char* file, 
         handler()(condition, message, file, line);
         return;
     }
-    Log::print("assert failed: %s (%s) at %s:%d", message, condition, file, line);
+    Log::warn("assert failed: %s (%s) at %s:%d", message, condition, file, line);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 #include "engine/base/Trace.h"
@@ -9,38 +10,75 @@
 namespace engine {
 
 namespace {
-bool g_quiet = false;
+/// Lines may come from any thread: each reaches stderr, the trace and the listener whole.
+std::recursive_mutex g_lock;
+Log::Terminal g_terminal = Log::Terminal::EVERY_LINE;
+int g_warnings = 0;
+
 std::function<void(const std::string&)>& listener() {
     static std::function<void(const std::string&)> current;
     return current;
 }
-}  // namespace
 
-void Log::print(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+std::string format(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int length = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
-    std::string line;
-    if (length > 0) {
-        std::vector<char> buffer(static_cast<size_t>(length) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, args);
-        line.assign(buffer.data(), static_cast<size_t>(length));
-    }
-    va_end(args);
+    if (length <= 0) return std::string();
+    std::vector<char> buffer(static_cast<size_t>(length) + 1);
+    std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    return std::string(buffer.data(), static_cast<size_t>(length));
+}
 
-    if (!g_quiet) std::fprintf(stderr, "%s\n", line.c_str());
+void write(const std::string& line, bool warning) {
+    std::lock_guard<std::recursive_mutex> guard(g_lock);
+    if (warning) ++g_warnings;
+    const bool shown = g_terminal == Log::Terminal::EVERY_LINE ||
+                       (warning && g_terminal == Log::Terminal::WARNINGS_ONLY);
+    if (shown) std::fprintf(stderr, "%s\n", line.c_str());
     Trace::event("log", {{"text", line}});
     if (listener()) listener()(line);
 }
+}  // namespace
+
+void Log::print(const char* text, ...) {
+    va_list args;
+    va_start(args, text);
+    const std::string line = format(text, args);
+    va_end(args);
+    write(line, false);
+}
+
+void Log::warn(const char* text, ...) {
+    va_list args;
+    va_start(args, text);
+    const std::string line = format(text, args);
+    va_end(args);
+    write(line, true);
+}
+
+void Log::setTerminal(Terminal terminal) {
+    std::lock_guard<std::recursive_mutex> guard(g_lock);
+    g_terminal = terminal;
+}
 
 void Log::setQuiet(bool quiet) {
-    g_quiet = quiet;
+    setTerminal(quiet ? Terminal::NOTHING : Terminal::EVERY_LINE);
+}
+
+int Log::getWarningCount() {
+    std::lock_guard<std::recursive_mutex> guard(g_lock);
+    return g_warnings;
+}
+
+void Log::resetWarningCount() {
+    std::lock_guard<std::recursive_mutex> guard(g_lock);
+    g_warnings = 0;
 }
 
 void Log::setListener(std::function<void(const std::string&)> newListener) {
+    std::lock_guard<std::recursive_mutex> guard(g_lock);
     listener() = std::move(newListener);
 }
 

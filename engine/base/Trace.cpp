@@ -1,10 +1,16 @@
 #include "engine/base/Trace.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 
 namespace {
+/// Lines come from any thread (the platform log's from Java threads): one is written at a time.
+std::mutex& lock() {
+    static std::mutex mutex;
+    return mutex;
+}
 Trace::Writer& writer() {
     static Trace::Writer current;
     return current;
@@ -63,12 +69,15 @@ void appendValue(std::string& out, const TraceValue& field) {
 }  // namespace
 
 void Trace::setWriter(Writer newWriter) {
+    std::lock_guard<std::mutex> guard(lock());
     writer() = std::move(newWriter);
 }
 void Trace::setClock(std::function<double()> newClock) {
+    std::lock_guard<std::mutex> guard(lock());
     clock() = std::move(newClock);
 }
 bool Trace::isEnabled() {
+    std::lock_guard<std::mutex> guard(lock());
     return static_cast<bool>(writer());
 }
 
@@ -92,6 +101,7 @@ std::string Trace::format(double t, const char* ev,
 
 void Trace::event(const char* ev,
                   std::initializer_list<std::pair<const char*, TraceValue>> fields) {
+    std::lock_guard<std::mutex> guard(lock());
     if (!writer()) return;
     writer()(format(clock() ? clock()() : 0.0, ev, fields));
 }

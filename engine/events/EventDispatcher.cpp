@@ -4,7 +4,8 @@
 #include <map>
 #include <unordered_map>
 
-#include "engine/base/Log.h"
+#include "engine/base/Assert.h"
+#include "engine/base/Retained.h"
 #include "engine/events/Event.h"
 #include "engine/events/KeyboardListener.h"
 #include "engine/events/Touch.h"
@@ -17,34 +18,33 @@ namespace engine {
 namespace {
 /// A finger that is down, and the listeners that claimed it, in the order they were served.
 struct Claim {
-    Touch* touch = nullptr;
-    std::vector<TouchListener*> claimers;
+    Retained<Touch> touch;
+    std::vector<Retained<TouchListener>> claimers;
+
+    std::vector<EventListener*> claimersInOrder() const {
+        std::vector<EventListener*> order;
+        for (const Retained<TouchListener>& claimer : claimers) order.push_back(claimer.get());
+        return order;
+    }
 };
 
 /// Keeps a set of listeners (and their nodes) alive while their handlers run.
 class RetainedListeners {
 public:
     explicit RetainedListeners(std::vector<EventListener*> listeners)
-        : _listeners(std::move(listeners)) {
-        for (EventListener* listener : _listeners) {
-            listener->retain();
-            if (listener->getSceneGraphNode()) {
-                _nodes.push_back(listener->getSceneGraphNode());
-                _nodes.back()->retain();
-            }
+        : _order(std::move(listeners)) {
+        for (EventListener* listener : _order) {
+            _listeners.emplace_back(listener);
+            if (listener->getSceneGraphNode()) _nodes.emplace_back(listener->getSceneGraphNode());
         }
     }
-    ~RetainedListeners() {
-        for (Node* node : _nodes) node->release();
-        for (EventListener* listener : _listeners) listener->release();
-    }
-    RetainedListeners(const RetainedListeners&) = delete;
-    RetainedListeners& operator=(const RetainedListeners&) = delete;
-    const std::vector<EventListener*>& get() const { return _listeners; }
+    const std::vector<EventListener*>& get() const { return _order; }
 
 private:
-    std::vector<EventListener*> _listeners;
-    std::vector<Node*> _nodes;
+    std::vector<EventListener*> _order;
+    std::vector<Retained<EventListener>> _listeners;
+    // Let go of before the listeners.
+    std::vector<Retained<Node>> _nodes;
 };
 
 bool isInRunningScene(const Node* node) {
@@ -72,8 +72,8 @@ bool isInSubtree(const Node* node, const Node* root) {
 }  // namespace
 
 struct EventDispatcher::State {
-    /// Registered listeners, retained, in the order they were added.
-    std::vector<EventListener*> listeners;
+    /// Registered listeners in the order they were added.
+    std::vector<Retained<EventListener>> listeners;
     unsigned long long nextOrderOfAddition = 1;
     std::map<int, Claim> claims;
 
@@ -82,13 +82,14 @@ struct EventDispatcher::State {
     /// Whether `listener` may be called by a dispatch that began when the next listener to be
     /// added was number `addedBefore`: later additions wait for the next event.
     static bool isServable(const EventListener* listener, unsigned long long addedBefore);
-    /// Takes the claim of `id` out of the table (the caller releases it).
+    /// Moves the claim of `id` out of the table into `claim`.
     bool takeClaim(int id, Claim& claim);
 };
 
 std::vector<EventListener*> EventDispatcher::State::servingOrder(EventListener::Type type) const {
     std::vector<EventListener*> before, graph, after;
-    for (EventListener* listener : listeners) {
+    for (const Retained<EventListener>& registered : listeners) {
+        EventListener* listener = registered.get();
         if (listener->getType() != type || !isServable(listener, nextOrderOfAddition)) continue;
         if (listener->_node)
             graph.push_back(listener);
@@ -142,39 +143,33 @@ EventDispatcher::~EventDispatcher() {
 // --- registration -------------------------------------------------------------------------------
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
-    if (!listener || !node) {
-        Log::print("addEventListenerWithSceneGraphPriority: null listener or node");
-        return;
-    }
-    if (listener->_registered) {
-        Log::print("addEventListenerWithSceneGraphPriority: listener already registered");
-        return;
-    }
-    listener->retain();
+    ENGINE_ASSERT(listener && node,
+                  "addEventListenerWithSceneGraphPriority: null listener or node");
+    if (!listener || !node) return;
+    ENGINE_ASSERT(!listener->_registered,
+                  "addEventListenerWithSceneGraphPriority: listener already registered");
+    if (listener->_registered) return;
     listener->_registered = true;
     listener->_node = node;
     listener->_forOneStay = node->isInEntryHook();
     listener->_fixedPriority = 0;
     listener->_orderOfAddition = _state->nextOrderOfAddition++;
-    _state->listeners.push_back(listener);
+    _state->listeners.emplace_back(listener);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority) {
-    if (!listener || priority == 0) {
-        Log::print("addEventListenerWithFixedPriority: null listener or priority 0");
-        return;
-    }
-    if (listener->_registered) {
-        Log::print("addEventListenerWithFixedPriority: listener already registered");
-        return;
-    }
-    listener->retain();
+    ENGINE_ASSERT(listener && priority != 0,
+                  "addEventListenerWithFixedPriority: null listener or priority 0");
+    if (!listener || priority == 0) return;
+    ENGINE_ASSERT(!listener->_registered,
+                  "addEventListenerWithFixedPriority: listener already registered");
+    if (listener->_registered) return;
     listener->_registered = true;
     listener->_node = nullptr;
     listener->_forOneStay = false;
     listener->_fixedPriority = priority;
     listener->_orderOfAddition = _state->nextOrderOfAddition++;
-    _state->listeners.push_back(listener);
+    _state->listeners.emplace_back(listener);
 }
 
 bool EventDispatcher::hasEventListener(const EventListener* listener) const {
@@ -194,66 +189,58 @@ void EventDispatcher::removeEventListenersForTarget(const Node* node, bool recur
 }
 
 void EventDispatcher::nodeLeftRunningScene(const Node* node) {
-    std::vector<EventListener*> released;
+    // Let go of last: a listener's destruction may reach back into the dispatcher.
+    std::vector<Retained<TouchListener>> released;
     for (auto it = _state->claims.begin(); it != _state->claims.end();) {
         auto& claimers = it->second.claimers;
         for (auto c = claimers.begin(); c != claimers.end();) {
             if ((*c)->_node == node) {
-                released.push_back(*c);
+                released.push_back(std::move(*c));
                 c = claimers.erase(c);
             } else {
                 ++c;
             }
         }
-        if (claimers.empty()) {
-            it->second.touch->release();
-            it = _state->claims.erase(it);
-        } else {
-            ++it;
-        }
+        it = claimers.empty() ? _state->claims.erase(it) : std::next(it);
     }
     removeListenersWhere(
         [node](const EventListener* l) { return l->_node == node && l->_forOneStay; });
-    // Released last: a listener's destruction may reach back into the dispatcher.
-    for (EventListener* listener : released) listener->release();
 }
 
 void EventDispatcher::removeAllEventListeners() {
     removeListenersWhere([](const EventListener*) { return true; });
     std::map<int, Claim> claims;
     claims.swap(_state->claims);
-    for (auto& entry : claims) entry.second.touch->release();
 }
 
 void EventDispatcher::removeListenersWhere(const std::function<bool(const EventListener*)>& match) {
-    std::vector<EventListener*> removed;
+    // Let go of last: a listener's destruction may reach back into the dispatcher.
+    std::vector<Retained<EventListener>> removed;
     auto& listeners = _state->listeners;
     for (auto it = listeners.begin(); it != listeners.end();) {
-        if (match(*it)) {
-            removed.push_back(*it);
+        if (match(it->get())) {
+            removed.push_back(std::move(*it));
             it = listeners.erase(it);
         } else {
             ++it;
         }
     }
-    for (EventListener* listener : removed) {
+    for (const Retained<EventListener>& listener : removed) {
         listener->_registered = false;
         listener->_node = nullptr;
     }
-    // Claims hold references too; drop them before the registry's own.
+    // Claims hold references too.
     for (auto& entry : _state->claims) {
         auto& claimers = entry.second.claimers;
         for (auto it = claimers.begin(); it != claimers.end();) {
             if (!(*it)->_registered) {
-                removed.push_back(*it);
+                removed.push_back(std::move(*it));
                 it = claimers.erase(it);
             } else {
                 ++it;
             }
         }
     }
-    // Released last: a listener's destruction may reach back into the dispatcher.
-    for (EventListener* listener : removed) listener->release();
 }
 
 // --- touches ------------------------------------------------------------------------------------
@@ -265,9 +252,9 @@ void EventDispatcher::dispatchTouchBegan(int id, float x, float y) {
         dispatchTouchCancelled(id, last.x, last.y);
     }
     const unsigned long long addedBefore = _state->nextOrderOfAddition;
-    Touch* touch = new Touch(id, Vec2(x, y));
     Claim claim;
-    claim.touch = touch;
+    claim.touch = Retained<Touch>::adopt(new Touch(id, Vec2(x, y)));
+    Touch* touch = claim.touch.get();
     {
         RetainedListeners order(_state->servingOrder(EventListener::Type::TOUCH));
         Event event(Event::Type::TOUCH);
@@ -277,16 +264,11 @@ void EventDispatcher::dispatchTouchBegan(int id, float x, float y) {
             event.setCurrentTarget(listener->_node);
             const bool claimed = listener->onTouchBegan(touch, &event);
             if (!claimed || !State::isServable(listener, addedBefore)) continue;
-            listener->retain();
-            claim.claimers.push_back(listener);
+            claim.claimers.emplace_back(listener);
             if (listener->isSwallowTouches()) break;
         }
     }
-    if (claim.claimers.empty() || _state->claims.count(id)) {
-        for (TouchListener* listener : claim.claimers) listener->release();
-        touch->release();
-        return;
-    }
+    if (claim.claimers.empty() || _state->claims.count(id)) return;
     _state->claims[id] = std::move(claim);
 }
 
@@ -295,11 +277,9 @@ void EventDispatcher::dispatchTouchMoved(int id, float x, float y) {
     if (it == _state->claims.end()) return;
     const unsigned long long addedBefore = _state->nextOrderOfAddition;
     it->second.touch->moveTo(Vec2(x, y));
-    Touch* touch = it->second.touch;
-    touch->retain();
-    std::vector<EventListener*> claimers(it->second.claimers.begin(), it->second.claimers.end());
+    const Retained<Touch> touch = it->second.touch;
     {
-        RetainedListeners order(std::move(claimers));
+        RetainedListeners order(it->second.claimersInOrder());
         Event event(Event::Type::TOUCH);
         for (EventListener* base : order.get()) {
             auto* listener = static_cast<TouchListener*>(base);
@@ -309,10 +289,9 @@ void EventDispatcher::dispatchTouchMoved(int id, float x, float y) {
             }
             if (!State::isServable(listener, addedBefore) || !listener->onTouchMoved) continue;
             event.setCurrentTarget(listener->_node);
-            listener->onTouchMoved(touch, &event);
+            listener->onTouchMoved(touch.get(), &event);
         }
     }
-    touch->release();
 }
 
 void EventDispatcher::dispatchTouchEnded(int id, float x, float y) {
@@ -329,9 +308,9 @@ void EventDispatcher::finishTouch(int id, float x, float y, bool ended) {
     const unsigned long long addedBefore = _state->nextOrderOfAddition;
     claim.touch->moveTo(Vec2(x, y));
     {
-        std::vector<EventListener*> claimers(claim.claimers.begin(), claim.claimers.end());
-        RetainedListeners order(std::move(claimers));
-        for (TouchListener* listener : claim.claimers) listener->release();
+        // The claim is over; only the handlers still to run keep the claimers.
+        RetainedListeners order(claim.claimersInOrder());
+        claim.claimers.clear();
         Event event(Event::Type::TOUCH);
         for (EventListener* base : order.get()) {
             auto* listener = static_cast<TouchListener*>(base);
@@ -339,20 +318,21 @@ void EventDispatcher::finishTouch(int id, float x, float y, bool ended) {
             auto& handler = ended ? listener->onTouchEnded : listener->onTouchCancelled;
             if (!handler) continue;
             event.setCurrentTarget(listener->_node);
-            handler(claim.touch, &event);
+            handler(claim.touch.get(), &event);
         }
     }
-    claim.touch->release();
 }
 
 void EventDispatcher::dropClaim(int id, TouchListener* listener) {
     auto it = _state->claims.find(id);
     if (it == _state->claims.end()) return;
     auto& claimers = it->second.claimers;
-    auto found = std::find(claimers.begin(), claimers.end(), listener);
+    auto found =
+        std::find_if(claimers.begin(), claimers.end(),
+                     [listener](const Retained<TouchListener>& c) { return c == listener; });
     if (found == claimers.end()) return;
+    const Retained<TouchListener> dropped = std::move(*found);
     claimers.erase(found);
-    listener->release();
 }
 
 // --- keys ---------------------------------------------------------------------------------------

@@ -80,10 +80,11 @@ std::optional<float> numberOf(const pugi::xml_node& value) {
 }
 
 int particleCount(float wanted, const std::string& name) {
-    if (wanted <= MAX_PARTICLES) return std::max(0, static_cast<int>(wanted));
-    Log::print("ParticleSystem: '%s': maxParticles %g is more than %d, clamped", name.c_str(),
-               wanted, MAX_PARTICLES);
-    return MAX_PARTICLES;
+    if (wanted >= 0 && wanted <= MAX_PARTICLES) return static_cast<int>(wanted);
+    const int kept = wanted < 0 ? 0 : MAX_PARTICLES;
+    Log::warn("ParticleSystem: '%s': maxParticles %g is outside 0 to %d, %d kept", name.c_str(),
+              wanted, MAX_PARTICLES, kept);
+    return kept;
 }
 
 std::optional<bool> boolOf(const pugi::xml_node& value) {
@@ -109,7 +110,7 @@ bool ParticleConfig::loadFile(const std::string& path) {
     std::optional<std::string> text;
     if (!fullPath.empty()) text = files->readFile(fullPath);
     if (!text) {
-        Log::print("ParticleSystem: cannot read particle description '%s'", path.c_str());
+        Log::warn("ParticleSystem: cannot read particle description '%s'", path.c_str());
         return false;
     }
     return loadText(*text, path);
@@ -120,8 +121,8 @@ bool ParticleConfig::loadText(const std::string& text, const std::string& name) 
     const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
     const pugi::xml_node dict = document.child("plist").child("dict");
     if (!parsed || !dict) {
-        Log::print("ParticleSystem: '%s' is not a particle description (%s)", name.c_str(),
-                   parsed ? "no <plist><dict>" : parsed.description());
+        Log::warn("ParticleSystem: '%s' is not a particle description (%s)", name.c_str(),
+                  parsed ? "no <plist><dict>" : parsed.description());
         return false;
     }
 
@@ -153,8 +154,8 @@ bool ParticleConfig::loadText(const std::string& text, const std::string& name) 
             if (number && !special) *known->field(config) = *number;
         }
         if (!understood)
-            Log::print("ParticleSystem: '%s': bad value for '%s', default kept", name.c_str(),
-                       keyName.c_str());
+            Log::warn("ParticleSystem: '%s': bad value for '%s', default kept", name.c_str(),
+                      keyName.c_str());
     }
 
     config.maxParticles = particleCount(maxParticles.value_or(100), name);

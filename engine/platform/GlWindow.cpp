@@ -14,7 +14,7 @@ std::unique_ptr<GlWindow> GlWindow::create(const GlWindowOptions& options) {
     // Under X11 a GL ES context is only offered through EGL.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::print("cannot start SDL video: %s", SDL_GetError());
+        Log::warn("cannot start SDL video: %s", SDL_GetError());
         return nullptr;
     }
     // SDL's video and the GL driver stay loaded for the rest of the process (until SDL_Quit):
@@ -44,40 +44,55 @@ std::unique_ptr<GlWindow> GlWindow::create(const GlWindowOptions& options) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window->_window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.width, options.height, flags);
     if (!window->_window) {
-        Log::print("cannot open a %d x %d window: %s", options.width, options.height,
-                   SDL_GetError());
+        Log::warn("cannot open a %d x %d window: %s", options.width, options.height,
+                  SDL_GetError());
         return nullptr;
     }
-    window->_context = SDL_GL_CreateContext(window->_window);
-    if (!window->_context) {
-        Log::print("cannot make a GL ES 2 context: %s", SDL_GetError());
-        return nullptr;
-    }
-    window->makeCurrent();
-    GLint maxTextureSide = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSide);
-    if (maxTextureSide > 0) Image::setMaxSide(maxTextureSide);
+    if (!window->makeContext()) return nullptr;
     return window;
 }
 
-GlWindow::~GlWindow() {
-    if (_context) {
-        makeCurrent();
-        Renderer::getInstance()->releaseGlResources();
-        SDL_GL_MakeCurrent(_window, nullptr);
-        SDL_GL_DeleteContext(_context);
+bool GlWindow::makeContext() {
+    _context = SDL_GL_CreateContext(_window);
+    if (!_context) {
+        Log::warn("cannot make a GL ES 2 context: %s", SDL_GetError());
+        return false;
     }
+    makeCurrent();
+    GLint maxTextureSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSide);
+    if (maxTextureSide > 0) Image::setMaxSide(maxTextureSide);
+    return true;
+}
+
+void GlWindow::deleteContext() {
+    if (!_context) return;
+    makeCurrent();
+    Renderer::getInstance()->releaseGlResources();
+    SDL_GL_MakeCurrent(_window, nullptr);
+    SDL_GL_DeleteContext(_context);
+    _context = nullptr;
+}
+
+bool GlWindow::recreateContext() {
+    deleteContext();
+    return makeContext();
+}
+
+GlWindow::~GlWindow() {
+    deleteContext();
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool GlWindow::makeCurrent() {
     if (SDL_GL_MakeCurrent(_window, _context) == 0) return true;
-    Log::print("cannot make the GL context current: %s", SDL_GetError());
+    Log::warn("cannot make the GL context current: %s", SDL_GetError());
     return false;
 }
 
@@ -89,6 +104,21 @@ Size GlWindow::getDrawableSize() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(_window, &w, &h);
     return Size(static_cast<float>(w), static_cast<float>(h));
+}
+
+Size GlWindow::getWindowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    return Size(static_cast<float>(w), static_cast<float>(h));
+}
+
+bool GlWindow::isFullscreen() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void GlWindow::setFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::warn("cannot %s fullscreen: %s", fullscreen ? "go" : "leave", SDL_GetError());
 }
 
 int GlWindow::getStencilBits() const {

@@ -17,6 +17,8 @@ struct GlWindowOptions {
     /// SDL's offscreen video driver: no display needed.
     bool headless = false;
     bool resizable = false;
+    /// Fullscreen at the desktop's resolution.
+    bool fullscreen = false;
     int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8;
     int depthBits = 24;
     int stencilBits = 8;
@@ -33,14 +35,25 @@ public:
 
     bool makeCurrent();
     void swap();
+    /// Destroys the GL context and makes a new one, as a phone does over a pause: every GL
+    /// object is gone and the renderer, textures and render targets make theirs again on
+    /// their next use. False (and one log line) when no new context can be made.
+    bool recreateContext();
     /// The size of the GL drawable in pixels.
     Size getDrawableSize() const;
+    /// The window's size in SDL's window coordinates (input events use them).
+    Size getWindowSize() const;
+    bool isFullscreen() const;
+    /// Fullscreen at the desktop's resolution, or back to the window it was.
+    void setFullscreen(bool fullscreen);
     /// Stencil bits the context really has.
     int getStencilBits() const;
     SDL_Window* getSdlWindow() const { return _window; }
 
 private:
     GlWindow() = default;
+    bool makeContext();
+    void deleteContext();
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;

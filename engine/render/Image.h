@@ -15,16 +15,23 @@ public:
     /// A transparent black picture of the given size.
     Image(int width, int height);
 
-    /// PNG or JPG (by content, not name) through SDL2_image; an empty image when it is neither,
-    /// cannot be read or is larger than
-    /// a texture may be (checked on the file's header, before decoding), with the reason in
-    /// `error` when given, else in one log line.
+    /// PNG or JPG (by content, not name) through SDL2_image, read through the asset source; an
+    /// empty image when it is neither, cannot be read (not a regular file) or is larger than a
+    /// texture may be (checked on the size the decoder reads from the header, before it
+    /// allocates), with the reason in `error` when given, else in one log line.
     static Image load(const std::string& fullPath, std::string* error = nullptr);
+    /// The size a picture file gives in its header, without decoding it; {0, 0} with the
+    /// reason in `error` when `load` would refuse it for its kind or size.
+    static Size readSize(const std::string& fullPath, std::string& error);
     /// The largest width or height a picture may have: the GL texture limit once a context
     /// exists (set by the window), a safe default before.
     static void setMaxSide(int side);
     static int getMaxSide();
-    /// Writes a PNG with alpha; false (and one log line) on failure.
+    /// The picture as a PNG file's bytes, with alpha; empty (and the reason in `error`) on
+    /// failure.
+    std::string encodePng(std::string* error = nullptr) const;
+    /// Writes a PNG with alpha in place; false (and one log line) when any of it cannot be
+    /// written (a full disk, a device that takes nothing).
     bool saveToPng(const std::string& fullPath) const;
 
     bool isEmpty() const { return _width <= 0 || _height <= 0; }

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <set>
@@ -35,12 +36,19 @@ public:
         if (found != _fonts.end()) return found->second;
         if (!_started && TTF_Init() == 0) _started = true;
         const std::string full = Files::getInstance()->fullPathForFilename(file);
+        const std::string* bytes = full.empty() ? nullptr : fileBytes(full);
+        // A font reads its file as long as it is open: the bytes stay with the cache.
         TTF_Font* opened =
-            (_started && !full.empty()) ? TTF_OpenFont(full.c_str(), pointSize) : nullptr;
+            (_started && bytes)
+                ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1,
+                                 pointSize)
+                : nullptr;
         if (!opened) {
             if (_reported.insert(file).second)  // one line a file, whatever the sizes asked
-                Log::print("cannot load font %s: %s", file.c_str(),
-                           full.empty() ? "no such file" : TTF_GetError());
+                Log::warn("cannot load font %s: %s", file.c_str(),
+                          full.empty() ? "no such file"
+                          : !bytes     ? "cannot be read"
+                                       : TTF_GetError());
             return nullptr;
         }
         _fonts[key] = opened;
@@ -50,13 +58,24 @@ public:
     void release() {
         for (auto& entry : _fonts) TTF_CloseFont(entry.second);
         _fonts.clear();
+        _files.clear();
         _reported.clear();
         if (_started) TTF_Quit();
         _started = false;
     }
 
 private:
+    /// The file's bytes, read once for all its sizes; null when it cannot be read.
+    const std::string* fileBytes(const std::string& full) {
+        auto found = _files.find(full);
+        if (found != _files.end()) return &found->second;
+        std::optional<std::string> bytes = Files::getInstance()->readFile(full);
+        if (!bytes || bytes->size() > size_t(INT_MAX)) return nullptr;
+        return &_files.emplace(full, std::move(*bytes)).first->second;
+    }
+
     std::map<std::pair<std::string, int>, TTF_Font*> _fonts;
+    std::map<std::string, std::string> _files;
     std::set<std::string> _reported;
     bool _started = false;
 };

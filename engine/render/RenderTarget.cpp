@@ -4,6 +4,7 @@
 #include <GLES2/gl2ext.h>
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -13,9 +14,22 @@
 
 namespace engine {
 
+namespace {
+// WebGL 1's joint attachment point (core there, and in ES 3; the ES 2 headers lack it).
+constexpr GLenum DEPTH_STENCIL_ATTACHMENT = 0x821A;
+}  // namespace
+
+RenderTarget::DepthStencil RenderTarget::chooseDepthStencil(const char* glVersion,
+                                                            const char* glExtensions) {
+    if (glVersion && std::strstr(glVersion, "WebGL")) return DepthStencil::WebGl;
+    if (glExtensions && std::strstr(glExtensions, "GL_OES_packed_depth_stencil"))
+        return DepthStencil::Packed;
+    return DepthStencil::Separate;
+}
+
 RenderTarget* RenderTarget::create(int width, int height, bool withDepthStencil) {
     if (width < 1 || height < 1) {
-        Log::print("cannot make a render target of %d x %d pixels", width, height);
+        Log::warn("cannot make a render target of %d x %d pixels", width, height);
         return nullptr;
     }
     return createAutoreleased<RenderTarget>([&](RenderTarget* target) {
@@ -41,6 +55,32 @@ void RenderTarget::deleteGlObjects() {
     _depthStencil[0] = _depthStencil[1] = 0;
 }
 
+void RenderTarget::attachDepthStencil() {
+    const DepthStencil kind =
+        chooseDepthStencil(reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                           reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)));
+    const bool separate = kind == DepthStencil::Separate;
+    glGenRenderbuffers(separate ? 2 : 1, _depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil[0]);
+    const GLenum format = kind == DepthStencil::WebGl    ? GL_DEPTH_STENCIL_OES
+                          : kind == DepthStencil::Packed ? GL_DEPTH24_STENCIL8_OES
+                                                         : GL_DEPTH_COMPONENT16;
+    glRenderbufferStorage(GL_RENDERBUFFER, format, _width, _height);
+    if (kind == DepthStencil::WebGl) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  _depthStencil[0]);
+        return;
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                              _depthStencil[0]);
+    if (separate) {
+        glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil[1]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, _width, _height);
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              _depthStencil[separate ? 1 : 0]);
+}
+
 bool RenderTarget::ensureFramebuffer() {
     Renderer* renderer = Renderer::getInstance();
     if (_framebuffer && _glGeneration == renderer->getGlGeneration()) return true;
@@ -58,29 +98,12 @@ bool RenderTarget::ensureFramebuffer() {
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _colorTexture, 0);
-    if (_withDepthStencil) {
-        // One packed buffer where the driver has it, else separate depth and stencil.
-        const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-        const bool packed = extensions && std::strstr(extensions, "GL_OES_packed_depth_stencil");
-        glGenRenderbuffers(packed ? 1 : 2, _depthStencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil[0]);
-        glRenderbufferStorage(GL_RENDERBUFFER,
-                              packed ? GL_DEPTH24_STENCIL8_OES : GL_DEPTH_COMPONENT16, _width,
-                              _height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                                  _depthStencil[0]);
-        if (!packed) {
-            glBindRenderbuffer(GL_RENDERBUFFER, _depthStencil[1]);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, _width, _height);
-        }
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                  _depthStencil[packed ? 0 : 1]);
-    }
+    if (_withDepthStencil) attachDepthStencil();
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        Log::print("render target of %d x %d is not usable (GL status 0x%x)", _width, _height,
-                   status);
+        Log::warn("render target of %d x %d is not usable (GL status 0x%x)", _width, _height,
+                  status);
         deleteGlObjects();
         return false;
     }
@@ -106,7 +129,7 @@ void RenderTarget::visit(Node* node) {
 void RenderTarget::end() {
     if (!_begun) return;
     if (Renderer::getInstance()->popFramebuffer() && !_reportedNoStencil) {
-        Log::print(
+        Log::warn(
             "render target of %d x %d has no stencil buffer: its clipping nodes are not "
             "drawn (make it with depth and stencil)",
             _width, _height);
@@ -121,16 +144,22 @@ Image RenderTarget::newImage() {
 }
 
 bool RenderTarget::saveToFile(const std::string& fileName) {
+    return saveToFile(newImage(), fileName);
+}
+
+bool RenderTarget::saveToFile(const Image& image, const std::string& fileName) {
     Files* files = Files::getInstance();
     const std::string fullPath = files->getWritablePath() + fileName;
-    const Image image = newImage();
     if (image.isEmpty()) {
-        Log::print("cannot save render target as %s: nothing was drawn", fullPath.c_str());
+        Log::warn("cannot save render target as %s: nothing was drawn", fullPath.c_str());
         return false;
     }
-    if (!image.saveToPng(fullPath)) return false;
-    files->traceWrite(fullPath);
-    return true;
+    std::string reason;
+    const std::string bytes = image.encodePng(&reason);
+    if (reason.empty() && !files->writeFileAtomically(fullPath, bytes))
+        reason = std::strerror(errno);
+    if (!reason.empty()) Log::warn("cannot save picture %s: %s", fullPath.c_str(), reason.c_str());
+    return reason.empty();  // the write is traced by the file layer
 }
 
 }  // namespace engine

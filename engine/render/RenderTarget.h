@@ -34,9 +34,20 @@ public:
     /// Writes a PNG with alpha into the writable directory and traces the write; false on
     /// failure (one log line).
     bool saveToFile(const std::string& fileName);
+    /// The same for a picture already read back. The file is replaced whole (a temporary file,
+    /// synced, renamed), so a full disk or a second game on the same folder never leaves it
+    /// torn: the old file stays.
+    static bool saveToFile(const Image& image, const std::string& fileName);
+
+    /// How a context holds depth and stencil together: one buffer in both attachments
+    /// (GL_OES_packed_depth_stencil), one buffer in WebGL's joint attachment (WebGL refuses
+    /// separate depth and stencil buffers), or two buffers.
+    enum class DepthStencil { Packed, WebGl, Separate };
+    static DepthStencil chooseDepthStencil(const char* glVersion, const char* glExtensions);
 
 private:
     bool ensureFramebuffer();
+    void attachDepthStencil();
     void deleteGlObjects();
 
     int _width = 0;

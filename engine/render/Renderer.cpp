@@ -17,6 +17,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -55,15 +56,15 @@ void main() {
 
 /// Index 0: tinted drawing; 1: stencil marking that skips faint fragments; 2: untinted drawing
 /// (every vertex white), one multiplication less for every pixel.
-constexpr int kPrograms = 3;
-const char* const kFragmentShaders[kPrograms] = {R"(
+// One a Renderer::ProgramKind, in its order.
+const char* const kFragmentShaders[] = {R"(
 precision mediump float;
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
 varying vec4 v_color;
 void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }
 )",
-                                                 R"(
+                                        R"(
 precision mediump float;
 uniform sampler2D u_texture;
 uniform float u_alphaThreshold;
@@ -75,7 +76,7 @@ void main() {
     gl_FragColor = color;
 }
 )",
-                                                 R"(
+                                        R"(
 precision mediump float;
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
@@ -91,7 +92,7 @@ GLuint compileShader(GLenum type, const char* source) {
     if (!ok) {
         char info[512] = {};
         glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-        Log::print("shader does not compile: %s", info);
+        Log::warn("shader does not compile: %s", info);
         glDeleteShader(shader);
         return 0;
     }
@@ -129,7 +130,7 @@ GLuint linkProgram(const char* fragmentSource) {
     GLint ok = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
-        Log::print("shader program does not link");
+        Log::warn("shader program does not link");
         glDeleteProgram(program);
         return 0;
     }
@@ -167,6 +168,9 @@ Renderer* Renderer::getInstance() {
 void Renderer::install() {
     Director::getInstance()->setSceneDrawer([](Scene* scene) {
         Renderer* renderer = Renderer::getInstance();
+        // The screen before is gone by now: its pictures (and their pages) need not stay.
+        if (scene != renderer->_drawnScene) TextureCache::getInstance()->removeUnusedTextures();
+        renderer->_drawnScene = scene;
         renderer->drawScene(scene, !renderer->_framesUnseen);
     });
 }
@@ -174,7 +178,7 @@ void Renderer::install() {
 bool Renderer::ensureGlReady() {
     if (_glReady) return true;
     if (!SDL_GL_GetCurrentContext()) {
-        if (!_reportedNoContext) Log::print("no GL context: nothing is drawn");
+        if (!_reportedNoContext) Log::warn("no GL context: nothing is drawn");
         _reportedNoContext = true;
         return false;
     }
@@ -184,7 +188,7 @@ bool Renderer::ensureGlReady() {
 
 bool Renderer::createGlResources() {
     _glState.forget();
-    for (int i = 0; i < kPrograms; ++i) {
+    for (int i = 0; i < PROGRAM_KINDS; ++i) {
         Program& program = _programs[i];
         program.name = linkProgram(kFragmentShaders[i]);
         if (!program.name) return false;
@@ -236,6 +240,7 @@ void Renderer::releaseGlResources() {
     _stencil.clear();
     _targets.clear();
     _maskingStencil = false;
+    _stencilBits = -1;
     ++_generation;
 }
 
@@ -244,6 +249,18 @@ void Renderer::releaseGlResources() {
 Size Renderer::getWindowPixelSize() const {
     if (_windowPixels.width > 0 && _windowPixels.height > 0) return _windowPixels;
     return Director::getInstance()->getFrameSize();
+}
+
+Rect Renderer::getWindowFrameArea() const {
+    if (_windowFrameArea.size.width > 0 && _windowFrameArea.size.height > 0)
+        return _windowFrameArea;
+    return Rect(Vec2(0, 0), getWindowPixelSize());
+}
+
+void Renderer::setViewport(const Rect& pixels) {
+    glViewport(static_cast<GLint>(pixels.origin.x), static_cast<GLint>(pixels.origin.y),
+               static_cast<GLsizei>(pixels.size.width), static_cast<GLsizei>(pixels.size.height));
+    _viewport = pixels;
 }
 
 void Renderer::setView(const Rect& view) {
@@ -264,7 +281,6 @@ void Renderer::drawScene(Scene* scene, bool rasterised) {
     if (!scene || !ensureGlReady()) return;
     _rasterising = rasterised;
     Director* director = Director::getInstance();
-    const Size pixels = getWindowPixelSize();
     _targets.clear();
     _stencil.clear();
     _maskingStencil = false;
@@ -277,11 +293,10 @@ void Renderer::drawScene(Scene* scene, bool rasterised) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     _stencilBits = -1;
     _clipRefused = false;
-    glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
-    _viewportPixels = pixels;
+    setViewport(getWindowFrameArea());
     setView(Rect(director->getVisibleOrigin(), director->getVisibleSize()));
     applyStencilTest();
-    clear(Color4F{0, 0, 0, 1});
+    clear(Color4F{0, 0, 0, 1});  // the whole window: the bars beside the frame stay black
     scene->visit(this, AffineTransform::IDENTITY);
     flush();
     // Hand the frame to the driver now. A window's swap would, but headless (a pbuffer, whose
@@ -293,18 +308,19 @@ void Renderer::drawScene(Scene* scene, bool rasterised) {
     }
     _rasterising = true;
     if (_clipRefused && !_reportedWindowWithoutStencil) {
-        Log::print("the window has no stencil buffer: clipping nodes are not drawn");
+        Log::warn("the window has no stencil buffer: clipping nodes are not drawn");
         _reportedWindowWithoutStencil = true;
     }
     _lastFrame = _current;
 }
 
 Image Renderer::readWindowPixels() {
-    const Size pixels = getWindowPixelSize();
-    return readPixels(0, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    const Rect area = getWindowFrameArea();
+    return readPixels(0, static_cast<int>(area.size.width), static_cast<int>(area.size.height),
+                      static_cast<int>(area.origin.x), static_cast<int>(area.origin.y));
 }
 
-Image Renderer::readPixels(unsigned framebuffer, int width, int height) {
+Image Renderer::readPixels(unsigned framebuffer, int width, int height, int x, int y) {
     if (width <= 0 || height <= 0 || !ensureGlReady()) return Image();
     flush();
     GLint previous = 0;
@@ -313,7 +329,7 @@ Image Renderer::readPixels(unsigned framebuffer, int width, int height) {
     Image image(width, height);
     std::vector<uint8_t>& pixels = image.getPixels();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 
     // GL's rows run bottom to top; the image's top to bottom.
@@ -370,47 +386,57 @@ void Renderer::drawQuads(Texture* texture, const Quad* quads, size_t count, Blen
     const unsigned glTexture = texture ? texture->getGlName() : _whiteTexture;
     if (!glTexture) return;
     const bool alphaTest = _maskingStencil && _alphaThreshold < 1;
-    BlendState blendState =
-        blend == BlendMode::ADDITIVE ? BlendState::ADDITIVE : BlendState::NORMAL;
-    if (blend == BlendMode::NORMAL && (!texture || texture->isOpaque())) {
-        // An opaque picture (or plain colour) at full opacity covers what is under it:
-        // blending would change nothing but cost a read of every pixel.
-        bool fullOpacity = true;
-        for (size_t q = 0; q < count && fullOpacity; ++q)
-            for (const QuadVertex& corner : quads[q].corners) fullOpacity &= corner.color.a == 255;
-        if (fullOpacity) blendState = BlendState::OFF;
-    }
-    bool white = true;
-    Rect box;
+    fill(batchFor(glTexture, classify(texture, quads, count, blend), alphaTest, count), quads,
+         count);
+}
+
+Renderer::QuadsLook Renderer::classify(Texture* texture, const Quad* quads, size_t count,
+                                       BlendMode blend) {
+    QuadsLook look;
+    look.blend = blend == BlendMode::ADDITIVE ? BlendState::ADDITIVE : BlendState::NORMAL;
+    // An opaque picture (or plain colour) at full opacity covers what is under it: blending
+    // would change nothing but cost a read of every pixel.
+    bool unblended = blend == BlendMode::NORMAL && (!texture || texture->isOpaque());
+    look.white = true;
+    look.box = Rect(quads[0].corners[0].position, Size());
     for (size_t q = 0; q < count; ++q) {
         for (const QuadVertex& corner : quads[q].corners) {
-            white &= corner.color == Color4B(255, 255, 255, 255);
-            const Rect point(corner.position, Size());
-            box = q == 0 && &corner == quads[q].corners ? point : unite(box, point);
+            unblended &= corner.color.a == 255;
+            look.white &= corner.color == Color4B(255, 255, 255, 255);
+            look.box = unite(look.box, Rect(corner.position, Size()));
         }
     }
-    Batch* batch = batchFor(glTexture, blendState, alphaTest, box, count);
-    if (!batch) {
-        if (_openBatches == kMaxOpenBatches) flush();
-        if (_openBatches == _batches.size()) _batches.emplace_back();
-        batch = &_batches[_openBatches++];
-        batch->texture = glTexture;
-        batch->blend = blendState;
-        batch->alphaTest = alphaTest;
-        batch->white = white;
-        batch->bounds = box;
-    } else {
+    if (unblended) look.blend = BlendState::OFF;
+    return look;
+}
+
+Renderer::Batch& Renderer::batchFor(unsigned texture, const QuadsLook& look, bool alphaTest,
+                                    size_t quads) {
+    if (Batch* batch = joinableBatch(texture, look.blend, alphaTest, look.box, quads)) {
         // Blending an opaque quad changes nothing: a batch stays unblended only while all of its
         // quads are opaque, and untinted while all are white.
-        if (batch->blend != blendState) batch->blend = BlendState::NORMAL;
-        batch->white &= white;
-        batch->bounds = unite(batch->bounds, box);
+        if (batch->blend != look.blend) batch->blend = BlendState::NORMAL;
+        batch->white &= look.white;
+        batch->bounds = unite(batch->bounds, look.box);
+        return *batch;
     }
+    if (_openBatches == kMaxOpenBatches) flush();
+    if (_openBatches == _batches.size()) _batches.emplace_back();
+    Batch& batch = _batches[_openBatches++];
+    batch.texture = texture;
+    batch.blend = look.blend;
+    batch.alphaTest = alphaTest;
+    batch.white = look.white;
+    batch.bounds = look.box;
+    return batch;
+}
+
+void Renderer::fill(Batch& batch, const Quad* quads, size_t count) {
     for (size_t q = 0; q < count; ++q) {
         for (const QuadVertex& corner : quads[q].corners) {
-            batch->vertices.push_back({corner.position.x, corner.position.y, corner.texCoord.x,
-                                       corner.texCoord.y, corner.color.r, corner.color.g,
-                                       corner.color.b, corner.color.a});
+            batch.vertices.push_back({corner.position.x, corner.position.y, corner.texCoord.x,
+                                      corner.texCoord.y, corner.color.r, corner.color.g,
+                                      corner.color.b, corner.color.a});
         }
     }
     _current.quads += static_cast<unsigned>(count);
@@ -429,8 +455,8 @@ size_t Renderer::reserveVertexBytes(size_t bytes) {
     return offset;
 }
 
-Renderer::Batch* Renderer::batchFor(unsigned texture, BlendState blend, bool alphaTest,
-                                    const Rect& box, size_t quads) {
+Renderer::Batch* Renderer::joinableBatch(unsigned texture, BlendState blend, bool alphaTest,
+                                         const Rect& box, size_t quads) {
     const auto compatible = [&](const Batch& b) {
         if (b.texture != texture || b.alphaTest != alphaTest) return false;
         if (b.blend == blend) return true;
@@ -458,13 +484,18 @@ void Renderer::flush() {
     _openBatches = 0;
 }
 
+Renderer::ProgramKind Renderer::programFor(const Batch& batch) {
+    if (batch.alphaTest) return ALPHA_TEST_PROGRAM;
+    return batch.white ? UNTINTED_PROGRAM : TINTED_PROGRAM;
+}
+
 void Renderer::drawBatch(Batch& batch) {
     if (!isDrawingPixels()) {  // an unseen frame: counted, not drawn
         ++_current.drawCalls;
         return;
     }
     DriverTimer timer(_current);
-    Program& program = _programs[batch.alphaTest ? 1 : batch.white ? 2 : 0];
+    Program& program = _programs[programFor(batch)];
     _glState.useProgram(program.name);
     if (program.view != _view) {
         const float sx = 2 / _view.size.width, sy = 2 / _view.size.height;
@@ -504,7 +535,7 @@ Renderer::StencilStart Renderer::beginStencilMask(float alphaThreshold) {
         return StencilStart::NO_STENCIL;
     }
     if (_stencil.size() >= kStencilLevels) {
-        Log::print("clipping nested deeper than %u levels is drawn unclipped", kStencilLevels);
+        Log::warn("clipping nested deeper than %u levels is drawn unclipped", kStencilLevels);
         return StencilStart::TOO_DEEP;
     }
     flush();
@@ -560,13 +591,12 @@ void Renderer::pushFramebuffer(unsigned framebuffer, const Size& pixels) {
     flush();
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    _targets.push_back({previous, _viewportPixels, _view, _stencil, _clipRefused});
+    _targets.push_back({previous, _viewport, _view, _stencil, _clipRefused});
     _stencil.clear();
     _clipRefused = false;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     _stencilBits = -1;
-    glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
-    _viewportPixels = pixels;
+    setViewport(Rect(Vec2(0, 0), pixels));
     setView(Rect(Vec2(0, 0), pixels));
     applyStencilTest();
 }
@@ -580,9 +610,7 @@ bool Renderer::popFramebuffer() {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target.framebuffer));
     _stencilBits = -1;
     _clipRefused = target.clipRefused;
-    glViewport(0, 0, static_cast<GLsizei>(target.pixels.width),
-               static_cast<GLsizei>(target.pixels.height));
-    _viewportPixels = target.pixels;
+    setViewport(target.viewport);
     setView(target.view);
     _stencil = target.stencil;
     applyStencilTest();

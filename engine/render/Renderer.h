@@ -69,6 +69,10 @@ public:
     /// Window size in pixels; until set, the director's frame size is used.
     void setWindowPixelSize(const Size& pixels) { _windowPixels = pixels; }
     Size getWindowPixelSize() const;
+    /// The part of the window the scene is drawn into (pixels from the lower left), the rest
+    /// staying black; an empty rectangle (the default) is the whole window.
+    void setWindowFrameArea(const Rect& pixels) { _windowFrameArea = pixels; }
+    Rect getWindowFrameArea() const;
     /// Clears the window to black and draws the scene over the visible area of design space.
     /// Not `rasterised`, the frame is built and counted as usual (visits, quads, batches,
     /// statistics, texture uploads) but no pixel is drawn into the window.
@@ -83,10 +87,11 @@ public:
     /// Clears the colour of the framebuffer being drawn into. Depth is never used, and each
     /// clipping level clears its own stencil bit when it starts, so neither is cleared here.
     void clear(const Color4F& color);
-    /// The window's pixels as last drawn (call before swapping), upright.
+    /// The pixels of the window's frame area as last drawn (call before swapping), upright.
     Image readWindowPixels();
-    /// Pixels of a framebuffer, upright, straight alpha; empty without GL.
-    Image readPixels(unsigned framebuffer, int width, int height);
+    /// Pixels of a framebuffer (the `width` x `height` block from `x`, `y`, lower left),
+    /// upright, straight alpha; empty without GL.
+    Image readPixels(unsigned framebuffer, int width, int height, int x = 0, int y = 0);
 
     // --- quads ------------------------------------------------------------------------------
     /// Queues a quad; quads of one texture (an atlas page for its pictures), shader and blend
@@ -160,27 +165,45 @@ private:
     };
     struct Target {
         int framebuffer;
-        Size pixels;
+        Rect viewport;
         Rect view;
         std::vector<StencilLevel> stencil;
         bool clipRefused;
     };
+    /// The fragment programs, by what a batch needs: tint by the vertex colour, discard
+    /// below the clipper's alpha threshold, or neither (every corner white).
+    enum ProgramKind { TINTED_PROGRAM, ALPHA_TEST_PROGRAM, UNTINTED_PROGRAM, PROGRAM_KINDS };
+    /// What a run of quads asks of the batch it joins: its blending, whether every corner is
+    /// white, and the box around it in world space.
+    struct QuadsLook {
+        BlendState blend = BlendState::NORMAL;
+        bool white = true;
+        Rect box;
+    };
     bool createGlResources();
     void setView(const Rect& view);
+    void setViewport(const Rect& pixels);
     void applyStencilTest();
+    static QuadsLook classify(Texture* texture, const Quad* quads, size_t count, BlendMode blend);
+    /// The batch `quads` quads of this look go into: an open one they may join, or a new one.
+    Batch& batchFor(unsigned texture, const QuadsLook& look, bool alphaTest, size_t quads);
     /// The open batch `quads` quads of this state within `box` may join, or null for a new one.
-    Batch* batchFor(unsigned texture, BlendState blend, bool alphaTest, const Rect& box,
-                    size_t quads);
+    Batch* joinableBatch(unsigned texture, BlendState blend, bool alphaTest, const Rect& box,
+                         size_t quads);
+    void fill(Batch& batch, const Quad* quads, size_t count);
+    static ProgramKind programFor(const Batch& batch);
     void drawBatch(Batch& batch);
     /// Room for `bytes` more vertex bytes in the vertex buffer, starting a fresh store (and
     /// growing it) when the frame's part is used up; the offset to write at.
     size_t reserveVertexBytes(size_t bytes);
     bool isDrawingPixels() const { return _rasterising || !_targets.empty(); }
 
+    /// The scene the last frame drew; another one means the screen changed.
+    const Scene* _drawnScene = nullptr;
     unsigned _generation = 1;
     bool _glReady = false;
     bool _reportedNoContext = false;
-    Program _programs[3];  // tinted, alpha test, untinted
+    Program _programs[PROGRAM_KINDS];
     unsigned _vertexBuffer = 0;
     /// Bytes of the vertex buffer's store, and how much of it this frame's draws used so far:
     /// each flush writes after the last, and the store is replaced only when it is full.
@@ -197,8 +220,9 @@ private:
     float _alphaThreshold = 1;
 
     Rect _view;
-    Size _viewportPixels;
+    Rect _viewport;
     Size _windowPixels;
+    Rect _windowFrameArea;
     std::vector<StencilLevel> _stencil;
     bool _maskingStencil = false;
     /// Stencil bits of the framebuffer drawn into; -1 until asked after a switch.

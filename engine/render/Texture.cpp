@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/render/AtlasIndex.h"
 #include "engine/render/Renderer.h"
 
@@ -66,10 +67,34 @@ Texture* Texture::createWithImage(Image image) {
     if (image.isEmpty()) return nullptr;
     return createAutoreleased<Texture>([&](Texture* texture) {
         texture->_size = Size(float(image.getWidth()), float(image.getHeight()));
-        texture->_opaque = image.isOpaque();
+        texture->takeAlpha(image);
         texture->_image = std::move(image);
         return true;
     });
+}
+
+Texture* Texture::createFromFile(const std::string& fullPath, std::string* error) {
+    std::string reason;
+    const Size size = Image::readSize(fullPath, reason);
+    if (!reason.empty()) {
+        if (error) *error = reason;
+        return nullptr;
+    }
+    return createAutoreleased<Texture>([&](Texture* texture) {
+        texture->_size = size;
+        texture->_path = fullPath;
+        texture->_undecoded = true;
+        return true;
+    });
+}
+
+void Texture::takeAlpha(const Image& image) {
+    _opaque = image.isOpaque();
+    _alpha.clear();
+    if (_opaque) return;
+    const std::vector<uint8_t>& pixels = image.getPixels();
+    _alpha.resize(pixels.size() / 4);
+    for (size_t i = 0; i < _alpha.size(); ++i) _alpha[i] = pixels[i * 4 + 3];
 }
 
 Texture* Texture::createInAtlas(Texture* page, const AtlasFrame& frame) {
@@ -115,6 +140,7 @@ bool Texture::placeQuad(Rect& localRect, Rect& texRect) const {
 
 const std::vector<Vec2>& Texture::getOutline() {
     if (!_outlineFound) {
+        ensureDecoded();
         _outline = findOutline();
         _outlineArea = _outline.empty() ? 0 : polygonArea(_outline);
         _outlineFound = true;
@@ -123,13 +149,15 @@ const std::vector<Vec2>& Texture::getOutline() {
 }
 
 std::vector<Vec2> Texture::findOutline() const {
-    const Image& image = _page ? _page->_image : _image;
+    const Texture& owner = _page ? *_page : *this;
+    const std::vector<uint8_t>& alpha = owner._alpha;
+    const int imageWidth = owner.getPixelsWide(), imageHeight = owner.getPixelsHigh();
     const Rect stored = _page ? _pageRect : Rect(Vec2(0, 0), _size);
     const int left = static_cast<int>(stored.origin.x), top = static_cast<int>(stored.origin.y);
     const int width = static_cast<int>(stored.size.width);
     const int height = static_cast<int>(stored.size.height);
-    if (_opaque || image.isEmpty() || width <= 0 || height <= 0 ||
-        left + width > image.getWidth() || top + height > image.getHeight()) {
+    if (_opaque || alpha.empty() || width <= 0 || height <= 0 || left + width > imageWidth ||
+        top + height > imageHeight) {
         return {};
     }
     // Every pixel that shows, as its square grown by the pixel around it that filtering reads:
@@ -137,13 +165,12 @@ std::vector<Vec2> Texture::findOutline() const {
     constexpr float kNone = std::numeric_limits<float>::max();
     float minX = kNone, minY = kNone, maxX = -kNone, maxY = -kNone;
     float minSum = kNone, maxSum = -kNone, minDiff = kNone, maxDiff = -kNone;
-    const std::vector<uint8_t>& pixels = image.getPixels();
     for (int y = 0; y < height; ++y) {
-        const uint8_t* row = &pixels[(size_t(top + y) * image.getWidth() + left) * 4];
+        const uint8_t* row = &alpha[size_t(top + y) * imageWidth + left];
         int first = 0, last = width - 1;
-        while (first < width && row[first * 4 + 3] == 0) ++first;
+        while (first < width && row[first] == 0) ++first;
         if (first == width) continue;
-        while (row[last * 4 + 3] == 0) --last;
+        while (row[last] == 0) --last;
         const float x0 = float(first - 1), x1 = float(last + 2), y0 = float(y - 1),
                     y1 = float(y + 2);
         minX = std::min(minX, x0);
@@ -177,29 +204,107 @@ std::vector<Vec2> Texture::findOutline() const {
     return corners;
 }
 
+bool Texture::ensurePixels() {
+    if (!_image.isEmpty()) return true;
+    if (_unreadable || _path.empty()) return false;
+    _image = Image::load(_path);
+    // A file changed under the same name no longer fits what was measured from it.
+    if (_image.getWidth() != getPixelsWide() || _image.getHeight() != getPixelsHigh()) {
+        if (!_image.isEmpty())
+            Log::warn("picture %s changed size since it was loaded: not drawn", _path.c_str());
+        _image = Image();
+        _unreadable = true;
+    }
+    if (_undecoded && !_unreadable) takeAlpha(_image);
+    _undecoded = false;
+    return !_unreadable;
+}
+
 unsigned Texture::getGlName() {
     if (_page) return _page->getGlName();
     Renderer* renderer = Renderer::getInstance();
-    if (_glName && _glGeneration == renderer->getGlGeneration()) return _glName;
-    if (!renderer->ensureGlReady()) return 0;
-    // Premultiply on upload: the renderer blends with (one, one minus source alpha).
-    std::vector<uint8_t> pixels = _image.getPixels();
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-        const unsigned a = pixels[i + 3];
-        for (size_t c = 0; c < 3; ++c) pixels[i + c] = (pixels[i + c] * a + 127) / 255;
+    const bool made = _glName && _glGeneration == renderer->getGlGeneration();
+    if (made && !_alphaChanged) return _glName;
+    if (!renderer->ensureGlReady() || (!_alphaOnly && !ensurePixels())) return 0;
+    if (!made) {
+        glGenTextures(1, &_glName);
+        glBindTexture(GL_TEXTURE_2D, _glName);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        _glGeneration = renderer->getGlGeneration();
+    } else {
+        glBindTexture(GL_TEXTURE_2D, _glName);
     }
-    glGenTextures(1, &_glName);
-    glBindTexture(GL_TEXTURE_2D, _glName);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _image.getWidth(), _image.getHeight(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    _glGeneration = renderer->getGlGeneration();
+    if (_alphaOnly)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, getPixelsWide(), getPixelsHigh(), 0, GL_ALPHA,
+                     GL_UNSIGNED_BYTE, _alpha.data());
+    else
+        uploadImage();
+    _alphaChanged = false;
     renderer->forgetBoundTexture();
     return _glName;
+}
+
+void Texture::uploadImage() {
+    // Premultiplied: the renderer blends with (one, one minus source alpha). A picture its file
+    // can give again is premultiplied in place and freed: the driver holds a copy.
+    const bool keep = _path.empty();
+    std::vector<uint8_t> copy;
+    if (keep) copy = _image.getPixels();
+    std::vector<uint8_t>& pixels = keep ? copy : _image.getPixels();
+    for (size_t i = 0; i < pixels.size(); i += 4) {
+        const unsigned a = pixels[i + 3];
+        if (a == 255) continue;
+        for (size_t c = 0; c < 3; ++c) pixels[i + c] = (pixels[i + c] * a + 127) / 255;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _image.getWidth(), _image.getHeight(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.data());
+    if (!keep) _image = Image();
+}
+
+Texture* Texture::createAlphaMask(int width, int height) {
+    if (width < 1 || height < 1) return nullptr;
+    return createAutoreleased<Texture>([&](Texture* texture) {
+        texture->_size = Size(float(width), float(height));
+        texture->_alphaOnly = true;
+        texture->_alpha.assign(size_t(width) * height, 0);
+        return true;
+    });
+}
+
+std::vector<uint8_t>& Texture::editAlpha() {
+    _alphaChanged = true;
+    _outlineFound = false;
+    return _alpha;
+}
+
+int Texture::texelAlpha(int x, int y) const {
+    const int width = getPixelsWide(), height = getPixelsHigh();
+    // Clamped to the edge, as GL samples it.
+    x = std::clamp(x, 0, width - 1);
+    y = std::clamp(y, 0, height - 1);
+    if (_opaque) return 255;
+    if (!_page) return _alpha.empty() ? 0 : _alpha[size_t(y) * width + x];
+    // Only the stored part of a trimmed picture shows anything.
+    const int px = x - int(_trimOffset.x), py = y - int(_trimOffset.y);
+    if (px < 0 || py < 0 || px >= int(_pageRect.size.width) || py >= int(_pageRect.size.height))
+        return 0;
+    return _page->texelAlpha(px + int(_pageRect.origin.x), py + int(_pageRect.origin.y));
+}
+
+float Texture::sampleAlpha(const Vec2& point) {
+    ensureDecoded();
+    // Bilinear between the four texel centres around the point, as linear filtering does.
+    const float fx = point.x - 0.5f, fy = point.y - 0.5f;
+    const int x = int(std::floor(fx)), y = int(std::floor(fy));
+    const float ax = fx - float(x), ay = fy - float(y);
+    const float top = float(texelAlpha(x, y)) * (1 - ax) + float(texelAlpha(x + 1, y)) * ax;
+    const float bottom =
+        float(texelAlpha(x, y + 1)) * (1 - ax) + float(texelAlpha(x + 1, y + 1)) * ax;
+    return (top * (1 - ay) + bottom * ay) / 255.0f;
 }
 
 }  // namespace engine

@@ -12,12 +12,21 @@ namespace engine {
 struct AtlasFrame;
 
 /// A picture for drawing. Its size is known at once; the pixels go to GL (premultiplied) on
-/// the first draw, and again after a new GL context was made. A picture found in an atlas
-/// keeps its own size and coordinates; only the GL texture and where in it are the page's.
+/// the first draw, and again after a new GL context was made. A picture read from a file
+/// keeps only its alpha on the CPU once uploaded and reads the file again for a new context;
+/// one made from pixels in memory keeps them. A picture found in an atlas keeps its own size
+/// and coordinates; only the GL texture and where in it are the page's.
 class Texture : public Ref {
 public:
     /// Null when the image is empty.
     static Texture* createWithImage(Image image);
+    /// A picture file, of the size its header gives: decoded when first drawn (or its outline
+    /// asked), uploaded and freed, so a screen that loads all its pictures holds none decoded.
+    /// Null with the reason in `error` when the header is refused.
+    static Texture* createFromFile(const std::string& fullPath, std::string* error);
+    /// A transparent mask of one alpha byte a pixel, for drawing into with `editAlpha`; null
+    /// for a size under 1 pixel. It shows black at its alpha (a stencil picture).
+    static Texture* createAlphaMask(int width, int height);
     /// The picture of `frame` stored in `page`; null without a page.
     static Texture* createInAtlas(Texture* page, const AtlasFrame& frame);
     Texture() = default;
@@ -27,13 +36,25 @@ public:
     int getPixelsHigh() const { return static_cast<int>(_size.height); }
     /// Size in design units (one pixel = one unit).
     Size getContentSize() const { return _size; }
-    /// The full path it was loaded from, when it came from the texture cache.
+    /// The full path it was loaded from, when it came from the texture cache; with one, the
+    /// pixels are freed after upload and read from it again when a new context needs them.
     const std::string& getPath() const { return _path; }
     void setPath(const std::string& path) { _path = path; }
+    /// Bytes of pixels and alpha held on the CPU.
+    size_t getCpuBytes() const { return _image.getPixels().size() + _alpha.size(); }
     /// No pixel lets anything behind it show through: drawn without blending.
-    bool isOpaque() const { return _opaque; }
+    bool isOpaque() {
+        ensureDecoded();
+        return _opaque;
+    }
     /// The atlas page holding the pixels, or null for a picture of its own.
     Texture* getAtlasPage() const { return _page; }
+
+    /// An alpha mask's bytes (rows from the top) for changing; uploaded again at the next draw.
+    std::vector<uint8_t>& editAlpha();
+    /// The alpha (0..1) GL's linear filtering gives at a point of the picture (pixels, origin
+    /// top-left), clamped to its edges; 0 where pixels are not known.
+    float sampleAlpha(const Vec2& point);
 
     /// The GL name, uploading the pixels first when needed; 0 without a GL context.
     unsigned getGlName();
@@ -61,8 +82,30 @@ public:
 
 private:
     std::vector<Vec2> findOutline() const;
+    /// The pixels to upload: the ones held, or read again from the file.
+    bool ensurePixels();
+    /// Decodes a picture file not decoded yet (its page's, for a picture in an atlas).
+    void ensureDecoded() {
+        Texture& owner = _page ? *_page : *this;
+        if (owner._undecoded) owner.ensurePixels();
+    }
+    /// What the first decoding tells: opacity and the alpha mask.
+    void takeAlpha(const Image& image);
+    void uploadImage();
+    /// Alpha of the picture's pixel (x, y), clamped to the picture.
+    int texelAlpha(int x, int y) const;
 
+    /// RGBA until uploaded; afterwards only when the file cannot give them again.
     Image _image;
+    /// One byte a pixel, rows of the picture's width; what outlines read. Empty when opaque.
+    std::vector<uint8_t> _alpha;
+    /// The file could not be read again: nothing to upload, and said once.
+    bool _unreadable = false;
+    /// A picture file not decoded yet: opacity and alpha are not known.
+    bool _undecoded = false;
+    /// An alpha mask: `_alpha` is all its pixels, uploaded as they change.
+    bool _alphaOnly = false;
+    bool _alphaChanged = false;
     std::string _path;
     Size _size;
     bool _opaque = false;

@@ -33,8 +33,8 @@ const AtlasIndex& TextureCache::getAtlasIndex() {
     std::string error = "cannot be read";
     const std::optional<std::string> text = files->readFile(indexPath);
     if (!text || !_atlasIndex.parse(*text, &error))
-        Log::print("atlas index %s %s: pictures load from their own files", indexPath.c_str(),
-                   error.c_str());
+        Log::warn("atlas index %s %s: pictures load from their own files", indexPath.c_str(),
+                  error.c_str());
     return _atlasIndex;
 }
 
@@ -59,10 +59,10 @@ Texture* TextureCache::addImage(const std::string& path) {
     const std::string full = Files::getInstance()->fullPathForFilename(path);
     std::string error = "no such file";
     Texture* texture = loadFromAtlas(full);
-    if (!texture && !full.empty()) texture = Texture::createWithImage(Image::load(full, &error));
+    if (!texture && !full.empty()) texture = Texture::createFromFile(full, &error);
     if (!texture) {
         if (_reportedMissing.insert(key).second)
-            Log::print("cannot load picture %s: %s", path.c_str(), error.c_str());
+            Log::warn("cannot load picture %s: %s", path.c_str(), error.c_str());
         return nullptr;
     }
     texture->setPath(full);
@@ -84,6 +84,22 @@ void TextureCache::removeTextureForKey(const std::string& path) {
     if (found == _textures.end()) return;
     found->second->release();
     _textures.erase(found);
+}
+
+void TextureCache::removeUnusedTextures() {
+    // A picture of a page holds the page: dropping pictures may leave pages unused.
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (auto it = _textures.begin(); it != _textures.end();) {
+            if (it->second->getReferenceCount() > 1) {
+                ++it;
+                continue;
+            }
+            it->second->release();
+            it = _textures.erase(it);
+            dropped = true;
+        }
+    }
 }
 
 void TextureCache::removeAllTextures() {

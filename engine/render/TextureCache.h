@@ -25,6 +25,9 @@ public:
     /// Drops the cached texture of a relative or full path, so the next addImage reads the file.
     void removeTextureForKey(const std::string& path);
     void removeAllTextures();
+    /// Drops the textures nothing but the cache holds (an atlas page once no picture of it is
+    /// held), so a screen no longer shown gives its pictures back; they load again when asked.
+    void removeUnusedTextures();
 
     /// On by default; applies to pictures loaded afterwards (drop the cache to switch all).
     void setAtlasesEnabled(bool enabled) { _atlasesEnabled = enabled; }

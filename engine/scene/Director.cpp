@@ -33,7 +33,7 @@ Director::Director()
       _eventDispatcher(std::make_unique<EventDispatcher>()) {
     ActionManager* actions = _actionManager.get();
     _scheduler->setPreUpdate([actions](float dt) { actions->update(dt); });
-    Trace::setClock([this] { return _totalTime; });
+    Trace::setClock([this] { return getTotalTime(); });
 }
 
 // --- scenes -------------------------------------------------------------------------------------
@@ -111,14 +111,7 @@ void Director::end() {
 void Director::setNextScene() {
     Scene* next = _nextScene;
     _nextScene = nullptr;
-    if (_runningScene && _runningScene != next) {
-        Scene* old = _runningScene;
-        _runningScene = nullptr;
-        old->onExitTransitionDidStart();
-        old->onExit();
-        if (_sendCleanupToScene) old->cleanup();
-        old->release();
-    }
+    if (_runningScene && _runningScene != next) exitRunningScene(_sendCleanupToScene);
     releaseDroppedScenes();
     if (next && next != _runningScene) {
         next->retain();
@@ -129,16 +122,19 @@ void Director::setNextScene() {
     }
 }
 
+void Director::exitRunningScene(bool cleanup) {
+    // Cleared first: an exit hook that asks for the running scene gets none.
+    Scene* old = _runningScene;
+    _runningScene = nullptr;
+    old->onExitTransitionDidStart();
+    old->onExit();
+    if (cleanup) old->cleanup();
+    old->release();
+}
+
 void Director::purgeScenes() {
     _nextScene = nullptr;
-    if (_runningScene) {
-        Scene* old = _runningScene;
-        _runningScene = nullptr;
-        old->onExitTransitionDidStart();
-        old->onExit();
-        old->cleanup();
-        old->release();
-    }
+    if (_runningScene) exitRunningScene(true);
     releaseDroppedScenes();
     std::vector<Scene*> stack;
     stack.swap(_sceneStack);
@@ -157,9 +153,12 @@ void Director::mainLoop() {
         AutoreleasePool::getInstance()->drain();
         return;
     }
+    // A scene change is applied at two fixed points: before the updates for one asked for
+    // between frames (a touch, a key, the start-up), after them for one asked for by an action
+    // or scheduled callback. Either way the frame is drawn with the scene that runs.
     if (_nextScene) setNextScene();
     const float dt = static_cast<float>(_animationInterval);
-    _totalTime += dt;
+    _totalTime.store(getTotalTime() + dt, std::memory_order_relaxed);
     ++_frameCount;
     _scheduler->update(dt);
     if (_nextScene && !_purgePending) setNextScene();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -54,7 +55,7 @@ public:
     /// Runs `frames` frames at once (tests and scripts).
     void stepFrames(int frames);
     /// Game seconds since start-up.
-    double getTotalTime() const { return _totalTime; }
+    double getTotalTime() const { return _totalTime.load(std::memory_order_relaxed); }
     unsigned long long getFrameCount() const { return _frameCount; }
 
     /// Draws the running scene each frame; set by the renderer.
@@ -87,6 +88,8 @@ public:
 private:
     Director();
     void setNextScene();
+    /// Runs the running scene's exit hooks (and its cleanup when asked) and lets it go.
+    void exitRunningScene(bool cleanup);
     void releaseStackedScene(Scene* scene);
     void releaseDroppedScenes();
     void purgeScenes();
@@ -108,7 +111,8 @@ private:
 
     double _animationInterval = 1.0 / 60.0;
     bool _animating = true;
-    double _totalTime = 0;
+    // Atomic: the trace reads it for lines logged on other threads.
+    std::atomic<double> _totalTime{0};
     unsigned long long _frameCount = 0;
     std::function<void(Scene*)> _sceneDrawer;
     bool _displayStats = false;

@@ -10,22 +10,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
+#include "engine/storage/FolderAssetSource.h"
 
 namespace engine {
 
 namespace {
 bool isAbsolute(const std::string& path) {
     return !path.empty() && path[0] == '/';
-}
-
-bool exists(const std::string& path) {
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 std::string withSlash(std::string dir) {
@@ -41,12 +36,21 @@ Files* Files::getInstance() {
 
 void Files::setAssetRoot(const std::string& dir) {
     _assetRoot = withSlash(dir);
+    _assets = AssetSource::open(dir);
+}
+
+std::optional<std::string> Files::assetPathOf(const std::string& fullPath) const {
+    if (!_assets || _assetRoot.empty() || fullPath.compare(0, _assetRoot.size(), _assetRoot) != 0)
+        return std::nullopt;
+    return fullPath.substr(_assetRoot.size());
 }
 
 std::string Files::fullPathForFilename(const std::string& path) const {
     if (path.empty()) return "";
     const std::string full = isAbsolute(path) ? path : _assetRoot + path;
-    return exists(full) ? full : "";
+    const std::optional<std::string> asset = assetPathOf(full);
+    const bool found = asset ? _assets->exists(*asset) : FolderAssetSource::isFile(full);
+    return found ? full : "";
 }
 
 bool Files::isFileExist(const std::string& path) const {
@@ -63,13 +67,13 @@ void Files::setWritablePath(const std::string& dir) {
     if (_writablePath.empty()) return;
     struct stat info;
     if (!makeDirectories(_writablePath))
-        Log::print("cannot create the writable directory %s", _writablePath.c_str());
+        Log::warn("cannot create the writable directory %s", _writablePath.c_str());
     else if (::stat(_writablePath.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-        Log::print("the writable directory %s is not a folder: nothing will be saved",
-                   _writablePath.c_str());
+        Log::warn("the writable directory %s is not a folder: nothing will be saved",
+                  _writablePath.c_str());
     else if (::access(_writablePath.c_str(), W_OK | X_OK) != 0)
-        Log::print("the writable directory %s cannot be written: nothing will be saved",
-                   _writablePath.c_str());
+        Log::warn("the writable directory %s cannot be written: nothing will be saved",
+                  _writablePath.c_str());
 }
 
 bool Files::makeDirectories(const std::string& dir) {
@@ -86,13 +90,8 @@ bool Files::makeDirectories(const std::string& dir) {
 }
 
 std::optional<std::string> Files::readFile(const std::string& fullPath) const {
-    if (!exists(fullPath)) return std::nullopt;  // missing, or a folder
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return content.str();
+    const std::optional<std::string> asset = assetPathOf(fullPath);
+    return asset ? _assets->read(*asset) : FolderAssetSource::readFile(fullPath);
 }
 
 std::string Files::temporaryPathFor(const std::string& fullPath) {
@@ -153,6 +152,7 @@ void Files::traceWrite(const std::string& fullPath) const {
         !_writablePath.empty() && fullPath.compare(0, _writablePath.size(), _writablePath) == 0;
     Trace::event("file", {{"op", "write"},
                           {"path", inside ? fullPath.substr(_writablePath.size()) : fullPath}});
+    if (_writeListener) _writeListener(fullPath);
 }
 
 }  // namespace engine

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/storage/AssetSource.h"
 
 namespace engine {
 
@@ -10,6 +14,8 @@ class Files {
 public:
     static Files* getInstance();
 
+    /// A folder or a zip archive (AssetSource::open). Full paths of its assets are the root
+    /// followed by their relative path, whichever it is.
     void setAssetRoot(const std::string& dir);
     const std::string& getAssetRoot() const { return _assetRoot; }
     /// The full path of an asset: absolute paths are returned as they are, relative ones
@@ -22,6 +28,7 @@ public:
     void setWritablePath(const std::string& dir);
     const std::string& getWritablePath() const { return _writablePath; }
 
+    /// A file's bytes: an asset's from the asset source, any other from disk.
     std::optional<std::string> readFile(const std::string& fullPath) const;
     /// Writes through a temporary file that is synced and renamed over the target, so a
     /// crash leaves either the old or the new content.
@@ -32,14 +39,25 @@ public:
     static std::string temporaryPathFor(const std::string& fullPath);
     static constexpr const char* TEMPORARY_SUFFIX = ".tmp.";
 
-    /// Puts a `file` event in the trace for a file written into the writable directory.
+    /// Puts a `file` event in the trace for a file written into the writable directory, and
+    /// tells the write listener.
     void traceWrite(const std::string& fullPath) const;
+    /// Called after every file written (a platform whose files live in memory until it
+    /// saves them, as a browser's, saves them then).
+    void setWriteListener(std::function<void(const std::string& fullPath)> listener) {
+        _writeListener = std::move(listener);
+    }
 
     static bool makeDirectories(const std::string& dir);
 
 private:
+    /// The path inside the asset source of a full path under the asset root, or nothing.
+    std::optional<std::string> assetPathOf(const std::string& fullPath) const;
+
     std::string _assetRoot;
+    std::unique_ptr<AssetSource> _assets;
     std::string _writablePath;
+    std::function<void(const std::string&)> _writeListener;
 };
 
 }  // namespace engine

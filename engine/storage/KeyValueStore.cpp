@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/FloatText.h"
 
 namespace engine {
 
@@ -63,7 +64,7 @@ int KeyValueStore::getIntegerForKey(const std::string& key, int defaultValue) {
 float KeyValueStore::getFloatForKey(const std::string& key, float defaultValue) {
     const std::string* text = find(key);
     float number = 0;
-    return text && parseNumber(*text, number) ? number : defaultValue;
+    return text && FloatText::parse(*text, number) ? number : defaultValue;
 }
 
 std::string KeyValueStore::getStringForKey(const std::string& key,
@@ -93,10 +94,7 @@ void KeyValueStore::setIntegerForKey(const std::string& key, int value) {
 }
 
 void KeyValueStore::setFloatForKey(const std::string& key, float value) {
-    // Shortest text that reads back as the same float.
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    set(key, std::string(buffer, result.ptr));
+    set(key, FloatText::format(value));
 }
 
 void KeyValueStore::setStringForKey(const std::string& key, const std::string& value) {
@@ -107,8 +105,8 @@ void KeyValueStore::set(const std::string& key, const std::string& text) {
     openIfNeeded();
     // The file cannot hold a NUL; storing the rest would come back as another key or value.
     if (key.find('\0') != std::string::npos || text.find('\0') != std::string::npos) {
-        Log::print("settings: a key or value with a NUL character is not stored (key '%s')",
-                   key.c_str());
+        Log::warn("settings: a key or value with a NUL character is not stored (key '%s')",
+                  key.c_str());
         return;
     }
     _values[key] = text;
@@ -142,12 +140,12 @@ bool KeyValueStore::flush() {
 
 bool KeyValueStore::write() {
     if (_filePath.empty()) {
-        Log::print("settings not saved: there is no writable directory");
+        Log::warn("settings not saved: there is no writable directory");
         return false;
     }
     if (_unreadable) {
-        Log::print("settings not saved: %s could not be read, so it is not overwritten",
-                   _filePath.c_str());
+        Log::warn("settings not saved: %s could not be read, so it is not overwritten",
+                  _filePath.c_str());
         return false;
     }
     pugi::xml_document document;
@@ -160,7 +158,7 @@ bool KeyValueStore::write() {
     std::ostringstream out;
     document.save(out, "  ");
     if (!Files::getInstance()->writeFileAtomically(_filePath, out.str())) {
-        Log::print("settings not saved: cannot write %s", _filePath.c_str());
+        Log::warn("settings not saved: cannot write %s", _filePath.c_str());
         return false;
     }
     return true;
@@ -194,7 +192,7 @@ void KeyValueStore::load() {
     if (!content) {
         // Not corrupt, only out of reach (permissions): keep it, and do not write over it.
         _unreadable = true;
-        Log::print(
+        Log::warn(
             "settings file %s cannot be read; starting with empty settings, the file is "
             "left as it is",
             _filePath.c_str());
@@ -221,8 +219,8 @@ void KeyValueStore::setAside(const std::string& reason) {
         aside = _filePath + kAsideSuffix + "." + std::to_string(n);
     const bool moved = std::rename(_filePath.c_str(), aside.c_str()) == 0;
     const std::string where = moved ? "kept as " + aside : "left in place";
-    Log::print("settings file %s %s; %s, starting with empty settings", _filePath.c_str(),
-               reason.c_str(), where.c_str());
+    Log::warn("settings file %s %s; %s, starting with empty settings", _filePath.c_str(),
+              reason.c_str(), where.c_str());
 }
 
 }  // namespace engine

@@ -14,12 +14,12 @@ MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage, N
 
 bool MenuItemSprite::initWithImages(Node* normalImage, Node* selectedImage, Node* disabledImage) {
     if (!normalImage) {
-        Log::print("MenuItemSprite: no normal image");
+        Log::warn("MenuItemSprite: no normal image");
         return false;
     }
     for (Node* image : {normalImage, selectedImage, disabledImage}) {
         if (image && image->getParent()) {
-            Log::print("MenuItemSprite: an image already has a parent");
+            Log::warn("MenuItemSprite: an image already has a parent");
             return false;
         }
     }

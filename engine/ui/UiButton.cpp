@@ -48,7 +48,7 @@ void UiButton::onTouchMoved(Touch*, Event*) {
 
 void UiButton::onTouchEnded(Touch* touch, Event*) {
     notify(touch && containsWorldPoint(touch->getLocation()) ? TouchEventType::ENDED
-                                                  : TouchEventType::CANCELLED);
+                                                             : TouchEventType::CANCELLED);
 }
 
 void UiButton::onTouchCancelled(Touch*, Event*) {

@@ -2,13 +2,16 @@
 
 #include <jni.h>
 
+#include <utility>
+
 #include "app/GameApp.h"
-#include "desktop/FrameRunner.h"
-#include "desktop/Shell.h"
-#include "desktop/WindowInput.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
+#include "platform/ModifiedUtf8.h"
 #include "platform/PlatformLog.h"
+#include "shell/FrameRunner.h"
+#include "shell/Shell.h"
+#include "shell/WindowInput.h"
 
 using Kind = InputEvent::Kind;
 
@@ -41,7 +44,9 @@ void AndroidActivity::start() {
 }
 
 void AndroidActivity::surfaceCreated(int width, int height) {
-    _surfaceSize = engine::Size(float(width), float(height));
+    setSurfaceSize(width, height);
+    // A surface after a pause comes with a new context: the old one's GL objects are gone.
+    if (_shell) _shell->recreateGlContext();
     if (_shell || !_app) return;
     ShellOptions options = _options;
     options.frameWidth = width;
@@ -52,59 +57,89 @@ void AndroidActivity::surfaceCreated(int width, int height) {
         return;
     }
     _shell = std::move(shell);
+    _ended = _shell->getRunner()->isFinished();
 }
 
 void AndroidActivity::surfaceChanged(int width, int height) {
+    setSurfaceSize(width, height);
+    if (_shell)
+        engine::Renderer::getInstance()->setWindowPixelSize(
+            engine::Size(float(width), float(height)));
+}
+
+void AndroidActivity::setSurfaceSize(int width, int height) {
+    std::lock_guard<std::mutex> guard(_queueLock);
     _surfaceSize = engine::Size(float(width), float(height));
-    if (_shell) engine::Renderer::getInstance()->setWindowPixelSize(_surfaceSize);
 }
 
 void AndroidActivity::drawFrame() {
+    const std::vector<InputEvent> input = takeQueued();
     if (!_shell) return;
+    FrameRunner* runner = _shell->getRunner();
+    for (const InputEvent& event : input) {
+        if (runner->isFinished()) break;
+        runner->deliver(event);
+    }
     InputEvent frame;
     frame.frames = 1;
-    _shell->getRunner()->play(frame);
+    runner->play(frame);
+    _ended = runner->isFinished();
 }
 
 void AndroidActivity::touch(Kind kind, int id, float x, float y) {
-    const engine::Vec2 world = WindowInput::toWorld(x, y, _surfaceSize);
+    engine::Size surface;
+    {
+        std::lock_guard<std::mutex> guard(_queueLock);
+        surface = _surfaceSize;
+    }
+    const engine::Vec2 world = WindowInput::toWorld(x, y, surface);
     InputEvent event;
     event.kind = kind;
     event.finger = id + 1;  // the runner numbers fingers from 1, as scripts do
     event.x = world.x;
     event.y = world.y;
-    deliver(event);
+    queue(event);
 }
 
 void AndroidActivity::backKey() {
     InputEvent event;
     event.kind = Kind::Back;
-    deliver(event);
+    queue(event);
 }
 
 void AndroidActivity::pause() {
     InputEvent event;
     event.kind = Kind::Background;
-    deliver(event);
+    queue(event);
 }
 
 void AndroidActivity::resume() {
     InputEvent event;
     event.kind = Kind::Foreground;
-    deliver(event);
+    queue(event);
 }
 
-bool AndroidActivity::deliver(const InputEvent& event) {
-    if (!_shell || _shell->getRunner()->isFinished()) return false;
-    _shell->getRunner()->deliver(event);
-    return true;
+void AndroidActivity::queue(const InputEvent& event) {
+    if (_ended) return;
+    std::lock_guard<std::mutex> guard(_queueLock);
+    if (_queued.size() < MAX_QUEUED) {
+        _queued.push_back(event);
+    } else if (!_overflowed) {
+        // No frame is drawn to take them (a stalled drawing thread): memory must not run out.
+        _overflowed = true;
+        PlatformLog::error(START_TAG, "input is not taken: later events are dropped");
+    }
 }
 
-bool AndroidActivity::isEnded() const {
-    return !_shell || _shell->getRunner()->isFinished();
+std::vector<InputEvent> AndroidActivity::takeQueued() {
+    std::lock_guard<std::mutex> guard(_queueLock);
+    _overflowed = false;
+    return std::exchange(_queued, {});
 }
 
 void AndroidActivity::finish() {
+    _ended = true;
+    takeQueued();
     _trace.finish();  // first, as the shell does: its end comes at the game time reached
     _shell.reset();
 }
@@ -120,7 +155,7 @@ std::vector<std::string> toStrings(JNIEnv* env, jobjectArray array) {
         auto text = static_cast<jstring>(env->GetObjectArrayElement(array, i));
         if (!text) continue;
         if (const char* chars = env->GetStringUTFChars(text, nullptr)) {
-            texts.emplace_back(chars);
+            texts.push_back(ModifiedUtf8::toUtf8(chars));
             env->ReleaseStringUTFChars(text, chars);
         }
         env->DeleteLocalRef(text);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/app/GameBinaryRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ TEST(DailyReset, TheFlagsAreResetOnEveryLaunchNotOnTheFirstLaunchsDay) {
     for (size_t n = 0; n < std::size(kCases); ++n) {
         const ResetCase& c = kCases[n];
         SCOPED_TRACE(c.name);
-        const std::string dir = apptest::freshDir("DailyReset-" + std::to_string(n));
+        const testsupport::TempFolder temp("DailyReset-" + std::to_string(n));
+        const std::string& dir = temp.path();
         const std::string data = dir + "/data";
         bool firstLaunch = true;
         for (const Launch& launch : c.launches) {
@@ -56,17 +58,27 @@ TEST(DailyReset, TheFlagsAreResetOnEveryLaunchNotOnTheFirstLaunchsDay) {
             ASSERT_EQ(run.status, 0) << run.errors;
 
             // The item flags are the numbered keys (the home screen writes the audio settings).
-            size_t flagSets = 0;
-            for (const std::string& line : apptest::linesWith(run.trace, R"("op":"set","key":")")) {
-                const size_t key = line.find(R"("key":")") + 7;
-                flagSets += std::isdigit(static_cast<unsigned char>(line[key])) != 0;
+            std::vector<std::string> flagsSet;
+            for (const std::string& key :
+                 TraceReader::texts(apptest::traced(run, {{"ev", "store"}, {"op", "set"}}), "key"))
+                if (std::isdigit(static_cast<unsigned char>(key[0]))) flagsSet.push_back(key);
+            EXPECT_EQ(flagsSet, launch.resets ? keys : std::vector<std::string>());
+            const size_t flushes = apptest::traced(run, {{"ev", "store"}, {"op", "flush"}}).size();
+            const auto dayWritten = apptest::traced(run, {{"ev", "store"}, {"key", "data"}});
+            ASSERT_EQ(dayWritten.size(), firstLaunch ? 1u : 0u) << "the first day is written once";
+            if (firstLaunch) {
+                EXPECT_EQ(dayWritten[0]["value"], launch.firstDay);
             }
-            const size_t flushes = apptest::linesWith(run.trace, R"("op":"flush")").size();
-            EXPECT_EQ(flagSets, launch.resets ? 47u : 0u);
-            EXPECT_EQ(apptest::linesWith(run.trace, R"("key":"data")").size(),
-                      firstLaunch ? 1u : 0u)
-                << "the first day is written once";
             EXPECT_EQ(flushes, (launch.resets ? 47u : 0u) + (firstLaunch ? 1u : 0u));
+            // The separator line closes the start-up: the reset is written before it.
+            size_t lastFlush = 0, separator = 0;
+            for (size_t i = 0; i < run.trace.size(); ++i) {
+                if (TraceReader::matches(run.trace[i], {{"ev", "store"}, {"op", "flush"}}))
+                    lastFlush = i;
+                if (TraceReader::matches(run.trace[i], {{"ev", "log"}, {"text", "-------"}}))
+                    separator = i;
+            }
+            EXPECT_GT(separator, lastFlush) << "\"-------\" logged before the reset";
 
             const auto settings = apptest::readSettings(data);
             ASSERT_TRUE(settings.count("data"));
@@ -83,18 +95,17 @@ TEST(DailyReset, TheFlagsAreResetOnEveryLaunchNotOnTheFirstLaunchsDay) {
 }
 
 TEST(DailyReset, TheDayComesFromTheLocalDateAndIsLogged) {
-    const std::string dir = apptest::freshDir("DailyReset-log");
+    const testsupport::TempFolder temp("DailyReset-log");
+    const std::string& dir = temp.path();
     const apptest::Run run = apptest::runGame(dir, dir + "/data", {"--today", "2031-07-09"});
     ASSERT_EQ(run.status, 0) << run.errors;
-    const auto logs = apptest::linesWith(run.trace, R"("ev":"log")");
+    const auto logs = TraceReader::texts(apptest::traced(run, {{"ev", "log"}}), "text");
     ASSERT_GE(logs.size(), 3u);
-    EXPECT_NE(logs[0].find(R"("text":"year = 2031")"), std::string::npos) << logs[0];
-    EXPECT_NE(logs[1].find(R"("text":"09")"), std::string::npos) << logs[1];
-    EXPECT_NE(logs[2].find(R"("text":"-------")"), std::string::npos) << logs[2];
+    EXPECT_EQ(std::vector<std::string>(logs.begin(), logs.begin() + 3),
+              (std::vector<std::string>{"year = 2031", "09", "-------"}));
     // The home screen is the first scene, after the reset.
-    const auto scenes = apptest::linesWith(run.trace, R"("ev":"scene")");
-    ASSERT_EQ(scenes.size(), 1u);
-    EXPECT_NE(scenes[0].find(R"("name":"HomeScene")"), std::string::npos) << scenes[0];
+    EXPECT_EQ(TraceReader::texts(apptest::traced(run, {{"ev", "scene"}}), "name"),
+              std::vector<std::string>{"HomeScene"});
 }
 
 struct BadDate {
@@ -105,7 +116,8 @@ const BadDate kBadDates[] = {{"2026-02-30"}, {"2026-13-01"},  {"26-03-05"},  {"2
                              {"today"},      {"2026-03-05x"}, {"1899-12-31"}};
 
 TEST(DailyReset, ADateThatDoesNotExistIsAUsageError) {
-    const std::string dir = apptest::freshDir("DailyReset-bad");
+    const testsupport::TempFolder temp("DailyReset-bad");
+    const std::string& dir = temp.path();
     for (const BadDate& bad : kBadDates) {
         SCOPED_TRACE(bad.text);
         const apptest::Run run = apptest::runGame(dir, dir + "/data", {"--today", bad.text});

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TraceReader.h"
 
 using namespace engine;
 
@@ -28,12 +29,8 @@ protected:
         Director::getInstance()->reset();
         const char* resources = std::getenv("YOLKFIELD_RESOURCES");
         Files::getInstance()->setAssetRoot(resources ? resources : "");
-        // A folder per test: ctest runs the tests of this binary side by side.
-        const std::string dir = std::string(TEST_BINARY_DIR) + "/app-runs/GameAppTest." +
-                                ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dir);
-        Files::getInstance()->setWritablePath(dir);
-        KeyValueStore::getInstance()->open(dir);
+        Files::getInstance()->setWritablePath(data.path());
+        KeyValueStore::getInstance()->open(data.path());
         Log::setQuiet(true);
         Log::setListener([this](const std::string& line) { logged.push_back(line); });
         Trace::setWriter([this](const std::string& line) { traced.push_back(line); });
@@ -50,12 +47,12 @@ protected:
         Log::setListener(nullptr);
         Log::setQuiet(false);
     }
-    size_t tracedWith(const std::string& part) const {
-        size_t n = 0;
-        for (const std::string& line : traced) n += line.find(part) != std::string::npos;
-        return n;
+    /// Trace events with `fields`.
+    size_t tracedWith(const TraceReader::Event& fields) const {
+        return TraceReader::with(TraceReader::parse(traced), fields).size();
     }
 
+    const testsupport::TempFolder data{"game-app"};
     std::vector<std::string> logged;
     std::vector<std::string> traced;
 };
@@ -84,7 +81,7 @@ TEST_F(GameAppTest, LaunchingSetsUpTheViewTheDayAndTheHomeScreen) {
 
     // A first launch: the day, one flush, then the 47 flags each flushed.
     EXPECT_EQ(KeyValueStore::getInstance()->getStringForKey("data"), "05");
-    EXPECT_EQ(tracedWith(R"("op":"flush")"), 48u);
+    EXPECT_EQ(tracedWith({{"ev", "store"}, {"op", "flush"}}), 48u);
     EXPECT_FALSE(KeyValueStore::getInstance()->getBoolForKey("319", true));
     EXPECT_TRUE(KeyValueStore::getInstance()->getBoolForKey("320", true));
 }
@@ -108,9 +105,9 @@ TEST_F(GameAppTest, BackgroundAndForegroundOnlyStopAndRestartTheFrameLoop) {
     EXPECT_FALSE(Director::getInstance()->isAnimating());
     app.applicationWillEnterForeground();
     EXPECT_TRUE(Director::getInstance()->isAnimating());
-    EXPECT_EQ(tracedWith(R"("ev":"music")"), 0u);
-    EXPECT_EQ(tracedWith(R"("ev":"effect")"), 0u);
-    EXPECT_EQ(tracedWith(R"("ev":"store")"), 0u);
+    EXPECT_EQ(tracedWith({{"ev", "music"}}), 0u);
+    EXPECT_EQ(tracedWith({{"ev", "effect"}}), 0u);
+    EXPECT_EQ(tracedWith({{"ev", "store"}}), 0u);
 }
 
 TEST_F(GameAppTest, TheDayAlwaysHasTwoDigits) {

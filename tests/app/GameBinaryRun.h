@@ -15,23 +15,17 @@
 #include <vector>
 
 #include "tests/e2e/GameRun.h"
+#include "tests/support/TraceReader.h"
 
 namespace apptest {
 
-using gamerun::linesWith;
 using gamerun::quoted;
 using gamerun::readFile;
-using gamerun::readLines;
-
-/// A fresh, empty folder for one run.
-inline std::string freshDir(const std::string& name) {
-    return gamerun::freshDir("app-" + name);
-}
 
 struct Run {
     int status = -1;
-    std::string errors;              // stderr
-    std::vector<std::string> trace;  // JSON lines
+    std::string errors;  // stderr
+    std::vector<TraceReader::Event> trace;
 };
 
 /// The game headless, with its data in `dataDir`, a fixed seed (never the clock) and the extra
@@ -49,8 +43,13 @@ inline Run runGame(const std::string& dir, const std::string& dataDir,
     Run run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.errors = readFile(dir + "/stderr.txt");
-    run.trace = readLines(dir + "/trace.jsonl");
+    run.trace = TraceReader::read(dir + "/trace.jsonl");
     return run;
+}
+
+/// The events of `run`'s trace with `fields`.
+inline std::vector<TraceReader::Event> traced(const Run& run, const TraceReader::Event& fields) {
+    return TraceReader::with(run.trace, fields);
 }
 
 /// The entries of a settings file, key to text.

@@ -6,6 +6,7 @@
 
 #include "engine/render/Image.h"
 #include "tests/app/GameBinaryRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ TEST(HomeQuestion, BackTwiceAsksOnceNoKeepsTheGameYesEndsItAndNoSettingChanges) 
     script << "wait 1\nkey back\nwait 0.1\nkey back\nwait 0.1\n"
            << "tap " << b.noX << " " << b.y << "\nwait 0.5\n"
            << "key back\nwait 0.1\ntap " << b.yesX << " " << b.y << "\nwait 5\n";
-    const std::string dir = apptest::freshDir("HomeQuestion");
+    const testsupport::TempFolder temp("HomeQuestion");
+    const std::string& dir = temp.path();
     std::ofstream(dir + "/question.script") << script.str();
 
     const std::string data = dir + "/data";
@@ -47,17 +49,20 @@ TEST(HomeQuestion, BackTwiceAsksOnceNoKeepsTheGameYesEndsItAndNoSettingChanges) 
         dir, data,
         {"--today", "2026-03-05", "--frame", "1080x1920", "--script", "question.script"});
     ASSERT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(apptest::linesWith(run.trace, R"("text":"------>320.000000 480.000000")").size(), 2u)
+    const auto logged = [&run](const char* text) {
+        return apptest::traced(run, {{"ev", "log"}, {"text", text}}).size();
+    };
+    EXPECT_EQ(logged("------>320.000000 480.000000"), 2u)
         << "two questions: the second back key while the first was open asked nothing";
-    EXPECT_EQ(apptest::linesWith(run.trace, R"("text":"dismiss -> 0")").size(), 1u);
-    EXPECT_EQ(apptest::linesWith(run.trace, R"("text":"onBack -> 0")").size(), 1u);
+    EXPECT_EQ(logged("dismiss -> 0"), 1u);
+    EXPECT_EQ(logged("onBack -> 0"), 1u);
     // Yes ended the game itself, well before the script's last wait ran out.
     ASSERT_FALSE(run.trace.empty());
-    const std::string end = run.trace.back();
-    EXPECT_NE(end.find(R"("ev":"end")"), std::string::npos) << end;
-    EXPECT_LT(std::stod(end.substr(end.find(':') + 1)), 4.0) << end;
+    const TraceReader::Event& end = run.trace.back();
+    EXPECT_EQ(end["ev"], "end");
+    EXPECT_LT(end["t"].get<double>(), 4.0) << end.dump();
 
-    EXPECT_TRUE(apptest::linesWith(run.trace, R"("op":"flush")").empty());
+    EXPECT_TRUE(apptest::traced(run, {{"ev", "store"}, {"op", "flush"}}).empty());
     EXPECT_EQ(apptest::readSettings(data), settingsBefore);
 }
 

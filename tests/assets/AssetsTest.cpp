@@ -282,7 +282,7 @@ TEST_F(AssetsTest, PicturesHaveTheSizesTheLayoutsAssume) {
         {"ui/default_popup.png", 450, 358},
         {"add_ingredients/bowl.png", 500, 520},
         {"fry_egg/pot.png", 490, 680},
-        {"fry_egg/oil0.png", 370, 237},
+        {"fry_egg/oil0.png", 298, 224},
         {"add_roll/Omelettes.png", 560, 530},
         {"add_roll/Omelettes_t.png", 560, 530},
         {"add_roll/Omelettes_b.png", 560, 530},
@@ -367,13 +367,116 @@ TEST_F(AssetsTest, TheDishLeavesThePlateInSightAndCarriesTheFruits) {
     ASSERT_GT(plateArea, 0);
     EXPECT_LT(double(hidden) / plateArea, 0.5) << "the dish hides most of the plate";
 
+    // A fruit lies on the food when its body does: the point and a ring as wide as most of the
+    // fruit around it.
     const int landing[][2] = {{149, 188}, {260, 160}, {385, 102}, {405, 219},
                               {278, 269}, {275, 187}, {178, 269}};
+    const double body = 26;
     for (const auto& p : landing)
-        for (const int ox : {-12, 0, 12})
-            for (const int oy : {-12, 0, 12})
-                EXPECT_TRUE(solidAt(*food, p[0] + ox, p[1] + oy))
-                    << "a fruit landing at (" << p[0] << ", " << p[1] << ") misses the food";
+        for (int k = 0; k <= 16; ++k) {
+            const double a = k * 2 * M_PI / 16, r = k == 16 ? 0 : body;
+            const int x = p[0] + int(std::lround(r * std::cos(a)));
+            const int y = p[1] + int(std::lround(r * std::sin(a)));
+            EXPECT_TRUE(solidAt(*food, x, y))
+                << "a fruit landing at (" << p[0] << ", " << p[1] << ") hangs off the food at ("
+                << x << ", " << y << ")";
+        }
+}
+
+// The opaque pixels of a picture: its silhouette.
+std::vector<bool> silhouette(const SDL_Surface& s) {
+    std::vector<bool> mask(size_t(s.w) * s.h);
+    for (int y = 0; y < s.h; ++y)
+        for (int x = 0; x < s.w; ++x) mask[size_t(y) * s.w + x] = alphaAt(s, x, y) > 127;
+    return mask;
+}
+
+// How much two silhouettes of one size cover alike: shared pixels over pixels of either.
+double overlap(const std::vector<bool>& a, const std::vector<bool>& b) {
+    size_t both = 0, either = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        both += a[i] && b[i];
+        either += a[i] || b[i];
+    }
+    return either ? double(both) / either : 1;
+}
+
+// A child tells the items of a strip apart by their shapes too, not only their colours: no two
+// items of one strip (as they land on the food or the table) share most of their outline.
+TEST_F(AssetsTest, ItemsOfOneStripHaveTheirOwnSilhouettes) {
+    const struct {
+        const char* pattern;
+        int count;
+    } strips[] = {
+        {"add_roll/Foods/%d.png", 28},
+        {"decoration/Category/drink/%d.png", 20},
+        {"decoration/Category/fruit/%d.png", 20},
+        {"decoration/Category/plate/%d.png", 21},
+    };
+    const double alike = 0.95;
+    for (const auto& strip : strips) {
+        std::vector<std::vector<bool>> masks;
+        for (int i = 0; i < strip.count; ++i) {
+            char path[64];
+            std::snprintf(path, sizeof path, strip.pattern, i);
+            Rgba s = loadRgba(path);
+            ASSERT_TRUE(s) << path;
+            masks.push_back(silhouette(*s));
+            ASSERT_EQ(masks.back().size(), masks.front().size()) << path << " differs in size";
+        }
+        for (int i = 0; i < strip.count; ++i)
+            for (int j = i + 1; j < strip.count; ++j)
+                EXPECT_LT(overlap(masks[i], masks[j]), alike)
+                    << strip.pattern << ": items " << i << " and " << j << " have one outline";
+    }
+}
+
+// Where the screens put a picture at rest: its anchor's design-area height, the anchor's height
+// in the picture, turn (degrees, clockwise) and scale, and the height nothing of it may cross.
+struct AtRest {
+    const char* path;
+    double y, anchorY, turn, scale, limit;
+};
+
+// The highest opaque point of a picture placed so, in design units.
+double topOf(const SDL_Surface& s, const AtRest& at) {
+    const double c = std::cos(at.turn * M_PI / 180), sn = std::sin(at.turn * M_PI / 180);
+    double top = -1e9;
+    for (int py = 0; py < s.h; ++py)
+        for (int px = 0; px < s.w; ++px) {
+            if (alphaAt(s, px, py) <= 127) continue;
+            for (const double cx : {0.0, 1.0})
+                for (const double cy : {0.0, 1.0}) {
+                    const double x = px + cx - s.w / 2.0, y = s.h * at.anchorY - (py + cy);
+                    top = std::max(top, at.y + at.scale * (-x * sn + y * c));
+                }
+        }
+    return top;
+}
+
+// The design area's top edge is the screen's on 2:3 and 3:4 phones: what rests near it must
+// fit under it. The placed cup stands under the decoration strip, whose frame ends 320 under
+// that edge.
+TEST_F(AssetsTest, NothingAtRestCrossesTheTopOfTheScreen) {
+    const AtRest cases[] = {
+        {"add_ingredients/egg3.png", 870, 0.5, -60, 1, 960},  // the three eggs on the counter
+        {"add_ingredients/egg3.png", 925, 0.5, 0, 1, 960},
+        {"add_ingredients/egg3.png", 878, 0.5, -50, 1, 960},
+        {"add_ingredients/pepperX.png", 900, 0.5, 0, 1, 960},  // the shakers and the whisk
+        {"add_ingredients/saltX.png", 900, 0.5, 0, 1, 960},
+        {"add_ingredients/whrisk0.png", 850, 0.5, 0, 1, 960},
+        {"fry_egg/oil.png", 890, 0.5, 0, 1, 960},  // the tools waiting beside the stove
+        {"fry_egg/butter.png", 890, 0.5, 0, 1.5, 960},
+        {"fry_egg/bowl.png", 890, 0.5, 0, 1.5, 960},
+        {"decoration/Category/drink/cup0.png", 415, 0, 0, 1, 640},  // cup front, with the straw
+        {"decoration/Category/drink/cup1.png", 415, 0, 0, 1, 640},
+    };
+    for (const auto& at : cases) {
+        Rgba s = loadRgba(at.path);
+        ASSERT_TRUE(s) << at.path;
+        EXPECT_LT(topOf(*s, at), at.limit)
+            << at.path << " at height " << at.y << " turned " << at.turn;
+    }
 }
 
 // The bite mask must be opaque in the middle (it is a stencil) and clear at its corners.
@@ -383,6 +486,35 @@ TEST_F(AssetsTest, BiteMaskIsAnOpaqueShape) {
     EXPECT_EQ(alphaAt(*s, s->w / 2, s->h / 2), 255);
     EXPECT_EQ(alphaAt(*s, 1, 1), 0);
     EXPECT_EQ(alphaAt(*s, s->w - 2, s->h - 2), 0);
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The README's pictures of a round are the demo's own shots (the round_pictures target copies
+// them): each one it shows is a shot the demo takes, under the same name, and is there.
+TEST_F(AssetsTest, ReadmeShowsTheDemosOwnShots) {
+    const std::string root = std::string(TEST_SOURCE_DIR) + "/..";
+    const std::string readme = readText(root + "/README.md"),
+                      demo = readText(root + "/shell/demo.script");
+    ASSERT_FALSE(readme.empty());
+    ASSERT_FALSE(demo.empty());
+    const std::string prefix = "docs/round/";
+    int shown = 0;
+    for (size_t at = readme.find(prefix); at != std::string::npos;
+         at = readme.find(prefix, at + 1)) {
+        const size_t end = readme.find(".png", at);
+        if (end == std::string::npos) break;
+        const std::string name = readme.substr(at + prefix.size(), end + 4 - at - prefix.size());
+        if (name.find_first_of(" `()") != std::string::npos) continue;  // prose, not a picture
+        ++shown;
+        EXPECT_NE(demo.find("shot " + name + "\n"), std::string::npos)
+            << name << " is no shot of the demo";
+        EXPECT_TRUE(std::filesystem::exists(root + "/" + prefix + name)) << name << " is missing";
+    }
+    EXPECT_GE(shown, 7);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/storage/Files.h"
 #include "tests/audio/AudioCapture.h"
+#include "tests/support/TraceReader.h"
 
 using engine::AudioPlayer;
 using engine::PlayState;
@@ -143,8 +144,10 @@ TEST_F(AudioPlayerTest, MissingFileLogsOneLineOncePerFileAndPlaysNothing) {
     EXPECT_FALSE(player->isBackgroundMusicPlaying());
     // The call's own event comes first, then the log line.
     ASSERT_GE(capture->trace.size(), 2u);
-    EXPECT_NE(capture->trace[0].find("\"ev\":\"effect\",\"op\":\"play\""), std::string::npos);
-    EXPECT_NE(capture->trace[1].find("\"ev\":\"log\""), std::string::npos);
+    const std::vector<TraceReader::Event> events = TraceReader::parse(capture->trace);
+    EXPECT_TRUE(TraceReader::matches(events[0], {{"ev", "effect"}, {"op", "play"}}))
+        << capture->trace[0];
+    EXPECT_EQ(events[1]["ev"], "log") << capture->trace[1];
 }
 
 TEST_F(AudioPlayerTest, VolumesAreClampedToZeroOne) {

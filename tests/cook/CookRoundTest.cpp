@@ -6,29 +6,21 @@
 #include <vector>
 
 #include "../e2e/GameRun.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TraceReader.h"
 
 namespace {
 
-using gamerun::linesWith;
+using Events = std::vector<TraceReader::Event>;
 
-/// The file name of each started effect, in order.
-std::vector<std::string> effectsStarted(const std::vector<std::string>& trace) {
-    std::vector<std::string> files;
-    for (const std::string& line : linesWith(trace, "\"ev\":\"effect\",\"op\":\"play\"")) {
-        const size_t at = line.find("\"file\":\"sound/") + 14;
-        files.push_back(line.substr(at, line.find('"', at) - at));
-    }
-    return files;
-}
-
-size_t indexOf(const std::vector<std::string>& lines, const std::string& part, size_t from = 0) {
-    for (size_t i = from; i < lines.size(); ++i)
-        if (lines[i].find(part) != std::string::npos) return i;
-    return lines.size();
+/// The file of each started effect, in order.
+std::vector<std::string> effectsStarted(const Events& trace) {
+    return TraceReader::texts(TraceReader::with(trace, {{"ev", "effect"}, {"op", "play"}}), "file");
 }
 
 TEST(CookRound, HomeToStepThreeWithTheSoundsOfEachStep) {
-    const std::string dir = gamerun::freshDir("cook-round");
+    const testsupport::TempFolder temp("cook-round");
+    const std::string& dir = temp.path();
     const gamerun::Result result = gamerun::run(
         GAME_BINARY,
         {"--headless", "--seed", "3", "--assets", YOLKFIELD_TEST_RESOURCES, "--data", dir + "/data",
@@ -36,44 +28,56 @@ TEST(CookRound, HomeToStepThreeWithTheSoundsOfEachStep) {
          dir + "/trace.jsonl"},
         dir);
     ASSERT_EQ(result.status, 0) << result.errors;
-    const std::vector<std::string> trace = gamerun::readLines(dir + "/trace.jsonl");
+    const Events trace = TraceReader::read(dir + "/trace.jsonl");
+    ASSERT_FALSE(trace.empty());
 
-    const std::vector<std::string> scenes = linesWith(trace, "\"ev\":\"scene\"");
-    ASSERT_EQ(scenes.size(), 4u);
-    const char* order[] = {"HomeScene", "MakeStepOneLayer", "MakeStepTwoLayer",
-                           "MakeStepThreeLayer"};
-    for (size_t i = 0; i < 4; ++i)
-        EXPECT_NE(scenes[i].find(std::string("\"name\":\"") + order[i] + "\""), std::string::npos)
-            << scenes[i];
+    const std::vector<std::string> scenes =
+        TraceReader::texts(TraceReader::with(trace, {{"ev", "scene"}}), "name");
+    EXPECT_EQ(scenes, (std::vector<std::string>{"HomeScene", "MakeStepOneLayer", "MakeStepTwoLayer",
+                                                "MakeStepThreeLayer"}));
 
-    const std::vector<std::string> music = linesWith(trace, "\"ev\":\"music\",\"op\":\"play\"");
-    ASSERT_EQ(music.size(), 2u);
-    EXPECT_NE(music[0].find("homeBg.mp3"), std::string::npos);
-    EXPECT_NE(music[1].find("gameBg.mp3"), std::string::npos);
+    const std::vector<std::string> music =
+        TraceReader::texts(TraceReader::with(trace, {{"ev", "music"}, {"op", "play"}}), "file");
+    EXPECT_EQ(music, (std::vector<std::string>{"sound/homeBg.mp3", "sound/gameBg.mp3"}));
 
-    const std::vector<std::string> expected = {
-        "button_sound.mp3",     "egg.mp3",      "egg.mp3",  "egg.mp3",       "Ingredientpowder.mp3",
-        "Ingredientpowder.mp3", "stir.mp3",     "stir.mp3", "all star .mp3", "fire.mp3",
-        "pour oil.mp3",         "all star .mp3",
-        "candy in.mp3"};  // step three's omelette sliding in
+    std::vector<std::string> expected = {"button_sound.mp3",
+                                         "egg.mp3",
+                                         "egg.mp3",
+                                         "egg.mp3",
+                                         "Ingredientpowder.mp3",
+                                         "Ingredientpowder.mp3",
+                                         "stir.mp3",
+                                         "stir.mp3",
+                                         "all star .mp3",
+                                         "fire.mp3",
+                                         "pour oil.mp3",
+                                         "all star .mp3",
+                                         "candy in.mp3"};  // step three's omelette sliding in
+    for (std::string& file : expected) file = "sound/" + file;
     EXPECT_EQ(effectsStarted(trace), expected);
 
     // The fire takes the one loop slot; frying's own loop is asked for and refused, and the
     // end of frying stops every effect at the player, before the stars.
-    const std::vector<std::string> fire = linesWith(trace, "\"file\":\"sound/fire.mp3\"");
+    const TraceReader::Event fireStart = {{"ev", "effect"}, {"file", "sound/fire.mp3"}};
+    const Events fire = TraceReader::with(trace, fireStart);
     ASSERT_EQ(fire.size(), 1u);
-    EXPECT_NE(fire[0].find("\"loop\":true"), std::string::npos);
-    EXPECT_EQ(linesWith(trace, "fry omelettes.mp3").size(), 0u);
-    EXPECT_EQ(linesWith(trace, "------playLoofEffect----return").size(), 1u);
-    const size_t fireAt = indexOf(trace, "\"file\":\"sound/fire.mp3\"");
-    const size_t stopAt = indexOf(trace, "\"op\":\"stopAll\"", fireAt);
-    const size_t starsAt = indexOf(trace, "all star .mp3", fireAt);
+    EXPECT_EQ(fire[0]["loop"], true);
+    EXPECT_TRUE(TraceReader::with(trace, {{"file", "sound/fry omelettes.mp3"}}).empty());
+    EXPECT_EQ(TraceReader::with(trace, {{"ev", "log"}, {"text", "------playLoofEffect----return"}})
+                  .size(),
+              1u);
+    const size_t fireAt = TraceReader::indexOf(trace, fireStart);
+    const size_t stopAt =
+        TraceReader::indexOf(trace, {{"ev", "effect"}, {"op", "stopAll"}}, fireAt);
+    const size_t starsAt = TraceReader::indexOf(
+        trace, {{"ev", "effect"}, {"op", "play"}, {"file", "sound/all star .mp3"}}, fireAt);
     EXPECT_LT(stopAt, starsAt);
-    EXPECT_EQ(linesWith(trace, "\"ev\":\"effect\",\"op\":\"stop\"").size(), 0u);
+    EXPECT_LT(starsAt, trace.size());
+    EXPECT_TRUE(TraceReader::with(trace, {{"ev", "effect"}, {"op", "stop"}}).empty());
 
     // The question at home was answered no: the game went on.
-    EXPECT_EQ(linesWith(trace, "\"dismiss -> 0\"").size(), 1u);
-    EXPECT_NE(trace.back().find("\"ev\":\"end\""), std::string::npos);
+    EXPECT_EQ(TraceReader::with(trace, {{"ev", "log"}, {"text", "dismiss -> 0"}}).size(), 1u);
+    EXPECT_EQ(trace.back()["ev"], "end");
 }
 
 }  // namespace

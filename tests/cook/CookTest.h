@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@
 #include "engine/ui/Menu.h"
 #include "framework/AudioHelp.h"
 #include "framework/Dialog.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TouchDriver.h"
+#include "tests/support/TraceReader.h"
 
 namespace cooktest {
 
@@ -45,13 +49,7 @@ inline bool shows(const engine::Node* node, const std::string& asset) {
     return endsWith(pictureOf(node), "/" + asset);
 }
 
-/// The centre of a node's picture, in world coordinates: where a finger lands on it.
-inline engine::Vec2 centreOf(const engine::Node* node) {
-    const engine::Size& size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-}
-
-class CookTest : public ::testing::Test {
+class CookTest : public ::testing::Test, protected testsupport::TouchDriver {
 protected:
     void SetUp() override { startOn(640, 960); }
 
@@ -68,13 +66,12 @@ protected:
         director()->setFrameSize(engine::Size(w, h));
         AdapterScreen::getInstance()->setUpScreenAdapter(640, 960);
 
-        const std::string data = std::string(TEST_BINARY_DIR) + "/cook-data/" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(data);
+        // Fresh settings on each start, in a folder of the test's own.
+        data = std::make_unique<testsupport::TempFolder>("cook");
         if (const char* resources = std::getenv("YOLKFIELD_RESOURCES"))
             engine::Files::getInstance()->setAssetRoot(resources);
-        engine::Files::getInstance()->setWritablePath(data);
-        engine::KeyValueStore::getInstance()->open(data);
+        engine::Files::getInstance()->setWritablePath(data->path());
+        engine::KeyValueStore::getInstance()->open(data->path());
         AudioHelp::getInstance()->reload();
 
         trace.clear();
@@ -87,52 +84,16 @@ protected:
     /// Runs `scene` as the first scene and lets one frame pass.
     void run(engine::Scene* scene) {
         director()->runWithScene(scene);
-        frames(1);
+        step(1);
     }
 
     static engine::Director* director() { return engine::Director::getInstance(); }
-    static void frames(int count) { director()->stepFrames(count); }
-    /// Lets `seconds` of game time pass.
-    static void wait(double seconds) { frames(static_cast<int>(std::lround(seconds * 60))); }
-
     /// The layer of the running scene, when it is a T.
     template <class T>
     static T* screen() {
         engine::Scene* scene = director()->getRunningScene();
         if (!scene || scene->getChildren().empty()) return nullptr;
         return dynamic_cast<T*>(scene->getChildren().front());
-    }
-
-    // Fingers (1 unless told); every event is followed by one frame, as on a device.
-    void down(const engine::Vec2& p, int finger = 1) {
-        director()->getEventDispatcher()->dispatchTouchBegan(finger, p.x, p.y);
-        frames(1);
-    }
-    void move(const engine::Vec2& p, int finger = 1) {
-        director()->getEventDispatcher()->dispatchTouchMoved(finger, p.x, p.y);
-        frames(1);
-    }
-    void up(const engine::Vec2& p, int finger = 1) {
-        director()->getEventDispatcher()->dispatchTouchEnded(finger, p.x, p.y);
-        frames(1);
-    }
-    void tap(const engine::Vec2& p) {
-        down(p);
-        up(p);
-    }
-    /// Down at `from`, `moves` evenly spaced moves to `to`, no release.
-    void press(const engine::Vec2& from, const engine::Vec2& to, int moves = 10) {
-        down(from);
-        for (int i = 1; i <= moves; ++i) move(from + (to - from) * (static_cast<float>(i) / moves));
-    }
-    void drag(const engine::Vec2& from, const engine::Vec2& to, int moves = 10) {
-        press(from, to, moves);
-        up(to);
-    }
-    void backKey() {
-        director()->getEventDispatcher()->dispatchKey(engine::KeyCode::BACK, true);
-        director()->getEventDispatcher()->dispatchKey(engine::KeyCode::BACK, false);
-        frames(1);
     }
 
     /// The open dialog of the running screen, or null.
@@ -159,27 +120,21 @@ protected:
     }
 
     /// Files of the effects started, in order (as the game named them, "sound/...").
-    std::vector<std::string> effectsPlayed() const { return traced("\"effect\"", "\"play\""); }
-    std::vector<std::string> musicPlayed() const { return traced("\"music\"", "\"play\""); }
+    std::vector<std::string> effectsPlayed() const { return traced("effect", "play"); }
+    std::vector<std::string> musicPlayed() const { return traced("music", "play"); }
     size_t count(const std::vector<std::string>& files, const std::string& name) const {
         size_t n = 0;
         for (const std::string& file : files) n += file == "sound/" + name;
         return n;
     }
-    /// Trace lines with both parts.
-    size_t traceCount(const std::string& a, const std::string& b = "") const {
-        size_t n = 0;
-        for (const std::string& line : trace)
-            n += line.find(a) != std::string::npos && line.find(b) != std::string::npos;
-        return n;
+    /// Trace events with every field of `fields`.
+    size_t traceCount(const TraceReader::Event& fields) const {
+        return TraceReader::with(TraceReader::parse(trace), fields).size();
     }
     /// Names of the scenes that ran, in order.
     std::vector<std::string> scenesRun() const {
-        std::vector<std::string> names;
-        for (const std::string& line : trace)
-            if (line.find("\"ev\":\"scene\"") != std::string::npos)
-                names.push_back(field(line, "name"));
-        return names;
+        return TraceReader::texts(TraceReader::with(TraceReader::parse(trace), {{"ev", "scene"}}),
+                                  "name");
     }
     size_t logCount(const std::string& text) const {
         size_t n = 0;
@@ -187,24 +142,14 @@ protected:
         return n;
     }
 
+    std::unique_ptr<testsupport::TempFolder> data;
     std::vector<std::string> trace;
     std::vector<std::string> logLines;
 
 private:
-    static std::string field(const std::string& line, const std::string& name) {
-        const std::string key = "\"" + name + "\":\"";
-        const size_t at = line.find(key);
-        if (at == std::string::npos) return "";
-        const size_t start = at + key.size();
-        return line.substr(start, line.find('"', start) - start);
-    }
     std::vector<std::string> traced(const std::string& ev, const std::string& op) const {
-        std::vector<std::string> files;
-        for (const std::string& line : trace)
-            if (line.find("\"ev\":" + ev) != std::string::npos &&
-                line.find("\"op\":" + op) != std::string::npos)
-                files.push_back(field(line, "file"));
-        return files;
+        return TraceReader::texts(
+            TraceReader::with(TraceReader::parse(trace), {{"ev", ev}, {"op", op}}), "file");
     }
 };
 

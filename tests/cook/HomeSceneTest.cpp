@@ -41,8 +41,8 @@ TEST_P(HomeSceneOnFrame, LogoDropsThenPlaySpinsInAndMusicRestarts) {
     EXPECT_GT(logo()->getPositionY(), visibleTop());  // above the visible area at first
     EXPECT_EQ(play()->getScale(), 0);
     EXPECT_EQ(musicPlayed(), std::vector<std::string>{"sound/homeBg.mp3"});
-    EXPECT_EQ(traceCount("\"music\",\"op\":\"stop\""), 1u);
-    EXPECT_EQ(traceCount("\"effect\",\"op\":\"stopAll\""), 1u);
+    EXPECT_EQ(traceCount({{"ev", "music"}, {"op", "stop"}}), 1u);
+    EXPECT_EQ(traceCount({{"ev", "effect"}, {"op", "stopAll"}}), 1u);
 
     wait(1.0);
     EXPECT_NEAR(logo()->getPositionY(), visibleTop() - 150, 0.5);
@@ -85,8 +85,10 @@ TEST_F(HomeSceneTest, PlayWobblesThenOpensStepOneOnceEvenWhenTappedTwice) {
     const Vec2 at = play()->getPosition();
     tap(at);
     wait(0.2);
-    tap(at);  // a second wobble starts; the screen changes once
-    EXPECT_EQ(count(effectsPlayed(), "button_sound.mp3"), 2u);
+    const float wide = play()->getScaleX();  // the first squash, widest now
+    tap(at);  // one press until the screen changes: no second click, the wobble goes on
+    EXPECT_EQ(count(effectsPlayed(), "button_sound.mp3"), 1u);
+    EXPECT_LT(play()->getScaleX(), wide) << "the first wobble carries on, not a new one";
     EXPECT_NE(screen<HomeScene>(), nullptr);
     wait(0.4);
     EXPECT_NE(screen<MakeStepOneLayer>(), nullptr);

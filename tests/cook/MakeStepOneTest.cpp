@@ -9,7 +9,6 @@
 #include "scenes/MakeStepOneLayer.h"
 #include "scenes/MakeStepTwoLayer.h"
 
-using cooktest::centreOf;
 using cooktest::CookScreenTest;
 using cooktest::shows;
 using engine::Vec2;
@@ -280,9 +279,9 @@ TEST_F(MakeStepOneTest, StirSoundAtMostEveryThreeSecondsAndReleaseStopsEverySoun
     stir(finger, 90);  // past 3 s since the first
     EXPECT_EQ(count(effectsPlayed(), "stir.mp3"), 2u);
 
-    const size_t stopsBefore = traceCount("\"effect\",\"op\":\"stopAll\"");
+    const size_t stopsBefore = traceCount({{"ev", "effect"}, {"op", "stopAll"}});
     up(finger);
-    EXPECT_EQ(traceCount("\"effect\",\"op\":\"stopAll\""), stopsBefore + 1);
+    EXPECT_EQ(traceCount({{"ev", "effect"}, {"op", "stopAll"}}), stopsBefore + 1);
     EXPECT_TRUE(shows(tool(kWhisk), "add_ingredients/whrisk0.png"));
     EXPECT_TRUE(tool(kWhisk)->isCancel());
     wait(0.6);

@@ -40,7 +40,8 @@ protected:
         wait(3.5 + 1.0);  // moved, faded, melted; the bowl slides in
     }
     size_t loopsOf(const char* file) const {
-        return traceCount(std::string("\"file\":\"sound/") + file + "\",\"loop\":true");
+        return traceCount(
+            {{"ev", "effect"}, {"file", std::string("sound/") + file}, {"loop", true}});
     }
 };
 
@@ -58,6 +59,9 @@ TEST_F(MakeStepTwoTest, StovePanAndFlameArriveThenTheOilSlidesIn) {
     wait(1.0);
     EXPECT_EQ(fire()->getOpacity(), 255);
     EXPECT_FALSE(tool(kOil)->isCancel());
+    EXPECT_TRUE(shows(tool(kOil), "fry_egg/oil.png"));
+    EXPECT_TRUE(shows(tool(kButter), "fry_egg/butter.png"));
+    EXPECT_TRUE(shows(tool(kBowl), "fry_egg/bowl.png"));
     EXPECT_NEAR(tool(kOil)->getPositionX(), adapted(120, 890).x, 0.01);
     EXPECT_NEAR(tool(kOil)->getPositionY(), adapted(120, 890).y, 0.01);
     EXPECT_TRUE(tool(kButter)->isCancel());
@@ -108,21 +112,22 @@ TEST_F(MakeStepTwoTest, OilPoursInSevenDropsAndThePoolGrowsThenTheButterComes) {
 TEST_F(MakeStepTwoTest, ButterMeltsThroughFourPicturesThenTheBowlComes) {
     startWithOilReady();
     pourOil();
-    dragTool(tool(kButter), panCentre());
-    wait(0.5);
+    dragTool(tool(kButter), panCentre(), 1);  // over the pan at once: the butter starts
+    wait(0.95);                               // half a second to the pan, half a second fading
     EXPECT_EQ(childShowing(pan(), "fry_egg/butter1.png"), nullptr);
-    wait(0.5);  // moved and faded: the melting butter appears in the pan
+    wait(0.05);  // moved and faded: the melting butter appears in the pan
     engine::Node* melt = childShowing(pan(), "fry_egg/butter1.png");
     ASSERT_NE(melt, nullptr);
     EXPECT_EQ(tool(kButter)->getOpacity(), 0);
     wait(0.5);
     EXPECT_EQ(melt->getOpacity(), 255);
-    wait(0.5);
-    EXPECT_TRUE(shows(melt, "fry_egg/butter2.png"));
-    wait(0.5);
-    EXPECT_TRUE(shows(melt, "fry_egg/butter3.png"));
-    wait(0.5);
-    EXPECT_TRUE(shows(melt, "fry_egg/butter4.png"));
+    // Each picture holds for half a second.
+    for (const char* next : {"fry_egg/butter2.png", "fry_egg/butter3.png", "fry_egg/butter4.png"}) {
+        wait(0.45);
+        EXPECT_FALSE(shows(melt, next)) << next << " too early";
+        wait(0.05);
+        EXPECT_TRUE(shows(melt, next)) << next;
+    }
     EXPECT_TRUE(tool(kBowl)->isCancel());
     wait(1.55);
     EXPECT_FALSE(tool(kBowl)->isCancel());
@@ -162,9 +167,9 @@ TEST_F(MakeStepTwoTest, TheEggPoursAndFriesForSeventeenSecondsThenStepThree) {
     EXPECT_TRUE(shows(egg, "fry_egg/egg2.png"));
     wait(2.0);
     EXPECT_TRUE(shows(egg, "fry_egg/egg3.png"));
-    const size_t stops = traceCount("\"effect\",\"op\":\"stopAll\"");
+    const size_t stops = traceCount({{"ev", "effect"}, {"op", "stopAll"}});
     wait(2.0);  // 14.6 s: the flame goes out, every sound stops
-    EXPECT_EQ(traceCount("\"effect\",\"op\":\"stopAll\""), stops + 1);
+    EXPECT_EQ(traceCount({{"ev", "effect"}, {"op", "stopAll"}}), stops + 1);
     EXPECT_LT(fire()->getOpacity(), 255);
     wait(0.5);
     EXPECT_EQ(count(effectsPlayed(), "all star .mp3"), 1u);
@@ -173,7 +178,7 @@ TEST_F(MakeStepTwoTest, TheEggPoursAndFriesForSeventeenSecondsThenStepThree) {
         stars += dynamic_cast<engine::ParticleSystem*>(child) != nullptr;
     EXPECT_EQ(stars, 1u);
 
-    while (screen<MakeStepTwoLayer>() && director()->getTotalTime() - inPan < 18) frames(1);
+    while (screen<MakeStepTwoLayer>() && director()->getTotalTime() - inPan < 18) step(1);
     ASSERT_NE(screen<MakeStepThreeLayer>(), nullptr);
     EXPECT_NEAR(director()->getTotalTime() - inPan, 17.0, 2.5 / 60);
 }
@@ -213,7 +218,7 @@ TEST_F(MakeStepTwoTest, BackKeyAsksToStartOverNoCarriesOnYesGoesHomeAtOnce) {
 
     engine::Node* home = childShowing(screen<engine::Node>(), "ui/btn_home.png");
     ASSERT_NE(home, nullptr);
-    tap(cooktest::centreOf(home));
+    tap(centreOf(home));
     ASSERT_NE(openDialog(), nullptr);
     answer(true);
     ASSERT_NE(screen<HomeScene>(), nullptr);

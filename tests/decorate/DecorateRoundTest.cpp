@@ -9,33 +9,31 @@
 #include <vector>
 
 #include "../e2e/GameRun.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TraceReader.h"
 
 namespace {
 
-using gamerun::linesWith;
+using Events = std::vector<TraceReader::Event>;
 
-size_t indexOf(const std::vector<std::string>& lines, const std::string& part, size_t from = 0) {
-    for (size_t i = from; i < lines.size(); ++i)
-        if (lines[i].find(part) != std::string::npos) return i;
-    return lines.size();
-}
-
-/// File names of the effects started in lines [from, to).
-std::vector<std::string> effectsStarted(const std::vector<std::string>& trace, size_t from,
-                                        size_t to) {
+/// File names (under "sound/") of the effects started in events [from, to).
+std::vector<std::string> effectsStarted(const Events& trace, size_t from, size_t to) {
     std::vector<std::string> files;
-    const std::string marker = R"("ev":"effect","op":"play","file":"sound/)";
-    for (size_t i = from; i < to && i < trace.size(); ++i) {
-        const size_t at = trace[i].find(marker);
-        if (at == std::string::npos) continue;
-        const size_t begin = at + marker.size();
-        files.push_back(trace[i].substr(begin, trace[i].find('"', begin) - begin));
-    }
+    for (const std::string& file :
+         TraceReader::texts(TraceReader::with(TraceReader::slice(trace, from, to),
+                                              {{"ev", "effect"}, {"op", "play"}}),
+                            "file"))
+        files.push_back(file.rfind("sound/", 0) == 0 ? file.substr(6) : file);
     return files;
 }
 
+size_t logged(const Events& events, const std::string& text) {
+    return TraceReader::with(events, {{"ev", "log"}, {"text", text}}).size();
+}
+
 TEST(DecorateRound, FromHomeThroughStepThreeAndDecorationToTheEatingScreen) {
-    const std::string dir = gamerun::freshDir("decorate-round");
+    const testsupport::TempFolder temp("decorate-round");
+    const std::string& dir = temp.path();
     gamerun::writeFile(
         dir + "/round.script",
         gamerun::readFile(std::string(TEST_SOURCE_DIR) + "/cook/cook-round.script") +
@@ -46,19 +44,19 @@ TEST(DecorateRound, FromHomeThroughStepThreeAndDecorationToTheEatingScreen) {
                       dir + "/data", "--script", "round.script", "--trace", "trace.jsonl"},
                      dir);
     ASSERT_EQ(result.status, 0) << result.errors;
-    const std::vector<std::string> trace = gamerun::readLines(dir + "/trace.jsonl");
+    const Events trace = TraceReader::read(dir + "/trace.jsonl");
+    ASSERT_FALSE(trace.empty());
 
-    const std::vector<std::string> scenes = linesWith(trace, R"("ev":"scene")");
-    const std::vector<std::string> order = {"HomeScene",        "MakeStepOneLayer",
-                                            "MakeStepTwoLayer", "MakeStepThreeLayer",
-                                            "DecorateLayer",    "EatLayer"};
-    ASSERT_EQ(scenes.size(), order.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        EXPECT_NE(scenes[i].find("\"name\":\"" + order[i] + "\""), std::string::npos) << scenes[i];
+    EXPECT_EQ(TraceReader::texts(TraceReader::with(trace, {{"ev", "scene"}}), "name"),
+              (std::vector<std::string>{"HomeScene", "MakeStepOneLayer", "MakeStepTwoLayer",
+                                        "MakeStepThreeLayer", "DecorateLayer", "EatLayer"}));
 
-    const size_t stepThree = indexOf(trace, R"("name":"MakeStepThreeLayer")");
-    const size_t decoration = indexOf(trace, R"("name":"DecorateLayer")");
-    const size_t eating = indexOf(trace, R"("name":"EatLayer")");
+    const auto sceneAt = [&trace](const char* name) {
+        return TraceReader::indexOf(trace, {{"ev", "scene"}, {"name", name}});
+    };
+    const size_t stepThree = sceneAt("MakeStepThreeLayer");
+    const size_t decoration = sceneAt("DecorateLayer");
+    const size_t eating = sceneAt("EatLayer");
 
     // Fillings 0, 2 and 4 land (1 is locked: not a sound), three hops and the roll, next twice.
     EXPECT_EQ(effectsStarted(trace, stepThree, decoration),
@@ -66,8 +64,7 @@ TEST(DecorateRound, FromHomeThroughStepThreeAndDecorationToTheEatingScreen) {
                                         "choose.mp3", "all star .mp3", "all button_sound.mp3",
                                         "star_1.mp3", "star_1.mp3", "star_1.mp3", "all star .mp3",
                                         "all button_sound.mp3"}));
-    const std::vector<std::string> filling(trace.begin() + stepThree, trace.begin() + decoration);
-    EXPECT_EQ(linesWith(filling, R"("text":"btn click")").size(), 2u);
+    EXPECT_EQ(logged(TraceReader::slice(trace, stepThree, decoration), "btn click"), 2u);
 
     // The intro, a drink, two fruits, a plate; the questions; after the reset a drink and a
     // fruit; next.
@@ -80,15 +77,16 @@ TEST(DecorateRound, FromHomeThroughStepThreeAndDecorationToTheEatingScreen) {
                                   "all star .mp3", "all button_sound.mp3", "choose.mp3",
                                   "all star .mp3", "all button_sound.mp3", "choose.mp3",
                                   "all star .mp3", "all button_sound.mp3"}));
-    const std::vector<std::string> decorating(trace.begin() + decoration, trace.begin() + eating);
+    const Events decorating = TraceReader::slice(trace, decoration, eating);
     std::vector<std::string> categories;
-    for (const std::string& line : linesWith(decorating, R"("text":"tag --<)"))
-        categories.push_back(line.substr(line.find("tag --<") + 7, 1));
+    for (const std::string& text :
+         TraceReader::texts(TraceReader::with(decorating, {{"ev", "log"}}), "text"))
+        if (text.rfind("tag --<", 0) == 0) categories.push_back(text.substr(7));
     EXPECT_EQ(categories, (std::vector<std::string>{"1", "2", "0", "1"}));
     // Reset answered no, the back key's question answered no, reset answered yes.
-    EXPECT_EQ(linesWith(decorating, R"("dismiss -> 0")").size(), 2u);
-    EXPECT_EQ(linesWith(decorating, R"("onBack -> 0")").size(), 1u);
-    EXPECT_NE(trace.back().find(R"("ev":"end")"), std::string::npos);
+    EXPECT_EQ(logged(decorating, "dismiss -> 0"), 2u);
+    EXPECT_EQ(logged(decorating, "onBack -> 0"), 1u);
+    EXPECT_EQ(trace.back()["ev"], "end");
 }
 
 }  // namespace

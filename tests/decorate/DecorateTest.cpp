@@ -43,17 +43,17 @@ protected:
             [](DecorateProbe* layer) { return layer->init(); });
     }
 
-    /// Builds the screen as the root scene and lets the intro run to its end (3 s).
+    /// Builds the screen as the root scene and lets the intro run to its end.
     void arrive() {
         screen = build();
         engine::Scene* scene = engine::Scene::create();
         scene->addChild(screen);
         start(scene);
-        wait(3.1f);
+        ASSERT_TRUE(waitUntil([this] { return isStill(screen); })) << "the intro never ends";
     }
 
     void category(int c) {
-        tap(worldCentre(screen->_categoryBtns.at(c)));
+        tap(centreOf(screen->_categoryBtns.at(c)));
         step(1);
     }
     void choose(int index) {
@@ -107,7 +107,7 @@ TEST_F(DecorateTest, IntroServesTheFoodFliesTheButtonsInAndShowsTheDrinksOnEachS
         wait(3.1f);
         EXPECT_NEAR(screen->_plate->getPositionX(), 320 + offset.x, 0.01);
         EXPECT_NEAR(screen->_plate->getPositionY(), 350 + offset.y, 0.01);
-        const Vec2 foodOnPlate = screen->_plate->convertToNodeSpace(worldCentre(screen->_food));
+        const Vec2 foodOnPlate = screen->_plate->convertToNodeSpace(centreOf(screen->_food));
         EXPECT_NEAR(foodOnPlate.x, 281, 0.01);
         EXPECT_NEAR(foodOnPlate.y, 154, 0.01);
         for (int c = 0; c < 3; ++c) {
@@ -221,9 +221,25 @@ TEST_F(DecorateTest, FruitsLandAtRandomPointsAndCanBeDraggedOnlyOnTheFood) {
     }
     // The one on top follows the finger, up to the edge of the food's central part.
     ToolSprite* top = fruits.back();
-    const Vec2 from = worldCentre(top);
+    const Vec2 from = centreOf(top);
     drag(from, from + Vec2(0, -500), 10);
     EXPECT_NEAR(top->getJudgePosition().y, top->getMoveRect().getMinY(), 0.01);
+}
+
+TEST_F(DecorateTest, FruitsLandOnEveryPointOfTheTableAndNowhereElse) {
+    arrive();
+    category(kFruit);
+    std::vector<Vec2> landed;
+    for (int i = 0; i < 40; ++i) choose(i % 4);
+    for (ToolSprite* fruit : fruitsOnFood()) {
+        EXPECT_NE(std::find(kPlateRandPos.begin(), kPlateRandPos.end(), fruit->getPosition()),
+                  kPlateRandPos.end())
+            << fruit->getPosition().x << ", " << fruit->getPosition().y;
+        if (std::find(landed.begin(), landed.end(), fruit->getPosition()) == landed.end())
+            landed.push_back(fruit->getPosition());
+    }
+    EXPECT_EQ(fruitsOnFood().size(), 40u);
+    EXPECT_EQ(landed.size(), kPlateRandPos.size());
 }
 
 TEST_F(DecorateTest, ItemsWithTheBadgeCanStillBeChosen) {
@@ -248,7 +264,7 @@ TEST_F(DecorateTest, ResetAfterItsQuestionTakesEverythingOffAndKeepsTheStrip) {
     ASSERT_EQ(g_iDrinkIndex, 2);
     ASSERT_EQ(g_iPlateIndex, 1);
 
-    tap(worldCentre(screen->_resetBtn));
+    tap(centreOf(screen->_resetBtn));
     Dialog* dialog = openDialog(screen);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getContentLabel()->getString(), "Do you want to reset your food?");
@@ -256,7 +272,7 @@ TEST_F(DecorateTest, ResetAfterItsQuestionTakesEverythingOffAndKeepsTheStrip) {
     EXPECT_EQ(fruitsOnFood().size(), 2u);
     EXPECT_FALSE(screen->isDialogShown());
 
-    tap(worldCentre(screen->_resetBtn));
+    tap(centreOf(screen->_resetBtn));
     answer(openDialog(screen), true);
     EXPECT_EQ(screen->_drink, nullptr);
     EXPECT_EQ(cupsOnScreen(), 0u);
@@ -282,16 +298,15 @@ TEST_F(DecorateTest, NextPushesTheEatingScreenAndComingBackShowsTheScreenAsItWas
     category(kFruit);
     choose(0);
     const Node* strip = screen->_unitScrollView;
-    const Vec2 start = worldCentre(stripItem(strip, 2));
-    const float stepLength =
-        worldCentre(stripItem(strip, 1)).x - worldCentre(stripItem(strip, 0)).x;
+    const Vec2 start = centreOf(stripItem(strip, 2));
+    const float stepLength = centreOf(stripItem(strip, 1)).x - centreOf(stripItem(strip, 0)).x;
     drag(start, start - Vec2(stepLength, 0), 8);
     wait(1);
-    const Vec2 scrolled = worldCentre(stripItem(strip, 3));
+    const Vec2 scrolled = centreOf(stripItem(strip, 3));
     const Vec2 fruitAt = fruitsOnFood().at(0)->getPosition();
     takeEffects();
 
-    tap(worldCentre(screen->_nextBtn));
+    tap(centreOf(screen->_nextBtn));
     step(1);
     EXPECT_EQ(runningLayer(), "EatLayer");
     EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 2u);
@@ -304,13 +319,46 @@ TEST_F(DecorateTest, NextPushesTheEatingScreenAndComingBackShowsTheScreenAsItWas
     EXPECT_EQ(runningLayer(), "DecorateProbe");
     EXPECT_TRUE(takeEffects().empty()) << "no second intro";
     EXPECT_EQ(screen->_category, kFruit);
-    EXPECT_EQ(worldCentre(stripItem(strip, 3)), scrolled);
+    EXPECT_EQ(centreOf(stripItem(strip, 3)), scrolled);
     EXPECT_EQ(fruitsOnFood().at(0)->getPosition(), fruitAt);
     EXPECT_NEAR(screen->_plate->getPositionX(), 320, 0.01);
 
     // Still playable: the fruit strip chooses fruits.
     choose(3);
     EXPECT_EQ(fruitsOnFood().size(), 2u);
+}
+
+TEST_F(DecorateTest, NextWaitsForTheFoodAndForEverythingChosenToLand) {
+    screen = build();
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(screen);
+    start(scene);
+    const Vec2 next = centreOf(screen->_nextBtn);
+    tap(next);  // the food is still sliding in: the eating screen would capture nothing
+    EXPECT_EQ(runningLayer(), "DecorateProbe");
+    wait(3.1f);
+
+    struct Case {
+        const char* name;
+        int category;
+    };
+    for (const Case c :
+         {Case{"a drink", kDrink}, Case{"a fruit", kFruit}, Case{"a plate", kPlate}}) {
+        SCOPED_TRACE(c.name);
+        category(c.category);
+        tapStripItem(screen->_unitScrollView, 1);
+        tap(next);  // in the air: the eating screen would miss it
+        EXPECT_EQ(runningLayer(), "DecorateProbe");
+        wait(0.5f);
+        tap(next);
+        step(1);
+        ASSERT_EQ(runningLayer(), "EatLayer");
+        engine::Director::getInstance()->popScene();
+        step(1);
+    }
+    EXPECT_EQ(g_iDrinkIndex, 1);
+    EXPECT_EQ(g_iPlateIndex, 1);
+    EXPECT_EQ(fruitsOnFood().size(), 1u);
 }
 
 TEST_F(DecorateTest, CategoryPressedDuringTheIntroLoadsAtOnceAndTheIntroEndsOnDrinks) {

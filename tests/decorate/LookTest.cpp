@@ -42,9 +42,7 @@ protected:
         window.reset();
     }
 
-    void SetUp() override {
-        ScreenTest::SetUp();
-    }
+    void SetUp() override { ScreenTest::SetUp(); }
 
     /// The frame's device on a fresh director, drawing the running scene every frame.
     void open(const Frame& frame) {
@@ -58,7 +56,7 @@ protected:
 
     /// The window as last drawn; saved as `phase` when shots are asked for. Its corners show
     /// the background (dimmed or not), not the black behind it.
-    void look(const std::string& phase) {
+    engine::Image look(const std::string& phase) {
         step(1);
         engine::Image image = engine::Renderer::getInstance()->readWindowPixels();
         EXPECT_FALSE(image.isEmpty());
@@ -68,6 +66,7 @@ protected:
             std::filesystem::create_directories(folder);
             EXPECT_TRUE(image.saveToPng(std::string(folder) + "/" + name + "-" + phase + ".png"));
         }
+        return image;
     }
 
     static void expectBackgroundInCorners(const engine::Image& image, const std::string& phase) {
@@ -120,7 +119,7 @@ TEST_F(LookTest, StepThreeEveryPhase) {
         ASSERT_NE(next, nullptr);
         EXPECT_TRUE(onScreen(next));
         EXPECT_TRUE(onScreen(childShowing(screen, "ui/btn_home.png")));
-        tap(worldCentre(next));
+        tap(centreOf(next));
         wait(1.2f);
         look("3-5-hint");
         for (int i = 0; i < 2; ++i) {
@@ -136,7 +135,7 @@ TEST_F(LookTest, StepThreeEveryPhase) {
         look("3-7-rolled");
         wait(1.5f);
         look("3-8-next");
-        tap(worldCentre(childShowing(screen, "ui/btn_home.png")));
+        tap(centreOf(childShowing(screen, "ui/btn_home.png")));
         wait(0.1f);
         look("3-9-question");
     }
@@ -169,7 +168,7 @@ TEST_F(LookTest, DecorationEveryPhase) {
         look("5-4-cup-flying");
         wait(0.5f);
         look("5-5-cup");
-        tap(worldCentre(buttons[1]));
+        tap(centreOf(buttons[1]));
         wait(0.4f);
         for (int index : {0, 1, 2, 3}) {
             tapStripItem(strip, index);
@@ -178,16 +177,22 @@ TEST_F(LookTest, DecorationEveryPhase) {
         look("5-6-fruits-flying");
         wait(0.6f);
         look("5-7-fruits");
-        tap(worldCentre(buttons[2]));
+        tap(centreOf(buttons[2]));
         wait(0.4f);
         tapStripItem(strip, 1);
         wait(0.25f);
         look("5-8-plate-flying");
         wait(0.5f);
-        look("5-9-decorated");
-        tap(worldCentre(childShowing(screen, "ui/btn_reset.png")));
+        const engine::Image lit = look("5-9-decorated");
+        tap(centreOf(childShowing(screen, "ui/btn_reset.png")));
         wait(0.1f);
-        look("5-10-reset-question");
+        const engine::Image dimmed = look("5-10-reset-question");
+        // The screen stays in sight behind the question, at about two fifths of its light.
+        for (const auto& [x, y] : {std::pair{5, 5}, {lit.getWidth() - 5, lit.getHeight() - 5}}) {
+            const engine::Color4B before = lit.getPixel(x, y), after = dimmed.getPixel(x, y);
+            for (const auto& [was, is] : {std::pair{before.r, after.r}, {before.g, after.g}})
+                EXPECT_NEAR(is, was * 105 / 255.0, 3) << x << "," << y;
+        }
     }
 }
 

@@ -26,19 +26,18 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/AudioHelp.h"
 #include "framework/Dialog.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TouchDriver.h"
 #include "widgets/ZeGridView.h"
 
 /// A screen built in-process on a fresh director, with the built assets, fresh settings in a
 /// folder of its own, the device frame of the test, and what it logged and played.
 /// Input goes through the event dispatcher, as the shell delivers it: one event, one frame.
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public ::testing::Test, protected testsupport::TouchDriver {
 protected:
     static constexpr float kFrameSec = 1.0f / 60;
 
     void SetUp() override {
-        char pattern[] = "/tmp/yolkfield-decorate-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dataDir = std::string(pattern) + "/";
         const char* resources = std::getenv("YOLKFIELD_RESOURCES");
         ASSERT_TRUE(resources && *resources) << "no built assets";
         engine::Files::getInstance()->setAssetRoot(resources);
@@ -56,7 +55,6 @@ protected:
         engine::Trace::setWriter(nullptr);
         engine::Log::setListener(nullptr);
         engine::Log::setQuiet(false);
-        std::filesystem::remove_all(dataDir);
     }
 
     /// A fresh director showing a device frame of `pixels`, the design area fitted into it.
@@ -79,46 +77,6 @@ protected:
         const std::string root = dataDir + "assets";
         mirror(engine::Files::getInstance()->getAssetRoot(), root, missing);
         engine::Files::getInstance()->setAssetRoot(root);
-    }
-
-    static void step(int frames) { engine::Director::getInstance()->stepFrames(frames); }
-    static void wait(float seconds) { step(static_cast<int>(std::lround(seconds * 60))); }
-
-    static engine::EventDispatcher* dispatcher() {
-        return engine::Director::getInstance()->getEventDispatcher();
-    }
-    static void down(const engine::Vec2& p) {
-        dispatcher()->dispatchTouchBegan(1, p.x, p.y);
-        step(1);
-    }
-    static void moveTo(const engine::Vec2& p) {
-        dispatcher()->dispatchTouchMoved(1, p.x, p.y);
-        step(1);
-    }
-    static void up(const engine::Vec2& p) {
-        dispatcher()->dispatchTouchEnded(1, p.x, p.y);
-        step(1);
-    }
-    static void tap(const engine::Vec2& p) {
-        down(p);
-        up(p);
-    }
-    /// Down at `from`, `moves` evenly spaced moves (one a frame) to `to`, up at `to`.
-    static void drag(const engine::Vec2& from, const engine::Vec2& to, int moves) {
-        down(from);
-        for (int i = 1; i <= moves; ++i) moveTo(from + (to - from) * (float(i) / moves));
-        up(to);
-    }
-    static void backKey() {
-        dispatcher()->dispatchKey(engine::KeyCode::BACK, true);
-        dispatcher()->dispatchKey(engine::KeyCode::BACK, false);
-        step(1);
-    }
-
-    /// World centre of a node's content box.
-    static engine::Vec2 worldCentre(const engine::Node* node) {
-        const engine::Size& size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2, size.height / 2});
     }
 
     /// Sound files started as effects since the last call, in order.
@@ -171,7 +129,15 @@ protected:
     static void tapStripItem(const engine::Node* strip, int index) {
         engine::MenuItem* item = stripItem(strip, index);
         ASSERT_NE(item, nullptr) << "no strip item " << index;
-        tap(worldCentre(item));
+        tap(centreOf(item));
+    }
+
+    /// Whether nothing in `node`'s tree is moving (no action runs on it or below it).
+    static bool isStill(const engine::Node* node) {
+        if (node->getNumberOfRunningActions() > 0) return false;
+        for (const engine::Node* child : node->getChildren())
+            if (!isStill(child)) return false;
+        return true;
     }
 
     /// The first child of `parent` showing `picture`, or null.
@@ -193,7 +159,7 @@ protected:
     static void answer(Dialog* dialog, bool yes) {
         const auto& items = dialog->getMenu()->getChildren();
         ASSERT_EQ(items.size(), 2u);
-        tap(worldCentre(items[yes ? 1 : 0]));  // no on the left, yes on the right
+        tap(centreOf(items[yes ? 1 : 0]));  // no on the left, yes on the right
         wait(0.3f);
     }
 
@@ -210,7 +176,9 @@ protected:
         }
     }
 
-    std::string dataDir;
+    const testsupport::TempFolder data{"decorate"};
+    /// The test's folder, with a trailing slash.
+    const std::string dataDir = data.path() + "/";
     std::vector<std::string> logLines;
     std::vector<std::string> traceLines;
     size_t traceRead = 0;

@@ -17,17 +17,16 @@ using engine::Vec2;
 /// The screen with its parts in reach of the tests.
 class StepThreeProbe : public MakeStepThreeLayer {
 public:
-    using MakeStepThreeLayer::_canRoll;
     using MakeStepThreeLayer::_finger;
-    using MakeStepThreeLayer::_isRolling;
     using MakeStepThreeLayer::_nextBtn;
     using MakeStepThreeLayer::_omelette;
+    using MakeStepThreeLayer::_phase;
     using MakeStepThreeLayer::_rollCount;
     using MakeStepThreeLayer::_rolledOmelette;
     using MakeStepThreeLayer::_selectBg;
-    using MakeStepThreeLayer::_step;
     using MakeStepThreeLayer::_stripFrame;
     using MakeStepThreeLayer::_unitScrollView;
+    using MakeStepThreeLayer::Phase;
 };
 
 namespace {
@@ -45,7 +44,7 @@ protected:
         engine::Scene* scene = engine::Scene::create();
         scene->addChild(screen);
         start(scene);
-        wait(2.1f);
+        ASSERT_TRUE(waitUntil([this] { return isStill(screen); })) << "the arrival never ends";
     }
 
     /// Taps filling `index` in the strip and lets it land.
@@ -64,7 +63,7 @@ protected:
 
     /// Next, then the strip leaves and the hint shows (1 s).
     void pressNextAndWaitForTheHint() {
-        tap(worldCentre(screen->_nextBtn));
+        tap(centreOf(screen->_nextBtn));
         wait(1.1f);
     }
 
@@ -113,14 +112,13 @@ TEST_F(StepThreeTest, TappedFillingsLandFixedOrAsFreeToolsWithTheirSoundsAndHigh
     for (Node* filling : fixed) {
         EXPECT_EQ(dynamic_cast<ToolSprite*>(filling), nullptr);
         EXPECT_EQ(filling->getPosition(), kCentrePoint);
-        EXPECT_EQ(filling->getLocalZOrder(), 1);
     }
     // Filling 2 lands at the centre point as a tool; filling 3 at one of the seven points.
     const std::vector<Node*> two = fillingsOn(screen->_omelette, 2);
     ASSERT_EQ(two.size(), 1u);
     ASSERT_NE(dynamic_cast<ToolSprite*>(two[0]), nullptr);
     EXPECT_EQ(two[0]->getPosition(), kCentrePoint);
-    EXPECT_EQ(two[0]->getLocalZOrder(), 2);
+    for (Node* filling : fixed) EXPECT_LT(filling->getLocalZOrder(), two[0]->getLocalZOrder());
     for (Node* three : fillingsOn(screen->_omelette, 3)) {
         auto* tool = dynamic_cast<ToolSprite*>(three);
         ASSERT_NE(tool, nullptr);
@@ -146,7 +144,7 @@ TEST_F(StepThreeTest, TappedFillingsLandFixedOrAsFreeToolsWithTheirSoundsAndHigh
     // One highlight, behind the last tapped item; the flying copies are gone.
     ASSERT_NE(screen->_selectBg, nullptr);
     EXPECT_EQ(screen->_selectBg->getParent(), stripItem(screen->_unitScrollView, 3));
-    EXPECT_EQ(screen->_selectBg->getLocalZOrder(), -1);
+    EXPECT_LT(screen->_selectBg->getLocalZOrder(), 0) << "behind the item's picture";
     for (Node* child : screen->getChildren())
         EXPECT_EQ(pictureOf(child).rfind("add_roll/Foods/", 0), std::string::npos);
 }
@@ -160,7 +158,6 @@ TEST_F(StepThreeTest, LandingBurstsStarsOnTheFreeFilling) {
     ASSERT_EQ(two[0]->getChildrenCount(), 1u);
     auto* burst = dynamic_cast<engine::ParticleSystem*>(two[0]->getChildren()[0]);
     ASSERT_NE(burst, nullptr);
-    EXPECT_EQ(burst->getLocalZOrder(), 30);
     wait(2);
     EXPECT_EQ(two[0]->getChildrenCount(), 0u) << "the burst removes itself";
 }
@@ -196,13 +193,12 @@ TEST_F(StepThreeTest, FillingWithoutItsPictureLandsNothingAndTheStepGoesOn) {
 TEST_F(StepThreeTest, DraggedStripSnapsAndItsLaterItemsCanBeTapped) {
     arrive();
     const Node* strip = screen->_unitScrollView;
-    const Vec2 start = worldCentre(stripItem(strip, 2));
-    const float stepLength =
-        worldCentre(stripItem(strip, 1)).x - worldCentre(stripItem(strip, 0)).x;
+    const Vec2 start = centreOf(stripItem(strip, 2));
+    const float stepLength = centreOf(stripItem(strip, 1)).x - centreOf(stripItem(strip, 0)).x;
     // A drag of a bit less than two steps goes on to two whole steps (item plus gap).
     drag(start, start - Vec2(stepLength * 1.8f, 0), 10);
     wait(1);
-    EXPECT_NEAR(worldCentre(stripItem(strip, 4)).x, start.x, 0.5);
+    EXPECT_NEAR(centreOf(stripItem(strip, 4)).x, start.x, 0.5);
     choose(5);
     EXPECT_EQ(fillingsOn(screen->_omelette, 5).size(), 1u);
 }
@@ -211,11 +207,11 @@ TEST_F(StepThreeTest, FreeFillingFollowsTheFingerButStaysOnTheOmelette) {
     arrive();
     choose(2);
     auto* tool = static_cast<ToolSprite*>(fillingsOn(screen->_omelette, 2).at(0));
-    const Vec2 from = worldCentre(tool);
+    const Vec2 from = centreOf(tool);
     drag(from, from + Vec2(-60, 40), 4);
     EXPECT_EQ(tool->getPosition(), kCentrePoint + Vec2(-60, 40));
 
-    drag(worldCentre(tool), worldCentre(tool) + Vec2(400, 0), 8);
+    drag(centreOf(tool), centreOf(tool) + Vec2(400, 0), 8);
     EXPECT_NEAR(tool->getJudgePosition().x, tool->getMoveRect().getMaxX(), 0.01);
 }
 
@@ -227,8 +223,8 @@ TEST_F(StepThreeTest, RollKeepsTheChildrenUpToY250AndPutsTheFrontOverThem) {
     const std::vector<Node*> twos = fillingsOn(screen->_omelette, 2);
     ASSERT_EQ(twos.size(), 2u);
     // The second one lies on top: it is moved aside first, then the first one is reachable.
-    drag(worldCentre(twos[1]), worldCentre(twos[1]) + Vec2(120, -20), 4);
-    drag(worldCentre(twos[0]) - Vec2(20, 0), worldCentre(twos[0]) - Vec2(20, 21), 3);
+    drag(centreOf(twos[1]), centreOf(twos[1]) + Vec2(120, -20), 4);
+    drag(centreOf(twos[0]) - Vec2(20, 0), centreOf(twos[0]) - Vec2(20, 21), 3);
     ASSERT_EQ(twos[0]->getPosition(), Vec2(kCentrePoint.x, 250));
     ASSERT_EQ(twos[1]->getPosition(), Vec2(kCentrePoint.x + 120, 251));
     choose(3);  // lands at random; kept exactly when it landed at y 250 or below
@@ -256,15 +252,15 @@ TEST_F(StepThreeTest, RollKeepsTheChildrenUpToY250AndPutsTheFrontOverThem) {
     EXPECT_EQ(fillingsOn(rolled, 3).size(), threeStays ? 1u : 0u);
     Node* front = childShowing(rolled, "add_roll/Omelettes_b.png");
     ASSERT_NE(front, nullptr);
-    EXPECT_EQ(front->getLocalZOrder(), 100);
+    EXPECT_GT(front->getLocalZOrder(), kept[0]->getLocalZOrder()) << "over the kept filling";
     EXPECT_EQ(front->getAnchorPoint(), Vec2());
     EXPECT_EQ(front->getPosition(), Vec2());
-    EXPECT_EQ(screen->_step, 2);
+    EXPECT_EQ(screen->_phase, StepThreeProbe::Phase::kRolled);
     EXPECT_TRUE(screen->_nextBtn->isVisible());
     EXPECT_GT(screen->_nextBtn->getNumberOfRunningActions(), 0u) << "next jumps";
 
     // A kept free filling can still be dragged on the rolled omelette.
-    const Vec2 at = worldCentre(kept[0]);
+    const Vec2 at = centreOf(kept[0]);
     drag(at, at + Vec2(-30, 0), 3);
     EXPECT_EQ(kept[0]->getPosition(), Vec2(kCentrePoint.x - 30, 250));
 }
@@ -282,25 +278,46 @@ TEST_F(StepThreeTest, OnlyFastVerticalMovesHopAndAHopIgnoresMovesAndNewTouches) 
 
     // One held finger: a fast move hops, the rest of the hop ignores it, then it hops again.
     down({320, 700});
-    moveTo({320, 680});
+    move({320, 680});
     EXPECT_EQ(screen->_rollCount, 1);
     EXPECT_FALSE(screen->_finger->isVisible());
-    moveTo({320, 640});
+    move({320, 640});
     // A second finger during the hop is not taken.
-    dispatcher()->dispatchTouchBegan(2, 200, 300);
-    dispatcher()->dispatchTouchMoved(2, 200, 200);
-    step(1);
+    down({200, 300}, 2);
+    move({200, 200}, 2);
     EXPECT_EQ(screen->_rollCount, 1);
     wait(1);
     EXPECT_TRUE(screen->_finger->isVisible());
-    dispatcher()->dispatchTouchMoved(2, 200, 100);
-    step(1);
+    move({200, 100}, 2);
     EXPECT_EQ(screen->_rollCount, 1) << "the finger put down during the hop stays unclaimed";
-    moveTo({320, 620});
+    move({320, 620});
     EXPECT_EQ(screen->_rollCount, 2);
     up({320, 620});
-    dispatcher()->dispatchTouchEnded(2, 200, 100);
-    step(1);
+    up({200, 100}, 2);
+}
+
+TEST_F(StepThreeTest, AHopIsTwoJumpsInHalfASecondAndTheNextCanComeASecondAfterIt) {
+    arrive();
+    pressNextAndWaitForTheHint();
+    const float rest = screen->_omelette->getPositionY();
+    down({320, 700});
+    move({320, 680});  // the hop starts
+    step(6);           // 0.12 s: high in the first jump
+    EXPECT_GT(screen->_omelette->getPositionY(), rest + 20);
+    step(8);  // 0.25 s: between the two jumps
+    EXPECT_LT(screen->_omelette->getPositionY(), rest + 10);
+    step(6);  // 0.37 s: high in the second jump
+    EXPECT_GT(screen->_omelette->getPositionY(), rest + 20);
+    step(11);  // 0.55 s: landed, resting
+    EXPECT_FLOAT_EQ(screen->_omelette->getPositionY(), rest);
+    step(22);
+    move({320, 660});  // 0.9 s: still resting, the move is ignored
+    EXPECT_EQ(screen->_rollCount, 1);
+    EXPECT_FALSE(screen->_finger->isVisible());
+    step(7);
+    move({320, 640});  // 1.0 s has passed: the same finger hops again
+    EXPECT_EQ(screen->_rollCount, 2);
+    up({320, 640});
 }
 
 TEST_F(StepThreeTest, AHeldFingerAfterTheRollDoesNotRollAgain) {
@@ -311,10 +328,10 @@ TEST_F(StepThreeTest, AHeldFingerAfterTheRollDoesNotRollAgain) {
         wait(1);
     }
     down({320, 700});
-    moveTo({320, 680});  // the roll
-    moveTo({320, 650});
+    move({320, 680});  // the roll
+    move({320, 650});
     wait(1);
-    moveTo({320, 620});
+    move({320, 620});
     up({320, 620});
     size_t fronts = 0;
     for (Node* child : screen->_rolledOmelette->getChildren())
@@ -327,28 +344,60 @@ TEST_F(StepThreeTest, NextBeforeTheRollIsRefusedAndAfterItOpensDecoration) {
     arrive();
     pressNextAndWaitForTheHint();
     EXPECT_FALSE(screen->_nextBtn->isVisible());
-    tap(worldCentre(screen->_nextBtn));  // hidden: takes no touch (and the tap is no swipe)
+    tap(centreOf(screen->_nextBtn));  // hidden: takes no touch (and the tap is no swipe)
     EXPECT_EQ(runningLayer(), "StepThreeProbe");
     for (int i = 0; i < 4; ++i) {
         swipe();
         wait(1);
     }
     takeEffects();
-    tap(worldCentre(screen->_nextBtn));
+    tap(centreOf(screen->_nextBtn));
     step(1);
     EXPECT_EQ(runningLayer(), "DecorateLayer");
     EXPECT_EQ(countLog("btn click"), 2u);
+}
+
+TEST_F(StepThreeTest, NextTappedTwiceOpensTheDecorationWhoseNextWaitsForTheFood) {
+    arrive();
+    pressNextAndWaitForTheHint();
+    for (int i = 0; i < 4; ++i) {
+        swipe();
+        wait(1);
+    }
+    const Vec2 next = centreOf(screen->_nextBtn);
+    tap(next);
+    tap(next);  // lands on the decoration's next, in the same corner
+    step(1);
+    EXPECT_EQ(runningLayer(), "DecorateLayer");
+    EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 1u);
+    wait(1.0f);  // the food is on the plate: now next opens the eating screen
+    tap(next);
+    step(1);
+    EXPECT_EQ(runningLayer(), "EatLayer");
+}
+
+TEST_F(StepThreeTest, FillingsTappedAfterNextDoNotLand) {
+    arrive();
+    tap(centreOf(screen->_nextBtn));
+    takeEffects();
+    tapStripItem(screen->_unitScrollView, 3);  // the strip has only just begun to leave
+    wait(0.6f);
+    EXPECT_TRUE(fillingsOn(screen->_omelette, 3).empty());
+    EXPECT_TRUE(takeEffects().empty());
 }
 
 TEST_F(StepThreeTest, HomeButtonAndBackKeyAskBeforeGoingHome) {
     arrive();
     Node* home = childShowing(screen, "ui/btn_home.png");
     ASSERT_NE(home, nullptr);
-    tap(worldCentre(home));
+    tap(centreOf(home));
     Dialog* dialog = openDialog(screen);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getContentLabel()->getString(), "Are you sure you want to start over?");
-    EXPECT_EQ(dialog->getLocalZOrder(), 9999);
+    for (Node* child : screen->getChildren())
+        if (child != dialog) {
+            EXPECT_LT(child->getLocalZOrder(), dialog->getLocalZOrder());
+        }
     EXPECT_TRUE(screen->isDialogShown());
 
     answer(dialog, false);

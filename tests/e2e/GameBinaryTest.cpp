@@ -2,11 +2,14 @@
 
 #include "GameRun.h"
 #include "engine/render/Image.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TraceReader.h"
 
 namespace {
 
 TEST(GameBinary, RunsItsFirstSceneHeadlessAndTakesAShot) {
-    const std::string dir = gamerun::freshDir("GameBinary");
+    const testsupport::TempFolder temp("GameBinary");
+    const std::string& dir = temp.path();
     gamerun::writeFile(dir + "/demo.script", "wait 0.5\ntap 320 480\nshot screen.png\n");
     const auto result =
         gamerun::run(GAME_BINARY,
@@ -15,7 +18,9 @@ TEST(GameBinary, RunsItsFirstSceneHeadlessAndTakesAShot) {
                      dir);
     ASSERT_TRUE(gamerun::exitedWith(result, 0));
     const auto trace = gamerun::readLines(dir + "/trace.jsonl");
-    EXPECT_EQ(gamerun::linesWith(trace, R"("ev":"scene")").size(), 1u);
+    EXPECT_EQ(
+        TraceReader::texts(TraceReader::with(TraceReader::parse(trace), {{"ev", "scene"}}), "name"),
+        std::vector<std::string>{"HomeScene"});
     EXPECT_EQ(trace.back(), R"({"t":0.550,"ev":"end"})");
     const engine::Image screen = engine::Image::load(dir + "/screen.png");
     EXPECT_EQ(screen.getWidth(), 1080);

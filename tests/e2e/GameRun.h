@@ -37,14 +37,6 @@ inline std::string quoted(const std::string& text) {
     return out + "'";
 }
 
-/// A fresh, empty folder for one test.
-inline std::string freshDir(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(TEST_BINARY_DIR) / "e2e-runs" / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
-
 inline void writeFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/e2e/GameRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ long peakKilobytes(const std::string& dir, const std::string& script) {
 TEST(HeadlessMemory, ALongRunNeedsNoMoreMemoryThanAShortOne) {
     // 1,200 more frames of the same screen, or of taps, take no more memory (frames used to
     // pile up in the software driver: about 90 MB for these).
-    const std::string dir = freshDir("HeadlessMemory");
+    const testsupport::TempFolder temp("HeadlessMemory");
+    const std::string& dir = temp.path();
     const long shortRun = peakKilobytes(dir, "wait 5\n");
     const long longRun = peakKilobytes(dir, "wait 25\n");
     std::string taps;

@@ -5,11 +5,13 @@
 #include <filesystem>
 
 #include "GameRun.h"
-#include "desktop/Shell.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "shell/Shell.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TraceReader.h"
 
 namespace {
 
@@ -48,7 +50,8 @@ ShellOptions headless(const std::string& dir) {
 }
 
 TEST(Launch, HooksRunBeforeTheViewAndOnceItIsReady) {
-    const std::string dir = gamerun::freshDir("Launch");
+    const testsupport::TempFolder temp("Launch");
+    const std::string& dir = temp.path();
     ProbeApp app(true);
     Shell shell(headless(dir));
     ASSERT_EQ(shell.start(app), Shell::EXIT_OK);
@@ -61,7 +64,8 @@ TEST(Launch, HooksRunBeforeTheViewAndOnceItIsReady) {
 }
 
 TEST(Launch, AnAppThatDoesNotLaunchStopsTheRun) {
-    const std::string dir = gamerun::freshDir("LaunchFails");
+    const testsupport::TempFolder temp("LaunchFails");
+    const std::string& dir = temp.path();
     {
         ProbeApp app(false);
         Shell shell(headless(dir));
@@ -94,7 +98,8 @@ public:
 };
 
 TEST(Launch, TheLaunchsFlushesAreWrittenOnceWhenItReturns) {
-    const std::string dir = gamerun::freshDir("FirstLaunch");
+    const testsupport::TempFolder temp("FirstLaunch");
+    const std::string& dir = temp.path();
     ShellOptions options = headless(dir);
     options.tracePath = dir + "/trace.jsonl";
     {
@@ -108,9 +113,9 @@ TEST(Launch, TheLaunchsFlushesAreWrittenOnceWhenItReturns) {
         engine::KeyValueStore::getInstance()->flush();
         shell.finish();
     }
-    const auto trace = gamerun::readLines(dir + "/trace.jsonl");
-    EXPECT_EQ(gamerun::linesWith(trace, R"("op":"flush")").size(), 48u);
-    EXPECT_EQ(gamerun::linesWith(trace, R"("ev":"file")").size(), 2u);
+    const auto trace = TraceReader::read(dir + "/trace.jsonl");
+    EXPECT_EQ(TraceReader::with(trace, {{"ev", "store"}, {"op", "flush"}}).size(), 48u);
+    EXPECT_EQ(TraceReader::with(trace, {{"ev", "file"}}).size(), 2u);
     engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
     store->open(dir + "/data");
     EXPECT_EQ(store->getStringForKey("data"), "24");

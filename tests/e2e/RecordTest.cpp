@@ -4,11 +4,11 @@
 
 #include "GameRun.h"
 #include "TestApp.h"
-#include "desktop/Shell.h"
+#include "shell/Shell.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TraceReader.h"
 
 namespace {
-
-using gamerun::linesWith;
 
 void pushMouse(Uint32 type, int x, int y) {
     SDL_Event event{};
@@ -45,7 +45,8 @@ void pushQuit() {
 }
 
 TEST(Record, LiveInputReplaysToTheSameTrace) {
-    const std::string dir = gamerun::freshDir("Record");
+    const testsupport::TempFolder temp("Record");
+    const std::string& dir = temp.path();
     ShellOptions options;
     options.headless = options.fast = true;
     options.frameWidth = 320;  // window pixels are half a design unit
@@ -86,13 +87,26 @@ TEST(Record, LiveInputReplaysToTheSameTrace) {
         shell.finish();
     }
     const auto live = gamerun::readLines(dir + "/live.jsonl");
-    EXPECT_EQ(linesWith(live, R"("text":"began 320.00 480.00")").size(), 1u);
-    EXPECT_EQ(linesWith(live, R"("text":"moved)"),
-              (std::vector<std::string>{R"({"t":0.150,"ev":"log","text":"moved 326.00 474.00"})",
-                                        R"({"t":0.167,"ev":"log","text":"moved 330.00 466.00"})"}));
-    EXPECT_EQ(linesWith(live, "button tapped").size(), 1u);
-    EXPECT_EQ(linesWith(live, "key 6 released").size(), 2u);
-    EXPECT_EQ(linesWith(live, "ground").size(), 2u);
+    const std::vector<TraceReader::Event> events = TraceReader::parse(live);
+    const auto logged = [&events](const char* text) {
+        return TraceReader::with(events, {{"ev", "log"}, {"text", text}});
+    };
+    EXPECT_EQ(logged("began 320.00 480.00").size(), 1u);
+    const auto first = logged("moved 326.00 474.00");
+    const auto second = logged("moved 330.00 466.00");
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(first[0]["t"], 0.150);
+    EXPECT_EQ(second[0]["t"], 0.167);
+    size_t moves = 0;
+    for (const std::string& text :
+         TraceReader::texts(TraceReader::with(events, {{"ev", "log"}}), "text"))
+        moves += text.rfind("moved ", 0) == 0;
+    EXPECT_EQ(moves, 2u);
+    EXPECT_EQ(logged("button tapped").size(), 1u);
+    EXPECT_EQ(logged("key 6 released").size(), 2u);
+    EXPECT_EQ(logged("background").size(), 1u);
+    EXPECT_EQ(logged("foreground").size(), 1u);
 
     const auto replay = gamerun::runTestApp(
         dir, {"--frame", "320x480", "--script", "recorded.script", "--trace", "replay.jsonl"});

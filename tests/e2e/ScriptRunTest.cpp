@@ -1,32 +1,52 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameRun.h"
 #include "engine/render/Image.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TraceReader.h"
 
 namespace {
 
-using gamerun::linesWith;
 using gamerun::readLines;
+using Events = std::vector<TraceReader::Event>;
+
+bool mentionsBrokenPicture(const TraceReader::Event& event) {
+    return event.value("text", "").find("broken.png") != std::string::npos;
+}
+
+/// The log lines of `events` whose text starts with `start`.
+std::vector<std::string> logged(const Events& events, const std::string& start) {
+    std::vector<std::string> texts;
+    for (const std::string& text :
+         TraceReader::texts(TraceReader::with(events, {{"ev", "log"}}), "text"))
+        if (text.rfind(start, 0) == 0) texts.push_back(text);
+    return texts;
+}
 
 /// A run of the test app with a script; the trace and the shots are in `dir`.
 class ScriptRun : public ::testing::Test {
 protected:
     gamerun::Result play(const std::string& script, std::vector<std::string> extra = {}) {
-        dir = gamerun::freshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
         gamerun::writeFile(dir + "/input.script", script);
         extra.insert(extra.begin(), {"--script", "input.script", "--trace", "trace.jsonl"});
         return gamerun::runTestApp(dir, extra);
     }
     std::vector<std::string> trace() const { return readLines(dir + "/trace.jsonl"); }
+    Events events() const { return TraceReader::read(dir + "/trace.jsonl"); }
     /// The trace without the log line of the broken picture, which the engine words.
     std::vector<std::string> gameTrace() const {
         std::vector<std::string> lines;
-        for (const std::string& line : trace())
-            if (line.find("broken.png") == std::string::npos) lines.push_back(line);
+        for (const std::string& line : trace()) {
+            const Events parsed = TraceReader::parse({line});
+            if (parsed.empty() || !mentionsBrokenPicture(parsed[0])) lines.push_back(line);
+        }
         return lines;
     }
 
-    std::string dir;
+    const testsupport::TempFolder temp{"script-run"};
+    const std::string dir = temp.path();
 };
 
 TEST_F(ScriptRun, TapReachesTheSceneAndTheTraceRecordsIt) {
@@ -48,8 +68,9 @@ TEST_F(ScriptRun, TapReachesTheSceneAndTheTraceRecordsIt) {
 TEST_F(ScriptRun, BrokenPictureLogsOneLineAndTheGameRuns) {
     const auto result = play("wait 0.5\ntap 320 480\n");
     ASSERT_TRUE(gamerun::exitedWith(result, 0));
-    EXPECT_EQ(linesWith(trace(), "broken.png").size(), 1u);
-    EXPECT_EQ(linesWith(trace(), "button tapped").size(), 1u);
+    const Events all = events();
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), mentionsBrokenPicture), 1);
+    EXPECT_EQ(logged(all, "button tapped").size(), 1u);
     EXPECT_EQ(trace().back(), R"({"t":0.550,"ev":"end"})");
 }
 
@@ -57,7 +78,7 @@ TEST_F(ScriptRun, ShotsSaveTheWindowAndShowTheBackKey) {
     const auto result =
         play("wait 0.1\nshot before.png\nkey back\nshot after.png\n", {"--frame", "320x480"});
     ASSERT_TRUE(gamerun::exitedWith(result, 0));
-    EXPECT_EQ(linesWith(trace(), R"("text":"key 6 released")").size(), 1u);
+    EXPECT_EQ(logged(events(), "key 6 released").size(), 1u);
 
     const engine::Image before = engine::Image::load(dir + "/before.png");
     const engine::Image after = engine::Image::load(dir + "/after.png");
@@ -82,16 +103,19 @@ TEST_F(ScriptRun, ReplayingAScriptGivesTheSameTraceTwice) {
     const auto first = trace();
     ASSERT_TRUE(gamerun::exitedWith(play(script), 0));
     EXPECT_EQ(trace(), first);
-    EXPECT_GT(linesWith(first, "moved").size(), 30u);
+    EXPECT_GT(logged(TraceReader::parse(first), "moved ").size(), 30u);
 }
 
 TEST_F(ScriptRun, BackgroundStopsTheGameClockUntilForeground) {
     const auto result = play("wait 0.5\nbackground\nwait 2\nforeground\nwait 0.5\n");
     ASSERT_TRUE(gamerun::exitedWith(result, 0));
     // The frame of the background and the two seconds after it do not run.
-    EXPECT_EQ(linesWith(trace(), "ground"),
-              (std::vector<std::string>{R"({"t":0.517,"ev":"log","text":"background"})",
-                                        R"({"t":0.517,"ev":"log","text":"foreground"})"}));
+    const Events all = events();
+    for (const char* text : {"background", "foreground"}) {
+        const Events changes = TraceReader::with(all, {{"ev", "log"}, {"text", text}});
+        ASSERT_EQ(changes.size(), 1u) << text;
+        EXPECT_EQ(changes[0]["t"], 0.517) << text;
+    }
     EXPECT_EQ(trace().back(), R"({"t":1.033,"ev":"end"})");
 }
 
@@ -101,17 +125,17 @@ TEST_F(ScriptRun, QuitAndTheGamesOwnEndStopTheRun) {
 
     // Tapping the top-left corner makes the app end itself.
     ASSERT_TRUE(gamerun::exitedWith(play("tap 20 940\nwait 10\n"), 0));
-    EXPECT_EQ(linesWith(trace(), "ending").size(), 1u);
+    EXPECT_EQ(logged(events(), "ending"), std::vector<std::string>{"ending"});
     EXPECT_EQ(trace().back(), R"({"t":0.033,"ev":"end"})");
 }
 
 TEST_F(ScriptRun, StatsGoToTheTraceOncePerSecond) {
     ASSERT_TRUE(gamerun::exitedWith(play("wait 2\n", {"--stats"}), 0));
-    const auto stats = linesWith(trace(), R"("ev":"stats")");
+    const Events stats = TraceReader::with(events(), {{"ev", "stats"}});
     ASSERT_EQ(stats.size(), 2u);
     // The background, the marker and the button: three quads, in one or more calls.
-    EXPECT_NE(stats[0].find(R"("quads":3)"), std::string::npos) << stats[0];
-    EXPECT_EQ(stats[0].find(R"("drawCalls":0)"), std::string::npos) << stats[0];
+    EXPECT_EQ(stats[0]["quads"], 3) << stats[0].dump();
+    EXPECT_GE(stats[0]["drawCalls"].get<int>(), 1) << stats[0].dump();
 }
 
 }  // namespace

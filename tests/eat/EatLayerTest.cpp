@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/particles/ParticleSystem.h"
@@ -29,11 +34,6 @@ SpriteButton* button(EatLayer* screen, Button which) {
         if (b && b->getAnchorPoint() == kAnchors[static_cast<int>(which)]) return b;
     }
     return nullptr;
-}
-
-Vec2 centreOf(const Node* node) {
-    const Size& size = node->getContentSize();
-    return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
 }
 
 template <class T>
@@ -95,7 +95,7 @@ TEST_F(EatScreenTest, SetUpFollowsTheChoices) {
     }
 }
 
-TEST_F(EatScreenTest, TheDishIsCapturedThenEatenFromTheSavedPicture) {
+TEST_F(EatScreenTest, TheDishIsCapturedSavedAndEaten) {
     decorate(-1, -1);
     Director::getInstance()->pushScene(EatLayer::createScene());
     step(1);
@@ -103,9 +103,9 @@ TEST_F(EatScreenTest, TheDishIsCapturedThenEatenFromTheSavedPicture) {
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(std::filesystem::exists(folder + "eat.png"));
     EXPECT_EQ(traced({"\"ev\":\"file\"", "\"path\":\"eat.png\""}).size(), 1u);
-    seconds(0.15);
+    wait(0.15);
     EXPECT_EQ(screen->getEatSprite(), nullptr);  // 0.2 s after the start
-    seconds(0.1);
+    wait(0.1);
     EatSprite* eat = screen->getEatSprite();
     ASSERT_NE(eat, nullptr);
     EXPECT_EQ(eat->getLocalZOrder(), 20);
@@ -120,7 +120,7 @@ TEST_F(EatScreenTest, TheDishIsCapturedThenEatenFromTheSavedPicture) {
 
     // A bite is the packaged mask's shape (100 x 100, its hole 85 across), not the dish file
     // of the same name in the data folder.
-    tap(320, 334);
+    tap({320, 334});
     const uint32_t eaten = EatSprite::calcute(shown) - EatSprite::calcute(render(eat, 640, 960));
     EXPECT_GT(eaten, 4000u);
     EXPECT_LT(eaten, 85u * 85u);
@@ -133,7 +133,7 @@ TEST_F(EatScreenTest, MealEndsOnlyAboveSeventyEightPercent) {
     EatSprite* eat = screen->getEatSprite();
     ASSERT_NE(eat, nullptr);
     eat->_percentCallback(0.78f);
-    seconds(1.1);
+    wait(1.1);
     EXPECT_TRUE(eat->getEnable());
     EXPECT_FALSE(button(screen, Button::Next)->isVisible());
     EXPECT_EQ(button(screen, Button::Reset)->getPositionY(), 1480);
@@ -142,39 +142,39 @@ TEST_F(EatScreenTest, MealEndsOnlyAboveSeventyEightPercent) {
     eat->_percentCallback(std::nextafter(0.78f, 1.0f));
     EXPECT_FALSE(eat->getEnable());
     EXPECT_TRUE(button(screen, Button::Next)->isVisible());
-    seconds(1.1);
+    wait(1.1);
     EXPECT_FLOAT_EQ(button(screen, Button::Reset)->getPositionY(), 480);
 
     // Eat again: whole dish, full drink, next hidden, the button back out of sight.
     screen->getDrink()->resumAction();
-    seconds(1);
-    tap(320, 480);
+    wait(1);
+    tap({320, 480});
     EXPECT_TRUE(eat->getEnable());
     EXPECT_FALSE(button(screen, Button::Next)->isVisible());
     EXPECT_EQ(screen->getDrink()->getSrcSprite()->getPositionY(), 0);
-    seconds(1.1);
+    wait(1.1);
     EXPECT_FLOAT_EQ(button(screen, Button::Reset)->getPositionY(), 1480);
 }
 
 TEST_F(EatScreenTest, EatingByTapsEndsTheMealThenNextStartsANewRound) {
     decorate(3, -1);
     EatLayer* screen = eat();
-    seconds(4);  // the reference is measured
+    wait(4);  // the reference is measured
     const Rect back = button(screen, Button::Back)->getBoundingBox();
     const Rect home = button(screen, Button::Home)->getBoundingBox();
     for (float y = 160; y <= 520; y += 50) {  // bites over the whole food, not on the buttons
         for (float x = 50; x <= 600; x += 50) {
-            if (!back.containsPoint(Vec2(x, y)) && !home.containsPoint(Vec2(x, y))) tap(x, y);
+            if (!back.containsPoint(Vec2(x, y)) && !home.containsPoint(Vec2(x, y))) tap({x, y});
         }
     }
-    seconds(4.1);
+    wait(4.1);
     ASSERT_TRUE(button(screen, Button::Next)->isVisible());
     const size_t reports = traced({"\"ev\":\"log\""}).size();
-    seconds(4);
+    wait(4);
     EXPECT_EQ(traced({"\"ev\":\"log\""}).size(), reports);  // no report after the end
     EXPECT_GT(traced({"\"ev\":\"effect\"", "sound/eating.mp3"}).size(), 50u);
 
-    tap(centreOf(button(screen, Button::Next)).x, centreOf(button(screen, Button::Next)).y);
+    tap(centreOf(button(screen, Button::Next)));
     step(1);
     EXPECT_NE(lastSceneName().find("MakeStepOneLayer"), std::string::npos) << lastSceneName();
     EXPECT_EQ(Director::getInstance()->getSceneStackSize(), 1u);
@@ -184,7 +184,7 @@ TEST_F(EatScreenTest, HiddenNextTakesNoTouch) {
     decorate(-1, -1);
     EatLayer* screen = eat();
     const Vec2 next = centreOf(button(screen, Button::Next));
-    tap(next.x, next.y);
+    tap(next);
     step(1);
     EXPECT_EQ(running(), screen);
 }
@@ -198,14 +198,14 @@ TEST_F(EatScreenTest, HoldingTheCupDrinksAndLiftingStopsIt) {
     ShadeSprite* drink = screen->getDrink();
     const Vec2 cup = centreOf(drink->getParent());
     dispatcher()->dispatchTouchBegan(1, cup.x, cup.y);
-    seconds(1);
+    wait(1);
     EXPECT_NEAR(drink->getSrcSprite()->getPositionY(), -30, 1.0);
     EXPECT_EQ(traced({"\"op\":\"play\"", "sound/drink.mp3", "\"loop\":true"}).size(), 1u);
     dispatcher()->dispatchTouchEnded(1, cup.x, cup.y);
     step(1);
     EXPECT_EQ(traced({"\"op\":\"stopAll\""}).size(), 1u);
     const float stopped = drink->getSrcSprite()->getPositionY();
-    seconds(1);
+    wait(1);
     EXPECT_EQ(drink->getSrcSprite()->getPositionY(), stopped);
 
     // The next hold has its sound again.
@@ -216,8 +216,113 @@ TEST_F(EatScreenTest, HoldingTheCupDrinksAndLiftingStopsIt) {
     EXPECT_EQ(traced({"\"op\":\"play\"", "sound/drink.mp3"}).size(), 2u);
 
     // A bite elsewhere is not drinking: its chewing is not cut off.
-    tap(320, 330);
+    tap({320, 330});
     EXPECT_EQ(traced({"\"op\":\"stopAll\""}).size(), 2u);
+}
+
+TEST_F(EatScreenTest, EatAgainTappedTwiceQuicklyComesBackAfterTheNextMeal) {
+    decorate(-1, -1);
+    EatLayer* screen = eat();
+    EatSprite* eat = screen->getEatSprite();
+    ASSERT_NE(eat, nullptr);
+    SpriteButton* again = button(screen, Button::Reset);
+    eat->_percentCallback(0.9f);
+    wait(1.1);
+    const Vec2 at = centreOf(again);
+    const size_t chews = traced({"sound/eating.mp3"}).size();
+    tap(at);
+    tap(at);  // the button has only just started to leave: still under the finger
+    wait(1.1);
+    EXPECT_FLOAT_EQ(again->getPositionY(), 1480);
+    EXPECT_EQ(traced({"sound/eating.mp3"}).size(), chews) << "the second tap bit the dish";
+
+    eat->_percentCallback(0.9f);  // the next meal eaten
+    wait(1.1);
+    EXPECT_FLOAT_EQ(again->getPositionY(), 480);
+}
+
+/// Whether sibling `a` is drawn before sibling `b`: by z-order, then in the order added.
+bool drawnBefore(const Node* a, const Node* b) {
+    if (a->getLocalZOrder() != b->getLocalZOrder())
+        return a->getLocalZOrder() < b->getLocalZOrder();
+    const std::vector<Node*>& siblings = a->getParent()->getChildren();
+    return std::find(siblings.begin(), siblings.end(), a) <
+           std::find(siblings.begin(), siblings.end(), b);
+}
+
+TEST_F(EatScreenTest, CrumbsFallBehindTheFoodAndEatAgainShowsOverIt) {
+    decorate(-1, 2);
+    EatLayer* screen = eat();
+    EatSprite* eat = screen->getEatSprite();
+    ASSERT_NE(eat, nullptr);
+    tap({320, 330});
+    ParticleSystem* crumbs = childOf<ParticleSystem>(screen);
+    ASSERT_NE(crumbs, nullptr);
+    EXPECT_TRUE(drawnBefore(crumbs, eat));
+    EXPECT_TRUE(drawnBefore(screen->getDrink()->getParent(), eat)) << "the cup behind the food";
+    eat->_percentCallback(0.9f);
+    wait(1.1);
+    for (Button b : {Button::Reset, Button::Next}) EXPECT_TRUE(drawnBefore(eat, button(screen, b)));
+}
+
+struct FingersCase {
+    const char* name;
+    Vec2 second;    // where the second finger comes down and is lifted, cup centre = (0, 0)
+    bool onTheCup;  // the second finger is on the cup too
+};
+
+TEST_F(EatScreenTest, EachFingerOnTheCupDrinksUntilItsOwnLift) {
+    const FingersCase cases[] = {
+        {"a bite elsewhere", Vec2(170, -90), false},
+        {"a second finger on the cup", Vec2(5, 5), true},
+    };
+    for (const FingersCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        decorate(-1, 0);
+        EatLayer* screen = eat();
+        ShadeSprite* drink = screen->getDrink();
+        const Vec2 cup = centreOf(drink->getParent());
+        const Vec2 second = cup + c.second;
+        trace.clear();
+        dispatcher()->dispatchTouchBegan(1, cup.x, cup.y);
+        step(2);
+        dispatcher()->dispatchTouchBegan(2, second.x, second.y);
+        step(2);
+        dispatcher()->dispatchTouchEnded(2, second.x, second.y);
+        step(1);
+        const float lifted = drink->getSrcSprite()->getPositionY();
+        wait(0.5);
+        EXPECT_LT(drink->getSrcSprite()->getPositionY(), lifted - 10) << "still drinking";
+        EXPECT_TRUE(traced({"\"op\":\"stop"}).empty()) << "the drinking sound was cut";
+        EXPECT_EQ(traced({"\"op\":\"play\"", "sound/drink.mp3"}).size(), 1u);
+
+        dispatcher()->dispatchTouchEnded(1, cup.x, cup.y);
+        step(1);
+        const float stopped = drink->getSrcSprite()->getPositionY();
+        wait(0.5);
+        EXPECT_EQ(drink->getSrcSprite()->getPositionY(), stopped);
+        EXPECT_EQ(traced({"\"op\":\"stopAll\""}).size(), 1u);
+        Director::getInstance()->popScene();
+        step(1);
+    }
+}
+
+TEST_F(EatScreenTest, LeavingWhileAFingerHoldsTheCupStopsTheDrinkingSound) {
+    decorate(-1, 0);
+    EatLayer* screen = eat();
+    const Vec2 cup = centreOf(screen->getDrink()->getParent());
+    const Vec2 back = centreOf(button(screen, Button::Back));
+    dispatcher()->dispatchTouchBegan(1, cup.x, cup.y);
+    step(2);
+    trace.clear();
+    dispatcher()->dispatchTouchBegan(2, back.x, back.y);
+    step(1);
+    dispatcher()->dispatchTouchEnded(2, back.x, back.y);
+    step(2);
+    ASSERT_EQ(Director::getInstance()->getSceneStackSize(), 1u) << "back to the decoration";
+    EXPECT_EQ(traced({"\"op\":\"stopAll\""}).size(), 1u) << "the drink would loop on";
+    dispatcher()->dispatchTouchEnded(1, cup.x, cup.y);
+    step(1);
 }
 
 /// How much is drawn in the 40 x 40 square around `at`.
@@ -236,7 +341,7 @@ TEST_F(EatScreenTest, BackShowsTheDecorationAndTheNextMealIsCapturedAfresh) {
     const Vec2 at = food->convertToWorldSpace(Vec2(280, 430));  // above the food
     EXPECT_EQ(drawnAround(render(screen->getEatSprite(), 640, 960), at), 0);
     const Vec2 back = centreOf(button(screen, Button::Back));
-    tap(back.x, back.y);
+    tap(back);
     step(1);
     EXPECT_EQ(Director::getInstance()->getSceneStackSize(), 1u);
     EXPECT_EQ(decorationLayer->getParent()->getParent(),
@@ -251,11 +356,49 @@ TEST_F(EatScreenTest, BackShowsTheDecorationAndTheNextMealIsCapturedAfresh) {
     EXPECT_EQ(traced({"\"ev\":\"file\"", "eat.png"}).size(), 2u);
 }
 
+TEST_F(EatScreenTest, AFailedWriteKeepsTheOldDishAndTheMealGoesOnFromMemory) {
+    decorate(-1, -1);
+    std::ofstream(folder + "eat.png") << "an earlier dish";
+    // Writes past 1 KB fail as they do on a full disk (with EFBIG rather than ENOSPC).
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    void (*const oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    logLines.clear();
+    Director::getInstance()->pushScene(EatLayer::createScene());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    step(1);
+    EatLayer* screen = running();
+    wait(0.25);
+    ASSERT_NE(screen, nullptr);
+
+    // The file is the old one, whole, with no half-written copy beside it; one line says so.
+    std::ifstream kept(folder + "eat.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "an earlier dish");
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find("eat.png.tmp"), std::string::npos);
+    const auto failures = std::count_if(logLines.begin(), logLines.end(), [](const auto& line) {
+        return line.find("cannot save picture") != std::string::npos &&
+               line.find("eat.png") != std::string::npos;
+    });
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(traced({"\"ev\":\"file\"", "eat.png"}).empty());
+
+    // The meal is the food as captured.
+    ASSERT_NE(screen->getEatSprite(), nullptr);
+    const Image shown = render(screen->getEatSprite(), 640, 960);
+    EXPECT_GT(pixelAt(shown, 320, 334).a, 200);
+    EXPECT_EQ(pixelAt(shown, 320, 800).a, 0);
+}
+
 TEST_F(EatScreenTest, HomeAsksFirstAndYesGoesHome) {
     decorate(-1, -1);
     EatLayer* screen = eat();
     const Vec2 home = centreOf(button(screen, Button::Home));
-    tap(home.x, home.y);
+    tap(home);
     Dialog* dialog = childOf<Dialog>(screen);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getLocalZOrder(), 9999);
@@ -265,8 +408,8 @@ TEST_F(EatScreenTest, HomeAsksFirstAndYesGoesHome) {
         if (item->getUserData() == reinterpret_cast<void*>(Dialog::kPositiveItemData)) yes = item;
     }
     ASSERT_NE(yes, nullptr);
-    tap(centreOf(yes).x, centreOf(yes).y);
-    seconds(0.5);
+    tap(centreOf(yes));
+    wait(0.5);
     EXPECT_NE(lastSceneName().find("HomeScene"), std::string::npos) << lastSceneName();
     EXPECT_EQ(Director::getInstance()->getSceneStackSize(), 1u);
 }

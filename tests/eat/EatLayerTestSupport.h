@@ -71,7 +71,10 @@ protected:
         engine::Director::getInstance()->pushScene(EatLayer::createScene());
         step(1);
         EatLayer* screen = running();
-        seconds(0.25);
+        // The screen makes its bite mask a moment after it arrives.
+        EXPECT_TRUE(screen &&
+                    waitUntil([screen] { return !screen->isScheduled("getScribbleCallback"); }))
+            << "the bite mask is never made";
         return screen;
     }
     static EatLayer* running() {

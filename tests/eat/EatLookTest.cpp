@@ -52,7 +52,7 @@ protected:
                         child->getBoundingBox().containsPoint(p))
                         onButton = true;
                 }
-                if (!onButton) tap(p.x, p.y);
+                if (!onButton) tap(p);
             }
         }
     }
@@ -71,7 +71,7 @@ TEST_F(EatLookTest, WholeHalfEatenAndFinished) {
         decorate(7, c.drink);
         EatLayer* screen = eat();
         ASSERT_NE(screen->getEatSprite(), nullptr);
-        seconds(4);  // the reference is measured and a first share reported
+        wait(4);  // the reference is measured and a first share reported
         EXPECT_FLOAT_EQ(lastShare(), 0);
         shot(c, "whole");
 
@@ -80,16 +80,16 @@ TEST_F(EatLookTest, WholeHalfEatenAndFinished) {
             const Node* cup = screen->getDrink()->getParent();
             const Vec2 at = cup->convertToWorldSpace(Vec2(85, 170));
             dispatcher()->dispatchTouchBegan(1, at.x, at.y);
-            seconds(3);  // a good sip
+            wait(3);  // a good sip
             dispatcher()->dispatchTouchEnded(1, at.x, at.y);
         }
-        seconds(2.1);
+        wait(2.1);
         EXPECT_GT(lastShare(), 0.25f);
         EXPECT_LT(lastShare(), 0.78f);
         shot(c, "half");
 
         bite(screen, 600);
-        seconds(3.2);  // the report, and the reset button has dropped in
+        wait(3.2);  // the report, and the reset button has dropped in
         EXPECT_GT(lastShare(), 0.78f);
         EXPECT_FALSE(screen->getEatSprite()->getEnable());
         shot(c, "finished");

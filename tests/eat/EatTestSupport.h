@@ -9,9 +9,10 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "tests/gl/GlTestSupport.h"
+#include "tests/support/TouchDriver.h"
 
-/// The GL fixture with a running scene of one layer, a finger, and the trace of the test.
-class EatTest : public GlTest {
+/// The GL fixture with a running scene of one layer, the finger, and the trace of the test.
+class EatTest : public GlTest, protected testsupport::TouchDriver {
 protected:
     void SetUp() override {
         GlTest::SetUp();
@@ -26,20 +27,6 @@ protected:
         engine::Trace::setWriter(nullptr);
         GlTest::TearDown();
     }
-
-    static void step(int frames) { engine::Director::getInstance()->stepFrames(frames); }
-    static void seconds(double s) { step(static_cast<int>(s * 60 + 0.5)); }
-    static engine::EventDispatcher* dispatcher() {
-        return engine::Director::getInstance()->getEventDispatcher();
-    }
-    /// Finger down at (x1, y1) and up at (x2, y2), one frame apart, as the shell delivers it.
-    static void touch(float x1, float y1, float x2, float y2) {
-        dispatcher()->dispatchTouchBegan(1, x1, y1);
-        step(1);
-        dispatcher()->dispatchTouchEnded(1, x2, y2);
-        step(1);
-    }
-    static void tap(float x, float y) { touch(x, y, x, y); }
 
     /// Trace lines that contain every one of `parts`.
     std::vector<std::string> traced(std::initializer_list<const char*> parts) const {

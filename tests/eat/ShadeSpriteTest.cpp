@@ -36,17 +36,17 @@ TEST_F(ShadeSpriteTest, EmptiesAtThirtyPointsASecondThenStaysEmpty) {
     shade->resumAction();
     shade->resumAction();  // a second start is ignored
     EXPECT_EQ(shade->getSrcSprite()->getNumberOfRunningActions(), 1u);
-    seconds(2.5);
+    wait(2.5);
     EXPECT_NEAR(y(shade), -75, 1.0);
-    seconds(2.4);
+    wait(2.4);
     EXPECT_FALSE(shade->isEnded());
-    seconds(0.2);  // 5.0 s: 150 points at 30 a second
+    wait(0.2);  // 5.0 s: 150 points at 30 a second
     EXPECT_TRUE(shade->isEnded());
     EXPECT_EQ(ends, 1);
     EXPECT_FLOAT_EQ(y(shade), -150);
 
     shade->resumAction();  // empty: nothing moves until reset
-    seconds(1);
+    wait(1);
     EXPECT_FLOAT_EQ(y(shade), -150);
     EXPECT_EQ(ends, 1);
     shade->pasuAction();
@@ -56,24 +56,24 @@ TEST_F(ShadeSpriteTest, EmptiesAtThirtyPointsASecondThenStaysEmpty) {
     EXPECT_FLOAT_EQ(y(shade), 0);
     EXPECT_FALSE(shade->isEnded());
     shade->resumAction();
-    seconds(5.1);
+    wait(5.1);
     EXPECT_EQ(ends, 2);
 }
 
 TEST_F(ShadeSpriteTest, PausedHalfWayTheRestTakesHalfTheTime) {
     ShadeSprite* shade = drink();
     shade->resumAction();
-    seconds(2.5);
+    wait(2.5);
     shade->pasuAction();
     const float paused = y(shade);
-    seconds(3);
+    wait(3);
     EXPECT_FLOAT_EQ(y(shade), paused);
     EXPECT_FALSE(shade->isMoving());
 
     shade->resumAction();
-    seconds(2.4);
+    wait(2.4);
     EXPECT_FALSE(shade->isEnded());
-    seconds(0.2);
+    wait(0.2);
     EXPECT_TRUE(shade->isEnded());
     EXPECT_FLOAT_EQ(y(shade), -150);  // exactly at the end, however often it was paused
 }
@@ -81,19 +81,19 @@ TEST_F(ShadeSpriteTest, PausedHalfWayTheRestTakesHalfTheTime) {
 TEST_F(ShadeSpriteTest, SpeedAndDistanceCountFromTheNextStart) {
     ShadeSprite* shade = drink();
     shade->resumAction();
-    seconds(1);  // 30 points down
+    wait(1);  // 30 points down
     shade->setSpeed(60);
     shade->setDistance(90);
-    seconds(3.9);
+    wait(3.9);
     EXPECT_FALSE(shade->isEnded());  // still the first movement: 150 points at 30
     shade->pasuAction();
     EXPECT_NEAR(y(shade), -147, 1.0);
 
     shade->resetScrSprite();
     shade->resumAction();  // now 90 points at 60 a second: 1.5 s
-    seconds(1.4);
+    wait(1.4);
     EXPECT_FALSE(shade->isEnded());
-    seconds(0.2);
+    wait(0.2);
     EXPECT_TRUE(shade->isEnded());
     EXPECT_FLOAT_EQ(y(shade), -90);
 }
@@ -119,7 +119,7 @@ TEST_F(ShadeSpriteTest, DirectionTable) {
         EXPECT_EQ(shade->getSrcSprite()->getAnchorPoint(), c.anchor);
         EXPECT_EQ(shade->getMaskSprite()->getAnchorPoint(), Vec2(0, 0));
         shade->resumAction();
-        seconds(5.1);
+        wait(5.1);
         EXPECT_TRUE(shade->isEnded());
         EXPECT_FLOAT_EQ(y(shade), c.endY);
         shade->removeFromParent();
@@ -134,7 +134,7 @@ TEST_F(ShadeSpriteTest, TheShapeEmptiesFromTheTop) {
     EXPECT_EQ(pixelAt(full, 125, 260).a, 0);  // above the cup
 
     shade->resumAction();
-    seconds(2.5);  // half gone: the surface is at 75 of 150
+    wait(2.5);  // half gone: the surface is at 75 of 150
     Image half = render(layer, 300, 300);
     EXPECT_EQ(pixelAt(half, 125, 240).a, 0);
     EXPECT_EQ(pixelAt(half, 125, 180).a, 0);
@@ -161,7 +161,7 @@ TEST_F(ShadeSpriteTest, ZeroSpeedDoesNotStart) {
     ShadeSprite* shade = drink();
     shade->setSpeed(0);
     shade->resumAction();
-    seconds(1);
+    wait(1);
     EXPECT_FALSE(shade->isMoving());
     EXPECT_FLOAT_EQ(y(shade), 0);
     ASSERT_FALSE(logLines.empty());

@@ -13,34 +13,34 @@
 
 #include "../e2e/GameRun.h"
 #include "engine/render/Image.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TraceReader.h"
 
 namespace {
 
-using gamerun::linesWith;
+using Events = std::vector<TraceReader::Event>;
 
-/// The lines of `trace` between the first line containing `from` and the next containing `to`.
-std::vector<std::string> between(const std::vector<std::string>& trace, const std::string& from,
-                                 const std::string& to) {
-    std::vector<std::string> part;
-    bool inside = false;
-    for (const std::string& line : trace) {
-        if (inside && line.find(to) != std::string::npos) break;
-        if (inside) part.push_back(line);
-        if (line.find(from) != std::string::npos) inside = true;
-    }
-    return part;
+/// The events after the first scene `from` up to the next scene `to`.
+Events between(const Events& trace, const char* from, const char* to) {
+    const size_t start = TraceReader::indexOf(trace, {{"ev", "scene"}, {"name", from}});
+    return TraceReader::slice(
+        trace, start + 1, TraceReader::indexOf(trace, {{"ev", "scene"}, {"name", to}}, start + 1));
 }
 
 /// The eaten shares the eating screen logged, in order.
-std::vector<double> shares(const std::vector<std::string>& trace) {
+std::vector<double> shares(const Events& trace) {
     std::vector<double> found;
-    for (const std::string& line : linesWith(trace, "\"ev\":\"log\",\"text\":\"")) {
-        const size_t at = line.find("\"text\":\"") + 8;
-        const std::string text = line.substr(at, line.find('"', at) - at);
+    for (const std::string& text :
+         TraceReader::texts(TraceReader::with(trace, {{"ev", "log"}}), "text"))
         // "%f" of a share: one digit, a point and six more
         if (text.size() == 8 && text[1] == '.') found.push_back(std::stod(text));
-    }
     return found;
+}
+
+size_t effects(const Events& events, const TraceReader::Event& fields) {
+    TraceReader::Event effect = fields;
+    effect["ev"] = "effect";
+    return TraceReader::with(events, effect).size();
 }
 
 struct Phone {
@@ -52,7 +52,7 @@ struct Phone {
 };
 
 const Phone kPhones[] = {
-    {"demo", "640x960", "desktop/demo.script", 960, 620},
+    {"demo", "640x960", "shell/demo.script", 960, 620},
     {"tall", "1080x1920", "bench/screens/tall.script", 1137, 709},
 };
 
@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Phones, WholeRound, ::testing::ValuesIn(kPhones),
 
 TEST_P(WholeRound, HomeToANewStepOneThroughAWholeMeal) {
     const Phone& phone = GetParam();
-    const std::string dir = gamerun::freshDir(std::string("whole-round-") + phone.name);
+    const testsupport::TempFolder temp(std::string("whole-round-") + phone.name);
+    const std::string& dir = temp.path();
     const gamerun::Result result = gamerun::run(
         GAME_BINARY,
         {"--headless", "--seed", "3", "--frame", phone.frame, "--assets", YOLKFIELD_TEST_RESOURCES,
@@ -72,31 +73,25 @@ TEST_P(WholeRound, HomeToANewStepOneThroughAWholeMeal) {
          "--trace", dir + "/trace.jsonl"},
         dir);
     ASSERT_EQ(result.status, 0) << result.errors;
-    const std::vector<std::string> trace = gamerun::readLines(dir + "/trace.jsonl");
+    const Events trace = TraceReader::read(dir + "/trace.jsonl");
     ASSERT_FALSE(trace.empty());
-    EXPECT_NE(trace.back().find("\"ev\":\"end\""), std::string::npos);
+    EXPECT_EQ(trace.back()["ev"], "end");
 
-    const std::vector<std::string> scenes = linesWith(trace, "\"ev\":\"scene\"");
-    const char* order[] = {"HomeScene",          "MakeStepOneLayer", "MakeStepTwoLayer",
-                           "MakeStepThreeLayer", "DecorateLayer",    "EatLayer",
-                           "MakeStepOneLayer"};
-    ASSERT_EQ(scenes.size(), std::size(order));
-    for (size_t i = 0; i < scenes.size(); ++i)
-        EXPECT_NE(scenes[i].find(std::string("\"name\":\"") + order[i] + "\""), std::string::npos)
-            << scenes[i];
+    EXPECT_EQ(TraceReader::texts(TraceReader::with(trace, {{"ev", "scene"}}), "name"),
+              (std::vector<std::string>{"HomeScene", "MakeStepOneLayer", "MakeStepTwoLayer",
+                                        "MakeStepThreeLayer", "DecorateLayer", "EatLayer",
+                                        "MakeStepOneLayer"}));
 
     // Decoration: a drink, two fruits and a plate landed, each with its stars, and again
     // after the reset.
-    const std::vector<std::string> decorating =
-        between(trace, "\"name\":\"DecorateLayer\"", "\"name\":\"EatLayer\"");
-    EXPECT_EQ(linesWith(decorating, "all star .mp3").size(), 8u);
+    const Events decorating = between(trace, "DecorateLayer", "EatLayer");
+    EXPECT_EQ(effects(decorating, {{"file", "sound/all star .mp3"}}), 8u);
 
     // Eating: the dish captured once as the screen opened, into the data folder.
-    const std::vector<std::string> eating =
-        between(trace, "\"name\":\"DecorateLayer\"", "\"name\":\"MakeStepOneLayer\"");
-    ASSERT_EQ(linesWith(eating, "\"ev\":\"file\"").size(), 1u);
-    EXPECT_NE(linesWith(eating, "\"ev\":\"file\"")[0].find("\"path\":\"eat.png\""),
-              std::string::npos);
+    const Events eating = between(trace, "DecorateLayer", "MakeStepOneLayer");
+    const Events files = TraceReader::with(eating, {{"ev", "file"}});
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0]["path"], "eat.png");
     const engine::Image dish = engine::Image::load(dir + "/data/eat.png");
     ASSERT_EQ(dish.getWidth(), 640);
     ASSERT_EQ(dish.getHeight(), phone.dishHeight);
@@ -121,9 +116,9 @@ TEST_P(WholeRound, HomeToANewStepOneThroughAWholeMeal) {
     for (size_t i = 0; i + 1 < eaten.size(); ++i) EXPECT_LE(eaten[i], 0.78);
 
     // A long sip with its loop, stopped with every effect on lifting; a chew for each bite.
-    EXPECT_EQ(linesWith(eating, "\"file\":\"sound/drink.mp3\",\"loop\":true").size(), 1u);
-    EXPECT_EQ(linesWith(eating, "\"op\":\"stopAll\"").size(), 1u);
-    EXPECT_GE(linesWith(eating, "\"file\":\"sound/eating.mp3\"").size(), 28u);
+    EXPECT_EQ(effects(eating, {{"file", "sound/drink.mp3"}, {"loop", true}}), 1u);
+    EXPECT_EQ(effects(eating, {{"op", "stopAll"}}), 1u);
+    EXPECT_GE(effects(eating, {{"file", "sound/eating.mp3"}}), 28u);
 
     for (const char* shot :
          {"eat-01-whole.png", "eat-02-half.png", "eat-03-finished.png", "step1-again.png"})

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
@@ -386,7 +387,11 @@ TEST_F(EventDispatcherTest, RemovingListenersForATarget) {
     EXPECT_EQ(beganOrder(), (Names{"fixed"}));
 }
 
-TEST_F(EventDispatcherTest, RegistrationMistakesAreLoggedAndIgnored) {
+TEST_F(EventDispatcherTest, RegistrationMistakesAreProgrammerErrorsAndIgnored) {
+    std::vector<std::string> asserted;
+    setAssertHandler([&asserted](const char*, const char* message, const char*, int) {
+        asserted.push_back(message);
+    });
     Node* node = addNode(scene);
     TouchListener* listener = listenOn(node, "once");
     dispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
@@ -394,8 +399,12 @@ TEST_F(EventDispatcherTest, RegistrationMistakesAreLoggedAndIgnored) {
     dispatcher()->addEventListenerWithFixedPriority(makeListener("zero"), 0);
     dispatcher()->addEventListenerWithSceneGraphPriority(makeListener("no node"), nullptr);
     dispatcher()->addEventListenerWithSceneGraphPriority(nullptr, node);
-    EXPECT_EQ(logged.size(), 5u);
+    setAssertHandler(nullptr);
+    EXPECT_EQ(asserted.size(), 5u);
     EXPECT_EQ(beganOrder(), (Names{"once"}));
+    // Without a handler of its own, a mistake is one log line.
+    dispatcher()->addEventListenerWithFixedPriority(listener, 2);
+    EXPECT_EQ(logged.size(), 1u);
 }
 
 TEST_F(EventDispatcherTest, TheDispatcherKeepsItsListenersAlive) {

@@ -1,9 +1,9 @@
 #include "engine/storage/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -14,8 +14,8 @@ namespace {
 // A writable folder given relative to where the game runs (as `--data save` gives it) still
 // finds what was written into it: it is not taken for a folder under the asset root.
 TEST(FilesTest, ARelativeWritableFolderFindsWhatWasWrittenThere) {
-    char pattern[] = "/tmp/yolkfield-files-XXXXXX";
-    const std::string dir = mkdtemp(pattern);
+    const testsupport::TempFolder temp("files");
+    const std::string& dir = temp.path();
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(dir);
     const std::string here = std::filesystem::current_path().string();
@@ -27,7 +27,6 @@ TEST(FilesTest, ARelativeWritableFolderFindsWhatWasWrittenThere) {
     EXPECT_EQ(files->fullPathForFilename(written), here + "/save/eat.png");
     files->setWritablePath(previous);
     std::filesystem::current_path(before);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

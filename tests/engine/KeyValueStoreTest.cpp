@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,8 @@
 #include "engine/base/Trace.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TraceReader.h"
 
 using namespace engine;
 
@@ -21,9 +22,6 @@ namespace {
 class KeyValueStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kvstore-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
         Log::setQuiet(true);
         Log::setListener([this](const std::string& line) { logged.push_back(line); });
         store()->open(dir);
@@ -32,7 +30,6 @@ protected:
         Log::setListener(nullptr);
         Log::setQuiet(false);
         Trace::setWriter(nullptr);
-        std::filesystem::remove_all(dir);
     }
 
     KeyValueStore* store() { return KeyValueStore::getInstance(); }
@@ -44,7 +41,8 @@ protected:
         ASSERT_TRUE(Files::getInstance()->writeFileAtomically(path, data));
     }
 
-    std::string dir;
+    const testsupport::TempFolder temp{"kvstore"};
+    const std::string dir = temp.path();
     std::vector<std::string> logged;
 };
 
@@ -272,7 +270,8 @@ TEST_F(KeyValueStoreTest, AnOlderSetAsideFileIsNotOverwritten) {
 TEST_F(KeyValueStoreTest, FlushesInABatchAreWrittenOnceAtItsEnd) {
     std::vector<std::string> writes;
     Trace::setWriter([&writes](const std::string& line) {
-        if (line.find("\"ev\":\"file\"") != std::string::npos) writes.push_back(line);
+        const auto events = TraceReader::parse({line});
+        if (!events.empty() && events[0]["ev"] == "file") writes.push_back(line);
     });
     store()->beginBatch();
     store()->setStringForKey("data", "24");

@@ -9,23 +9,17 @@
 #include "engine/audio/AudioPlayer.h"
 #include "framework/AudioHelp.h"
 #include "tests/framework/FrameworkTest.h"
+#include "tests/support/TraceReader.h"
 
 using namespace engine;
 
 namespace {
 
-/// The value of a field of a trace line, as written ("sound/a.mp3", true, 0.5), or "".
-std::string field(const std::string& line, const std::string& name) {
-    const std::string key = "\"" + name + "\":";
-    size_t at = line.find(key);
-    if (at == std::string::npos) return "";
-    at += key.size();
-    if (line[at] == '"') {
-        const size_t end = line.find('"', at + 1);
-        return line.substr(at + 1, end - at - 1);
-    }
-    const size_t end = line.find_first_of(",}", at);
-    return line.substr(at, end - at);
+/// The value of a field of a trace event as text ("sound/a.mp3", "true", "0.5"), or "".
+std::string field(const TraceReader::Event& event, const std::string& name) {
+    if (!event.contains(name)) return "";
+    const TraceReader::Event& value = event[name];
+    return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
 class AudioHelpTest : public fwtest::FrameworkTest {
@@ -41,15 +35,15 @@ protected:
     static AudioHelp* audio() { return AudioHelp::getInstance(); }
 
     /// What the sound and the store were asked to do, one short line per trace event:
-    /// "music play sound/a.mp3", "effect play sound/b.mp3 loop", "store set effect false".
+    /// "music play sound/a.mp3 loop", "effect play sound/b.mp3", "store set effect false".
     std::vector<std::string> calls() const {
         std::vector<std::string> out;
-        for (const std::string& line : traced) {
+        for (const TraceReader::Event& line : TraceReader::parse(traced)) {
             const std::string ev = field(line, "ev");
             std::string text = ev + " " + field(line, "op");
             if (ev == "music" || ev == "effect") {
                 if (!field(line, "file").empty()) text += " " + field(line, "file");
-                if (field(line, "loop") == "true" && ev == "effect") text += " loop";
+                if (field(line, "loop") == "true") text += " loop";
                 if (!field(line, "value").empty()) text += " " + field(line, "value");
             } else if (ev == "store") {
                 if (!field(line, "key").empty()) text += " " + field(line, "key");
@@ -167,7 +161,7 @@ const StateCase kStates[] = {
          a->ResumeBackgroundMusic();
          a->switchSound();
      },
-     {"music pause", "store set music false", "store flush", "music play sound/homeBg.mp3",
+     {"music pause", "store set music false", "store flush", "music play sound/homeBg.mp3 loop",
       "music volume 1", "music pause", "music resume", "store set music true", "store flush"},
      0,
      false},
@@ -178,7 +172,7 @@ const StateCase kStates[] = {
          a->ResumeBackgroundMusic();
          a->StopBackgroundMusic();
      },
-     {"music play sound/gameBg.mp3", "music volume 1", "music pause", "music volume 1",
+     {"music play sound/gameBg.mp3 loop", "music volume 1", "music pause", "music volume 1",
       "music resume", "music stop"},
      0,
      false},

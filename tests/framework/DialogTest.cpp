@@ -99,22 +99,55 @@ TEST_F(DialogTest, NoSitsLeftOfYesFiftyUnitsApartAndThePopupIsAtTheDesignCentre)
     EXPECT_EQ(dialog->getContentSize(), director()->getWinSize());
 }
 
-TEST_F(DialogTest, ClosingShrinksAndFadesThePopupIntoItsOwnCentre) {
+TEST_F(DialogTest, ClosingShrinksThePopupTowardsTheCarriersPivotWithoutFadingIt) {
     Dialog* dialog = screen->openDialog(101);
     step(1);
     const Node* popup = dialog->getContentLabel()->getParent();
+    const Node* body = popup->getParent();
     const Vec2 centre = centreOf(popup);
+    const Vec2 bodyPlace = body->getPosition();
+    const Vec2 pivot = body->convertToWorldSpace(body->getAnchorPointInPoints());
     tap(centreOf(button(dialog, Dialog::kNegativeItemData)));
     step(2);  // mid-way through the shrink
-    const Vec2 corner = popup->convertToWorldSpace(Vec2(0, 0));
-    EXPECT_GT(corner.x, centre.x - popup->getContentSize().width / 2 + 1) << "it is shrinking";
-    EXPECT_NEAR(centreOf(popup).x, centre.x, 0.01f);
-    EXPECT_NEAR(centreOf(popup).y, centre.y, 0.01f);
-    // And fading: the question and the buttons with it.
-    EXPECT_LT(popup->getDisplayedOpacity(), 255);
-    EXPECT_LT(dialog->getContentLabel()->getDisplayedOpacity(), 255);
-    EXPECT_LT(button(dialog, Dialog::kPositiveItemData)->getNormalImage()->getDisplayedOpacity(),
+    const float share = popup->convertToWorldSpace(Vec2(popup->getContentSize().width, 0)).x -
+                        popup->convertToWorldSpace(Vec2(0, 0)).x;
+    const float scale = share / popup->getContentSize().width;
+    ASSERT_GT(scale, 0.05f);
+    ASSERT_LT(scale, 0.95f) << "it is shrinking";
+    // The carrier stays put; the popup's centre slides along the line to its pivot.
+    EXPECT_EQ(body->getPosition(), bodyPlace);
+    const Vec2 expected = pivot + (centre - pivot) * scale;
+    EXPECT_NEAR(centreOf(popup).x, expected.x, 0.01f);
+    EXPECT_NEAR(centreOf(popup).y, expected.y, 0.01f);
+    // Only the invisible carrier fades: the question and the buttons stay opaque.
+    EXPECT_LT(body->getDisplayedOpacity(), 255);
+    EXPECT_EQ(popup->getDisplayedOpacity(), 255);
+    EXPECT_EQ(dialog->getContentLabel()->getDisplayedOpacity(), 255);
+    EXPECT_EQ(button(dialog, Dialog::kPositiveItemData)->getNormalImage()->getDisplayedOpacity(),
               255);
+}
+
+TEST_F(DialogTest, TheQuestionAndTheButtonsShareThePopupWithoutOverlapping) {
+    for (const Size frame : {Size(640, 960), Size(1080, 1920)}) {
+        SCOPED_TRACE(frame.height);
+        director()->setFrameSize(frame);
+        AdapterScreen::getInstance()->setUpScreenAdapter(640, 960);
+        Dialog* dialog = screen->openDialog(102, 2, "Are you sure you want to start over?");
+        step(1);
+        const Rect popup = worldBox(dialog->getContentLabel()->getParent());
+        const auto inPopup = [&popup](const Rect& r) {
+            return popup.containsPoint(r.origin) &&
+                   popup.containsPoint(Vec2(r.getMaxX(), r.getMaxY()));
+        };
+        const Rect question = worldBox(dialog->getContentLabel());
+        EXPECT_TRUE(inPopup(question));
+        for (int data : {Dialog::kNegativeItemData, Dialog::kPositiveItemData}) {
+            const Rect box = worldBox(button(dialog, data));
+            EXPECT_TRUE(inPopup(box)) << data;
+            EXPECT_GE(question.getMinY(), box.getMaxY()) << "the question runs into the buttons";
+        }
+        dialog->removeFromParent();
+    }
 }
 
 TEST_F(DialogTest, TheQuestionWrapsInsideThePopup) {

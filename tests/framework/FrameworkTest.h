@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,20 +20,18 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TouchDriver.h"
+#include "tests/support/TraceReader.h"
 
 namespace fwtest {
 
-class FrameworkTest : public ::testing::Test {
+class FrameworkTest : public ::testing::Test, protected testsupport::TouchDriver {
 protected:
     void SetUp() override {
         director()->reset();
         const char* resources = std::getenv("YOLKFIELD_RESOURCES");
         engine::Files::getInstance()->setAssetRoot(resources ? resources : "");
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = (std::filesystem::path(TEST_BINARY_DIR) / "framework-runs" /
-                   (std::string(info->test_suite_name()) + "." + info->name()))
-                      .string();
-        std::filesystem::remove_all(dataDir);
         engine::Files::getInstance()->setWritablePath(dataDir);
         engine::KeyValueStore::getInstance()->open(dataDir);
         engine::Log::setQuiet(true);
@@ -53,30 +49,6 @@ protected:
     }
 
     static engine::Director* director() { return engine::Director::getInstance(); }
-    static engine::EventDispatcher* dispatcher() { return director()->getEventDispatcher(); }
-    static void step(int frames) { director()->stepFrames(frames); }
-    /// Frames for `seconds` of game time, rounded up.
-    static void wait(float seconds) { step(int(std::ceil(seconds * 60 - 1e-3))); }
-
-    static void down(const engine::Vec2& p) { dispatcher()->dispatchTouchBegan(1, p.x, p.y); }
-    static void move(const engine::Vec2& p) { dispatcher()->dispatchTouchMoved(1, p.x, p.y); }
-    static void up(const engine::Vec2& p) { dispatcher()->dispatchTouchEnded(1, p.x, p.y); }
-    static void cancel(const engine::Vec2& p) { dispatcher()->dispatchTouchCancelled(1, p.x, p.y); }
-    static void tap(const engine::Vec2& p) {
-        down(p);
-        step(1);
-        up(p);
-        step(1);
-    }
-    static void backKey() {
-        dispatcher()->dispatchKey(engine::KeyCode::BACK, true);
-        dispatcher()->dispatchKey(engine::KeyCode::BACK, false);
-    }
-    /// The world position of the centre of a node's content box.
-    static engine::Vec2 centreOf(const engine::Node* node) {
-        const engine::Size& size = node->getContentSize();
-        return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-    }
 
     /// A full-window node under everything else that claims and counts every touch that
     /// reaches it.
@@ -96,19 +68,14 @@ protected:
     size_t countLogged(const std::string& line) const {
         return size_t(std::count(logged.begin(), logged.end(), line));
     }
-    /// Trace lines that contain every one of `parts`.
-    std::vector<std::string> tracedWith(const std::vector<std::string>& parts) const {
-        std::vector<std::string> found;
-        for (const std::string& line : traced) {
-            bool all = true;
-            for (const std::string& part : parts) all = all && line.find(part) != std::string::npos;
-            if (all) found.push_back(line);
-        }
-        return found;
+    /// Trace events with every field of `fields`.
+    std::vector<TraceReader::Event> tracedWith(const TraceReader::Event& fields) const {
+        return TraceReader::with(TraceReader::parse(traced), fields);
     }
 
     engine::Scene* scene = nullptr;
-    std::string dataDir;
+    const testsupport::TempFolder data{"framework"};
+    const std::string dataDir = data.path();
     std::vector<std::string> logged;
     std::vector<std::string> traced;
     int touchesBelow = 0;

@@ -45,7 +45,7 @@ TEST_F(GameBaseSceneTest, BackKeyTwiceOpensOneDialogAndAnAnswerLetsTheNextOneOpe
     step(1);
     EXPECT_EQ(screen->dialogCount(), 1u);
     EXPECT_TRUE(screen->isDialogShown());
-    EXPECT_TRUE(tracedWith({R"("ev":"store")"}).empty()) << "a question changes no setting";
+    EXPECT_TRUE(tracedWith({{"ev", "store"}}).empty()) << "a question changes no setting";
 }
 
 TEST_F(GameBaseSceneTest, EveryReleasedKeyLogsOnceAndOnlyBackLogsTwiceAndActs) {
@@ -125,9 +125,9 @@ TEST_F(GameBaseSceneTest, TheBaseInitMakesThreeLayersAndTheDefaultQuestion) {
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(base->_returnText, "Are you sure you want to start over?");
     ASSERT_EQ(base->getChildrenCount(), 3u);
-    EXPECT_EQ(base->_bgLayer->getLocalZOrder(), 0);
-    EXPECT_EQ(base->_contentLayer->getLocalZOrder(), 5);
-    EXPECT_EQ(base->_uiLayer->getLocalZOrder(), 10);
+    // Background under the content, the content under the UI.
+    EXPECT_LT(base->_bgLayer->getLocalZOrder(), base->_contentLayer->getLocalZOrder());
+    EXPECT_LT(base->_contentLayer->getLocalZOrder(), base->_uiLayer->getLocalZOrder());
     Node* child = Node::create();
     base->addToContentLayer(child, 3);
     EXPECT_EQ(child->getParent(), base->_contentLayer);

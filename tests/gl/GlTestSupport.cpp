@@ -1,7 +1,6 @@
 #include "tests/gl/GlTestSupport.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
@@ -30,9 +29,6 @@ void GlTest::TearDownTestSuite() {
 
 void GlTest::SetUp() {
     ASSERT_NE(window, nullptr) << "no headless GL window";
-    char pattern[] = "/tmp/yolkfield-gl-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = std::string(pattern) + "/";
     Files::getInstance()->setAssetRoot(folder);
     Files::getInstance()->setWritablePath(folder);
     Director::getInstance()->reset();
@@ -46,7 +42,6 @@ void GlTest::TearDown() {
     TextureCache::getInstance()->removeAllTextures();
     Log::setListener(nullptr);
     Log::setQuiet(false);
-    std::filesystem::remove_all(folder);
 }
 
 std::string GlTest::writePicture(const std::string& name, const Image& image) {

@@ -9,6 +9,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/platform/GlWindow.h"
 #include "engine/render/Image.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 class Node;
@@ -30,7 +31,9 @@ protected:
     engine::Image render(engine::Node* node, int w, int h);
 
     static std::unique_ptr<engine::GlWindow> window;
-    std::string folder;
+    testsupport::TempFolder temp{"gl"};
+    /// The test's folder, with a trailing slash.
+    std::string folder = temp.path() + "/";
     std::vector<std::string> logLines;
 };
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -16,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
 #include "tests/gl/GlTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -78,6 +83,60 @@ TEST_F(PictureLoadingTest, PicturesLargerThanATextureAreRefusedBeforeDecoding) {
     Image::setMaxSide(32);
     EXPECT_EQ(Image::load(folder + "square.png").getWidth(), 32);
     Image::setMaxSide(limit);
+}
+
+/// A real JPEG of `side` x `side` pixels, as bytes.
+std::string jpegOf(int side, const std::string& path) {
+    Image picture(side, side);
+    picture.fillRect(0, 0, side, side, kRed);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        picture.getPixels().data(), side, side, 32, side * 4, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_EQ(IMG_SaveJPG(surface, path.c_str(), 90), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(PictureLoadingTest, AJpegIsMeasuredAsItsDecoderReadsIt) {
+    const std::string real = jpegOf(16, folder + "real.jpg");
+    const size_t frame = real.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    // One stray byte before the frame header hides it from a plain walk of the segments, but
+    // the decoder skips it and would allocate for the size the header claims.
+    std::string lying = real;
+    lying.replace(frame + 5, 4, std::string("\xDB\x01\x40\x04", 4));  // 56065 high, 16388 wide
+    lying.insert(frame, 1, '\0');
+    const struct {
+        std::string bytes;
+        std::string error;
+    } cases[] = {
+        {lying, "16388 x 56065 is larger than the texture limit of " +
+                    std::to_string(Image::getMaxSide())},
+        {real.substr(0, frame), "the JPEG header cannot be read"},  // cut before its frame
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        std::ofstream(folder + "odd.jpg", std::ios::binary) << c.bytes;
+        std::string error;
+        EXPECT_TRUE(Image::load(folder + "odd.jpg", &error).isEmpty());
+        EXPECT_EQ(error, c.error);
+    }
+    std::string stray = real;
+    stray.insert(frame, 1, '\0');
+    std::ofstream(folder + "stray.jpg", std::ios::binary) << stray;
+    EXPECT_EQ(Image::load(folder + "stray.jpg").getWidth(), 16);
+}
+
+TEST_F(PictureLoadingTest, AFifoOrADeviceIsNoPicture) {
+    const std::string fifo = folder + "picture.fifo";
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        std::string error;
+        EXPECT_TRUE(Image::load(path, &error).isEmpty()) << path;
+        EXPECT_EQ(error, "cannot be read") << path;
+    }
+    ::unlink(fifo.c_str());
 }
 
 TEST_F(PictureLoadingTest, CacheSharesByFullPathAndForgetsByEitherPath) {
@@ -162,9 +221,8 @@ TEST_F(PictureLoadingTest, ASpriteKindMayLoadItsPictureInItsOwnInit) {
 /// Logic tests run without GL: picture sizes come from the file, drawing is skipped safely.
 TEST(PicturesWithoutGl, SizeIsKnownAndDrawingIsSkipped) {
     ASSERT_EQ(SDL_GL_GetCurrentContext(), nullptr);
-    char pattern[] = "/tmp/yolkfield-nogl-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string folder = std::string(pattern) + "/";
+    const testsupport::TempFolder temp("nogl");
+    const std::string folder = temp.path() + "/";
     Image image(33, 17);
     image.fillRect(0, 0, 33, 17, kRed);
     ASSERT_TRUE(image.saveToPng(folder + "p.png"));
@@ -184,8 +242,6 @@ TEST(PicturesWithoutGl, SizeIsKnownAndDrawingIsSkipped) {
     EXPECT_EQ(Renderer::getInstance()->getLastFrameStats().drawCalls, 0u);
     director->reset();
     TextureCache::getInstance()->removeAllTextures();
-    std::remove((folder + "p.png").c_str());
-    std::remove(pattern);
 }
 
 }  // namespace

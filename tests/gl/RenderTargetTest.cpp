@@ -10,6 +10,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/scene/Layer.h"
 #include "tests/gl/GlTestSupport.h"
+#include "tests/support/TraceReader.h"
 
 using namespace engine;
 
@@ -72,9 +73,10 @@ TEST_F(RenderTargetTest, SavedPngIsReadableAndTraced) {
     EXPECT_TRUE(colorNear(image.getPixel(10, 2), kRed));
     EXPECT_EQ(image.getPixel(10, 40).a, 0);  // alpha kept
 
-    ASSERT_EQ(trace.size(), 1u);
-    EXPECT_NE(trace[0].find("\"ev\":\"file\""), std::string::npos) << trace[0];
-    EXPECT_NE(trace[0].find("\"path\":\"eat.png\""), std::string::npos) << trace[0];
+    const std::vector<TraceReader::Event> events = TraceReader::parse(trace);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["ev"], "file") << trace[0];
+    EXPECT_EQ(events[0]["path"], "eat.png") << trace[0];
 }
 
 TEST_F(RenderTargetTest, BadSizesAndMisuseAreHarmless) {
@@ -84,6 +86,28 @@ TEST_F(RenderTargetTest, BadSizesAndMisuseAreHarmless) {
     target->visit(redTopLayer());  // not begun: ignored
     target->end();
     EXPECT_EQ(target->newImage().getPixel(0, 0).a, 0);
+}
+
+TEST(RenderTargetDepthStencilTest, ChoosesTheFormTheContextTakes) {
+    using DS = engine::RenderTarget::DepthStencil;
+    struct Case {
+        const char* version;
+        const char* extensions;
+        DS expected;
+    };
+    const Case cases[] = {
+        // WebGL 1 refuses separate depth and stencil, and has no such extension string.
+        {"OpenGL ES 2.0 (WebGL 1.0 (OpenGL ES 2.0 Chromium))", "GL_OES_element_index_uint",
+         DS::WebGl},
+        {"OpenGL ES 3.2 Mesa 22.3.6", "GL_EXT_blend_minmax GL_OES_packed_depth_stencil",
+         DS::Packed},
+        {"OpenGL ES 2.0", "GL_OES_rgb8_rgba8 GL_OES_depth24", DS::Separate},
+        {"OpenGL ES 2.0", nullptr, DS::Separate},
+        {nullptr, nullptr, DS::Separate},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::RenderTarget::chooseDepthStencil(c.version, c.extensions), c.expected)
+            << (c.version ? c.version : "(none)");
 }
 
 }  // namespace

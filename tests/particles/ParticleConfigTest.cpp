@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleConfig.h"
 #include "engine/storage/Files.h"
 #include "tests/particles/ParticleTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -168,7 +169,14 @@ TEST_F(ParticleConfigTest, HugeOrNonFiniteNumbersAreRefusedOrClamped) {
     const struct {
         const char* value;
         int maxParticles;
-    } counts[] = {{"1e9", 10000}, {"2147483647", 10000}, {"1e30", 10000}, {"10000", 10000}};
+    } counts[] = {{"1e9", 10000},
+                  {"2147483647", 10000},
+                  {"1e30", 10000},
+                  {"10000", 10000},
+                  // Below zero is as far outside: -1e20 is no int either.
+                  {"-1e20", 0},
+                  {"-2147483649", 0},
+                  {"-1", 0}};
     for (const auto& c : counts) {
         SCOPED_TRACE(c.value);
         logLines.clear();
@@ -192,15 +200,14 @@ TEST_F(ParticleConfigTest, HugeOrNonFiniteNumbersAreRefusedOrClamped) {
 }
 
 TEST_F(ParticleConfigTest, ReadsFilesUnderTheAssetRoot) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "yolkfield-particle-config";
+    const testsupport::TempFolder temp("particle-config");
+    const std::filesystem::path dir = temp.path();
     std::filesystem::create_directories(dir / "fx");
     std::ofstream(dir / "fx" / "burst.plist") << plist(real("duration", 0.25));
     Files::getInstance()->setAssetRoot(dir.string() + "/");
     ParticleConfig c;
     EXPECT_TRUE(c.loadFile("fx/burst.plist"));
     EXPECT_FLOAT_EQ(c.duration, 0.25f);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

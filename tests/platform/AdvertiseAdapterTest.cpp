@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "platform/PlatformLog.h"
+#include "tests/support/TraceReader.h"
 
 namespace {
 
@@ -74,13 +75,20 @@ TEST(PlatformLogTest, LinesGoToTheTraceWithPriorityAndTag) {
     PlatformLog::debug("main", "started");
     __android_log_set_logger(__android_log_stderr_logger);
     engine::Trace::setWriter(nullptr);
-    ASSERT_EQ(trace.size(), 2u);
-    EXPECT_NE(trace[0].find(R"("ev":"platformLog","priority":6,"tag":"from jni",)"
-                            R"("text":"get Method makeToast id Failed!")"),
-              std::string::npos)
-        << trace[0];
-    EXPECT_NE(trace[1].find(R"("priority":3,"tag":"main","text":"started")"), std::string::npos)
-        << trace[1];
+    const std::vector<TraceReader::Event> events = TraceReader::parse(trace);
+    ASSERT_EQ(events.size(), 2u);
+    const TraceReader::Event expected[] = {
+        {{"ev", "platformLog"},
+         {"priority", 6},
+         {"tag", "from jni"},
+         {"text", "get Method makeToast id Failed!"}},
+        {{"ev", "platformLog"}, {"priority", 3}, {"tag", "main"}, {"text", "started"}},
+    };
+    for (size_t i = 0; i < events.size(); ++i) {
+        TraceReader::Event withoutTime = events[i];
+        withoutTime.erase("t");
+        EXPECT_EQ(withoutTime, expected[i]) << trace[i];
+    }
 }
 
 }  // namespace

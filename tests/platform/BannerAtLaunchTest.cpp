@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "platform/BannerVisibiltyService.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ TEST(BannerAtLaunchTest, TheGameAsksForTheBannerAtLaunchAndFiveTimesASecond) {
     director->reset();
     const char* resources = std::getenv("YOLKFIELD_RESOURCES");
     engine::Files::getInstance()->setAssetRoot(resources ? resources : "");
-    const std::string dir = std::string(TEST_BINARY_DIR) + "/platform-runs/BannerAtLaunch";
-    std::filesystem::remove_all(dir);
+    const testsupport::TempFolder temp("banner-at-launch");
+    const std::string& dir = temp.path();
     engine::Files::getInstance()->setWritablePath(dir);
     engine::KeyValueStore::getInstance()->open(dir);
     std::vector<std::string> log;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "tests/e2e/GameRun.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TraceReader.h"
 
 namespace {
 
@@ -56,8 +59,8 @@ class BadAssetsTest : public ::testing::TestWithParam<Damage> {};
 /// naming each file it could not use.
 TEST_P(BadAssetsTest, TheGamePlaysOnAndNamesEachBrokenFile) {
     const Damage how = GetParam();
-    const fs::path dir = fs::path(TEST_BINARY_DIR) / "bad-assets" / std::to_string(int(how));
-    fs::remove_all(dir);
+    const testsupport::TempFolder folder("bad-assets-" + std::to_string(int(how)));
+    const fs::path dir = folder.path();
     fs::create_directories(dir / "assets");
     // The real assets as links, with the broken ones replaced.
     const fs::path real = fs::absolute(YOLKFIELD_TEST_RESOURCES);
@@ -86,18 +89,22 @@ TEST_P(BadAssetsTest, TheGamePlaysOnAndNamesEachBrokenFile) {
                                 " >out.txt 2>err.txt";
     ASSERT_EQ(std::system(command.c_str()), 0)
         << readFile((dir / "err.txt").string()).substr(0, 3000);
-    const std::string trace = readFile((dir / "trace.jsonl").string());
-    EXPECT_NE(trace.find("\"name\":\"MakeStepOneLayer\""), std::string::npos) << "reached step one";
-    EXPECT_NE(trace.find("Ingredientpowder.mp3"), std::string::npos) << "and shook the pepper";
+    const auto trace = TraceReader::read((dir / "trace.jsonl").string());
+    EXPECT_FALSE(TraceReader::with(trace, {{"ev", "scene"}, {"name", "MakeStepOneLayer"}}).empty())
+        << "reached step one";
+    EXPECT_FALSE(
+        TraceReader::with(trace, {{"ev", "effect"}, {"file", "sound/Ingredientpowder.mp3"}})
+            .empty())
+        << "and shook the pepper";
+    const std::vector<std::string> logs =
+        TraceReader::texts(TraceReader::with(trace, {{"ev", "log"}}), "text");
     for (const Asset& asset : kAssets) {
         if (how == Damage::Truncated && !asset.truncationIsNoticed) continue;
         const std::string name = fs::path(asset.path).filename().string();
-        int lines = 0;
-        std::istringstream in(trace);
-        for (std::string line; std::getline(in, line);)
-            lines += line.find("\"ev\":\"log\"") != std::string::npos &&
-                     line.find(name) != std::string::npos;
-        EXPECT_EQ(lines, 1) << asset.path << ": one log line names it";
+        const auto naming = std::count_if(
+            logs.begin(), logs.end(),
+            [&name](const std::string& text) { return text.find(name) != std::string::npos; });
+        EXPECT_EQ(naming, 1) << asset.path << ": one log line names it";
     }
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "tests/e2e/GameRun.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TraceReader.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ namespace fs = std::filesystem;
 /// The demo round played `rounds` times back to back, without its shots: home once, then
 /// step one to the end of the meal, and next into the following round's step one.
 std::string roundsScript(int rounds) {
-    const std::string demo = readFile(std::string(TEST_SOURCE_DIR) + "/../desktop/demo.script");
+    const std::string demo = readFile(std::string(TEST_SOURCE_DIR) + "/../shell/demo.script");
     const std::string play = "tap 320 200\n", next = "tap 574 894\n";
     const size_t roundStart = demo.find('\n', demo.find(play) + play.size()) + 1;  // its wait
     const size_t roundEnd = demo.find(next) + next.size();
@@ -43,14 +45,17 @@ struct PlayRun {
 };
 
 PlayRun play(int rounds) {
-    const fs::path dir = fs::path(TEST_BINARY_DIR) / "long-play" / std::to_string(rounds);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testsupport::TempFolder folder("long-play-" + std::to_string(rounds));
+    const fs::path dir = folder.path();
     std::ofstream(dir / "rounds.script") << roundsScript(rounds);
     const pid_t child = fork();
     if (child == 0) {
         const std::string data = (dir / "data").string(), script = (dir / "rounds.script").string(),
                           trace = (dir / "trace.jsonl").string();
+        // One malloc arena and no rasteriser threads: the peak then depends on the game's own
+        // blocks, not on which threads the busy machine happened to run first (about 2 %).
+        setenv("MALLOC_ARENA_MAX", "1", 1);
+        setenv("LP_NUM_THREADS", "0", 1);
         freopen("/dev/null", "w", stdout);
         freopen((dir / "stderr.txt").c_str(), "w", stderr);
         execl(GAME_BINARY, GAME_BINARY, "--headless", "--seed", "3", "--data", data.c_str(),
@@ -63,9 +68,9 @@ PlayRun play(int rounds) {
     wait4(child, &status, 0, &usage);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.peakKilobytes = usage.ru_maxrss;
-    std::istringstream trace(readFile((dir / "trace.jsonl").string()));
-    for (std::string line; std::getline(trace, line);)
-        run.meals += line.find("\"name\":\"EatLayer\"") != std::string::npos;
+    run.meals = int(TraceReader::with(TraceReader::read((dir / "trace.jsonl").string()),
+                                      {{"ev", "scene"}, {"name", "EatLayer"}})
+                        .size());
     return run;
 }
 
@@ -84,5 +89,23 @@ TEST(LongPlay, FiveRoundsBackToBackUseTheMemoryOfOne) {
     EXPECT_LE(five.peakKilobytes, one.peakKilobytes * 115 / 100)
         << "one round " << one.peakKilobytes << " kB, five rounds " << five.peakKilobytes << " kB";
 }
+
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's own allocator holds freed memory back
+/// Past the tenth round nothing accumulates: twenty more rounds peak within 2 % (0.3 to 1 %
+/// measured on a busy machine, about 50 kB a round; with the allocator's moving bound for large
+/// blocks it crept about 0.2 MB a round, unevenly, from 2.5 to 6 %).
+TEST(LongPlay, RoundsAfterTheTenthAddNothing) {
+    const PlayRun ten = play(10);
+    const PlayRun thirty = play(30);
+    ASSERT_EQ(ten.status, 0);
+    ASSERT_EQ(thirty.status, 0);
+    ASSERT_EQ(thirty.meals, 30);
+    RecordProperty("peak_kb_ten_rounds", int(ten.peakKilobytes));
+    RecordProperty("peak_kb_thirty_rounds", int(thirty.peakKilobytes));
+    EXPECT_LE(thirty.peakKilobytes, ten.peakKilobytes * 102 / 100)
+        << "ten rounds " << ten.peakKilobytes << " kB, thirty rounds " << thirty.peakKilobytes
+        << " kB";
+}
+#endif
 
 }  // namespace

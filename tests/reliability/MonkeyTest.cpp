@@ -9,6 +9,8 @@
 #include "tests/reliability/MonkeyScript.h"
 
 #include "tests/e2e/GameRun.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TraceReader.h"
 
 namespace {
 
@@ -31,16 +33,14 @@ TEST_P(MonkeyTest, ARandomChildThroughTheWholeRoundBreaksNothing) {
     const int firstSeed = GetParam();
     const int seeds = fromEnvironment("YOLKFIELD_MONKEY_SEEDS", 1);
     const int events = fromEnvironment("YOLKFIELD_MONKEY_EVENTS", 2000);
-    const std::string round = readFile(std::string(TEST_SOURCE_DIR) + "/../desktop/demo.script");
+    const std::string round = readFile(std::string(TEST_SOURCE_DIR) + "/../shell/demo.script");
     ASSERT_FALSE(round.empty());
     for (int seed = firstSeed; seed < firstSeed + seeds * 100; seed += 100) {
         const std::vector<std::string> scripts =
             MonkeyScript::generate(unsigned(seed), events, RUNS_PER_SEED, round);
         for (size_t run = 0; run < scripts.size(); ++run) {
-            const std::filesystem::path dir =
-                std::filesystem::path(TEST_BINARY_DIR) / "monkey-runs" /
-                ("seed-" + std::to_string(seed) + "-run-" + std::to_string(run + 1));
-            std::filesystem::remove_all(dir);
+            const testsupport::TempFolder folder("monkey-seed-" + std::to_string(seed));
+            const std::filesystem::path dir = folder.path();
             std::filesystem::create_directories(dir / "data");
             const std::string script = (dir / "monkey.script").string();
             std::ofstream(script) << scripts[run];
@@ -58,8 +58,8 @@ TEST_P(MonkeyTest, ARandomChildThroughTheWholeRoundBreaksNothing) {
             for (const char* report :
                  {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
                 EXPECT_EQ(errors.find(report), std::string::npos) << report << ", " << where;
-            const std::string trace = readFile((dir / "trace.jsonl").string());
-            EXPECT_NE(trace.find("\"ev\":\"end\""), std::string::npos) << where;
+            const auto trace = TraceReader::read((dir / "trace.jsonl").string());
+            EXPECT_TRUE(!trace.empty() && trace.back()["ev"] == "end") << "no end: " << where;
         }
     }
 }

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "tests/e2e/GameRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -63,9 +64,8 @@ void killAfter(pid_t child, int microseconds) {
 /// A writer that sets 47 keys to its round number with a flush after each: a kill leaves
 /// rounds r+1 on a first run of keys and r on the rest, never a torn or empty file.
 TEST(SettingsKill, AKilledWriterLeavesTheOldOrTheNewSettingsNeverAMix) {
-    const fs::path dir = fs::path(TEST_BINARY_DIR) / "kill-runs" / "writer";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testsupport::TempFolder folder("kill-writer");
+    const fs::path dir = folder.path();
     std::mt19937 random(11);
     int kills = 0, lastRound = 0;
     for (; kills < 40; ++kills) {
@@ -112,10 +112,8 @@ TEST(SettingsKill, AGameKilledDuringItsFirstLaunchStartsCleanNextTime) {
     std::mt19937 random(5);
     for (int kill = 0; kill < 12; ++kill) {
         SCOPED_TRACE(kill);
-        const fs::path dir =
-            fs::path(TEST_BINARY_DIR) / "kill-runs" / ("game-" + std::to_string(kill));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        const testsupport::TempFolder folder("kill-game-" + std::to_string(kill));
+        const fs::path dir = folder.path();
         std::ofstream(dir / "wait.script") << "wait 5\n";
         const std::vector<std::string> game = {GAME_BINARY, "--headless",
                                                "--seed",    "1",

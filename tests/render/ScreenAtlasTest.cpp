@@ -10,6 +10,8 @@
 
 #include "engine/render/Image.h"
 #include "tests/e2e/GameRun.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TraceReader.h"
 
 using engine::Image;
 
@@ -22,10 +24,9 @@ constexpr double kMostNoisyShare = 0.005;
 /// Draw calls of the whole run, from the trace's once-a-second statistics.
 long drawCallsOf(const std::string& trace) {
     long total = 0;
-    for (const std::string& line : gamerun::readLines(trace)) {
-        const size_t at = line.find("\"drawCalls\":");
-        if (at != std::string::npos) total += std::atol(line.c_str() + at + 12);
-    }
+    for (const TraceReader::Event& stats :
+         TraceReader::with(TraceReader::read(trace), {{"ev", "stats"}}))
+        total += stats["drawCalls"].get<long>();
     return total;
 }
 
@@ -34,8 +35,9 @@ TEST(ScreenAtlasTest, TheDemoRoundLooksTheSameWithAndWithoutAtlases) {
         std::getenv("YOLKFIELD_RESOURCES") ? std::getenv("YOLKFIELD_RESOURCES") : "";
     if (!std::filesystem::exists(resources + "/atlas/atlases.txt"))
         GTEST_SKIP() << "the built assets have no atlases";
-    const std::string script = std::string(TEST_SOURCE_DIR) + "/../desktop/demo.script";
-    const std::string on = gamerun::freshDir("atlas-on"), off = gamerun::freshDir("atlas-off");
+    const std::string script = std::string(TEST_SOURCE_DIR) + "/../shell/demo.script";
+    const testsupport::TempFolder onFolder("atlas-on"), offFolder("atlas-off");
+    const std::string &on = onFolder.path(), &off = offFolder.path();
     auto play = [&](const std::string& dir, bool atlases, gamerun::Result* result) {
         std::vector<std::string> args = {"--headless",  "--seed",   "1",       "--script",
                                          script,        "--assets", resources, "--data",

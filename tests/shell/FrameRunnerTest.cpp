@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "desktop/FrameRunner.h"
-#include "desktop/InputScript.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/KeyboardListener.h"
 #include "engine/events/Touch.h"
@@ -13,6 +11,8 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "shell/FrameRunner.h"
+#include "shell/InputScript.h"
 
 namespace {
 

@@ -1,6 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "desktop/InputScript.h"
+#include <atomic>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <thread>
+
+#include "shell/InputScript.h"
 
 namespace {
 
@@ -128,6 +138,14 @@ TEST(InputScript, MalformedLinesNameTheirLineAndTheProblem) {
         {"shot a b", "script:1: wants one file name (without spaces) (shot FILE)"},
         {"quit now", "script:1: takes no arguments (quit)"},
         {"wait 1\nbackground 2", "script:2: takes no arguments (background)"},
+        // Touches far outside any frame: floats that overflow the widgets' arithmetic.
+        {"move 1e28 0",
+         "script:1: coordinates must lie within 1000000 of the origin (move X Y [F])"},
+        {"down 0 1e39",
+         "script:1: coordinates must lie within 1000000 of the origin (down X Y [F])"},
+        {"tap -1000001 0", "script:1: coordinates must lie within 1000000 of the origin (tap X Y)"},
+        {"drag 0 0 0 -2e6 1",
+         "script:1: coordinates must lie within 1000000 of the origin (drag X1 Y1 X2 Y2 S [N])"},
     };
     for (const BadLine& c : cases) {
         InputScript::Error error;
@@ -146,7 +164,69 @@ TEST(InputScript, MissingFileIsOneError) {
 
 TEST(InputScript, LimitsThemselvesAreAccepted) {
     InputScript::Error error;
-    EXPECT_TRUE(InputScript::parse("wait 86400\ndrag 0 0 1 1 1 100000", error)) << error.text();
+    EXPECT_TRUE(
+        InputScript::parse("wait 86400\ndrag 0 0 1 1 1 100000\ntap 1000000 -1000000", error))
+        << error.text();
+}
+
+TEST(InputScript, AWholeScriptCostsBoundedMemory) {
+    // Each line is within its own limits (a move and a wait between moves: 200,002 events);
+    // five of them make more than a million.
+    std::string source;
+    for (int i = 0; i < 20; ++i) source += "drag 0 0 640 960 86400 100000\n";
+    InputScript::Error error;
+    EXPECT_FALSE(InputScript::parse(source, error));
+    EXPECT_EQ(error.text(), "script:5: the script makes more than 1000000 events");
+}
+
+/// A FIFO with no writer: opening it for reading the usual way waits for one. In case the
+/// loader does wait, a helper opens the other end and closes it, so the test ends anyway.
+class Fifo {
+public:
+    explicit Fifo(const std::string& path) : _path(path) {
+        ::unlink(path.c_str());
+        EXPECT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        _unblocker = std::thread([this] {
+            while (!_done) {
+                const int fd = ::open(_path.c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) ::close(fd);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+    }
+    ~Fifo() {
+        _done = true;
+        _unblocker.join();
+        ::unlink(_path.c_str());
+    }
+
+private:
+    std::string _path;
+    std::atomic<bool> _done{false};
+    std::thread _unblocker;
+};
+
+TEST(InputScript, OnlyRegularFilesOfBoundedSizeAreRead) {
+    const std::string dir = std::string(TEST_BINARY_DIR) + "/script-files";
+    std::filesystem::create_directories(dir);
+    const Fifo fifo(dir + "/fifo.script");
+    // A sparse file: more than the limit without taking the disk.
+    const std::string big = dir + "/big.script";
+    std::ofstream(big).close();
+    std::filesystem::resize_file(big, (16 << 20) + 1);
+    const struct {
+        std::string path;
+        std::string text;
+    } cases[] = {
+        {"/dev/zero", "script: /dev/zero is not a regular file"},
+        {dir + "/fifo.script", "script: " + dir + "/fifo.script is not a regular file"},
+        {big, "script: " + big + " is larger than 16 MB"},
+    };
+    for (const auto& c : cases) {
+        InputScript::Error error;
+        EXPECT_FALSE(InputScript::load(c.path, error)) << c.path;
+        EXPECT_EQ(error.text(), c.text);
+    }
 }
 
 /// The same event by a second finger.
@@ -175,6 +255,25 @@ TEST(InputScript, WrittenLinesReadBackAsTheSameEvents) {
     for (const InputEvent& e : events) {
         const std::string line = InputScript::formatLine(e);
         EXPECT_EQ(parsed(line), std::vector<InputEvent>{e}) << line;
+    }
+}
+
+TEST(InputScript, CoordinatesBeyondTheRangeAreWrittenAtItsEdge) {
+    // What a recording writes for any float must replay, as the value live input was given.
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float value;
+        float written;
+    } cases[] = {
+        {1e32f, 1e6f},      {-1.23e32f, -1e6f},        {inf, 1e6f}, {-inf, -1e6f}, {2e6f, 1e6f},
+        {std::nanf(""), 0}, {-999999.99f, -999999.99f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(InputScript::roundTrip(c.value), c.written);
+        const std::string line = InputScript::formatLine(ev(Kind::Move, c.value, 1));
+        const auto back = parsed(line);
+        ASSERT_EQ(back.size(), 1u) << line;
+        EXPECT_EQ(back[0].x, c.written) << line;
     }
 }
 

@@ -3,11 +3,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "desktop/FrameRunner.h"
-#include "desktop/InputScript.h"
-#include "desktop/ScriptRecorder.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Director.h"
+#include "shell/FrameRunner.h"
+#include "shell/InputScript.h"
+#include "shell/ScriptRecorder.h"
 
 namespace {
 

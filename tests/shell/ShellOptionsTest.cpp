@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "desktop/ShellOptions.h"
+#include "shell/ShellOptions.h"
 
 namespace {
 
@@ -79,6 +79,40 @@ TEST(ShellOptions, BadArgumentsGiveOneLine) {
         std::string error;
         EXPECT_FALSE(parse(c.args, error)) << c.args[0];
         EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(ShellOptions, OutputsMayNotNameTheDataFoldersOwnFiles) {
+    const std::string data = std::string(TEST_BINARY_DIR) + "/options-data";
+    const struct {
+        std::vector<std::string> args;
+        const char* dataDir;
+        std::string error;
+    } cases[] = {
+        {{"--trace", data + "/settings.xml"},
+         "/options-data",
+         "--trace names " + data + "/settings.xml"},
+        {{"--record", data + "/eat.png"}, "/options-data/", "--record names " + data + "/eat.png"},
+        // Other spellings of the same file, and the files the game writes them through.
+        {{"--trace", data + "/../options-data/./settings.xml"}, "/options-data", "--trace names"},
+        {{"--trace", data + "/eat.png.tmp.42"}, "/options-data", "--trace names"},
+        {{"--record", data + "/settings.xml.corrupt"}, "/options-data", "--record names"},
+        // Other files in the folder, and the same names elsewhere, are the user's.
+        {{"--trace", data + "/trace.jsonl"}, "/options-data", ""},
+        {{"--trace", "settings.xml", "--record", "eat.png"}, "/options-data", ""},
+        {{"--trace", data + "/settings.xml"}, "", ""},  // no data folder known
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        std::string error;
+        const auto options = ShellOptions::parse(c.args, error);
+        ASSERT_TRUE(options) << error;
+        const std::string dir = *c.dataDir ? std::string(TEST_BINARY_DIR) + c.dataDir : "";
+        const std::string problem = options->checkOutputsAgainstData(dir);
+        if (c.error.empty())
+            EXPECT_EQ(problem, "");
+        else
+            EXPECT_EQ(problem.rfind(c.error, 0), 0u) << problem;
     }
 }
 

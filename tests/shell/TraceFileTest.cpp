@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "desktop/TraceFile.h"
 #include "engine/base/Trace.h"
 #include "engine/scene/Director.h"
+#include "shell/TraceFile.h"
 
 namespace {
 

@@ -67,27 +67,6 @@ protected:
         layer->addChild(strip);
     }
 
-    EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
-    void tap(const Vec2& at) {
-        dispatcher()->dispatchTouchBegan(1, at.x, at.y);
-        step(1);
-        dispatcher()->dispatchTouchEnded(1, at.x, at.y);
-        step(1);
-    }
-    /// Down at `from`, one move a frame by `by`, `moves` times; released unless told not to.
-    void drag(const Vec2& from, const Vec2& by, int moves, bool release = true) {
-        Vec2 at = from;
-        dispatcher()->dispatchTouchBegan(1, at.x, at.y);
-        for (int i = 0; i < moves; ++i) {
-            step(1);
-            at += by;
-            dispatcher()->dispatchTouchMoved(1, at.x, at.y);
-        }
-        if (!release) return;
-        step(1);
-        dispatcher()->dispatchTouchEnded(1, at.x, at.y);
-        step(1);
-    }
     void coverAndComeBack() {
         Director::getInstance()->pushScene(Scene::create());
         step(10);
@@ -108,7 +87,7 @@ TEST_F(ComingBackTest, EveryWidgetWorksAsBeforeAfterItsSceneWasCovered) {
         tool->asked = 0;
         tap(Vec2(600, 50));  // on nothing: each tool is asked once
         EXPECT_EQ(tool->asked, 1);
-        drag(Vec2(100, 100), Vec2(10, 0), 3);
+        drag(Vec2(100, 100), Vec2(130, 100), 3);
         EXPECT_EQ(tool->asked, 2);
         EXPECT_EQ(tool->getPosition(), Vec2(130, 100));
         tool->setPosition(100, 100);
@@ -117,7 +96,7 @@ TEST_F(ComingBackTest, EveryWidgetWorksAsBeforeAfterItsSceneWasCovered) {
         EXPECT_EQ(presses, round + 1);
 
         strip->setContentOffset(Vec2(-500, 0));
-        drag(Vec2(320, 775), Vec2(-10, 0), 4, false);
+        press(Vec2(320, 775), Vec2(280, 775), 4);
         EXPECT_EQ(strip->getContentOffset(), Vec2(-540, 0));
         dispatcher()->dispatchTouchCancelled(1, 280, 775);
         strip->unscheduleAllCallbacks();
@@ -139,7 +118,7 @@ TEST_F(ComingBackTest, AToolMovedToAnotherParentIsAskedOnce) {
         tool->asked = 0;
         tap(Vec2(600, 50));
         EXPECT_EQ(tool->asked, 1);
-        drag(Vec2(100, 100), Vec2(0, 5), 2);
+        drag(Vec2(100, 100), Vec2(100, 110), 2);
         EXPECT_EQ(tool->asked, 2);
         EXPECT_EQ(tool->getPosition(), Vec2(100, 110));
         tool->setPosition(100, 100);
@@ -163,7 +142,7 @@ TEST_F(ComingBackTest, ATouchCutShortByACoveringSceneLeavesNothingPressed) {
     EXPECT_EQ(presses, 1);
 
     strip->setContentOffset(Vec2(-500, 0));
-    drag(Vec2(320, 775), Vec2(10, 0), 3, false);
+    press(Vec2(320, 775), Vec2(350, 775), 3);
     EXPECT_TRUE(strip->isDragging());
     Director::getInstance()->pushScene(Scene::create());
     step(1);
@@ -172,13 +151,13 @@ TEST_F(ComingBackTest, ATouchCutShortByACoveringSceneLeavesNothingPressed) {
     Director::getInstance()->popScene();
     step(1);
     const Vec2 before = strip->getContentOffset();
-    drag(Vec2(320, 775), Vec2(-10, 0), 3, false);
+    press(Vec2(320, 775), Vec2(290, 775), 3);
     EXPECT_EQ(strip->getContentOffset(), before + Vec2(-30, 0));
 
     // A strip pulled beyond its end when covered springs back once it is shown again.
     dispatcher()->dispatchTouchCancelled(1, 290, 775);
     strip->setContentOffset(Vec2(0, 0));
-    drag(Vec2(320, 775), Vec2(20, 0), 3, false);
+    press(Vec2(320, 775), Vec2(380, 775), 3);
     EXPECT_GT(strip->getContentOffset().x, 0);
     Director::getInstance()->pushScene(Scene::create());
     step(30);

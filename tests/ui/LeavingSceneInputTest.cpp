@@ -26,13 +26,6 @@ protected:
         into->addChild(Menu::create({item}));
         return item;
     }
-    EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
-    void tap() {
-        dispatcher()->dispatchTouchBegan(1, kButton.x, kButton.y);
-        step(1);
-        dispatcher()->dispatchTouchEnded(1, kButton.x, kButton.y);
-        step(1);
-    }
 
     int oldPresses = 0;
     int newPresses = 0;
@@ -57,7 +50,7 @@ TEST_F(LeavingSceneInputTest, TheFrameAfterADialogsYesBelongsToTheNewScene) {
     }
     ASSERT_TRUE(changeAsked);
     EXPECT_EQ(Director::getInstance()->getRunningScene(), next) << "applied in the same frame";
-    tap();
+    tap(kButton);
     EXPECT_EQ(oldPresses, 0);
     EXPECT_EQ(newPresses, 1);
     next->release();
@@ -79,7 +72,7 @@ TEST_F(LeavingSceneInputTest, InputAfterAChangeAskedByAHandlerReachesNeitherScen
     step(1);
     Director::getInstance()->popScene();
     step(1);
-    tap();
+    tap(kButton);
     EXPECT_EQ(oldPresses, 2) << "back on top, the scene takes touches again";
 }
 

@@ -186,13 +186,6 @@ TEST_F(MenuTest, AButtonTakesTapsOnlyOnceItIsShownAndHasGrown) {
     // The home screen's play button waits at scale 0 until its entry animation has grown it;
     // the eating screen's next button waits hidden, with its corner of the screen, until the
     // meal is eaten. Taps come through the dispatcher, actions through the director.
-    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-    const auto tap = [dispatcher](const Vec2& at) {
-        dispatcher->dispatchTouchBegan(1, at.x, at.y);
-        step(1);
-        dispatcher->dispatchTouchEnded(1, at.x, at.y);
-        step(1);
-    };
     MenuItem* play = makeItem(Vec2(320, 480));
     play->setScale(0);
     scene->addChild(Menu::create({play}));

@@ -124,10 +124,12 @@ TEST_F(ScrollViewTest, ReleasedContentGlidesOnAndSlowsDown) {
     drag(inside, Vec2(-60, 0), 6);  // 10 per frame
     EXPECT_TRUE(view->isScheduled(ScrollView::DECELERATION_KEY));
     std::vector<float> xs{view->getContentOffset().x};
-    while (view->isScheduled(ScrollView::DECELERATION_KEY)) {
+    // A glide that never stops would be a fault of its own: ten seconds is far beyond one.
+    while (view->isScheduled(ScrollView::DECELERATION_KEY) && xs.size() < 600) {
         step(1);
         xs.push_back(view->getContentOffset().x);
     }
+    ASSERT_FALSE(view->isScheduled(ScrollView::DECELERATION_KEY));
     ASSERT_GT(xs.size(), 3u);
     for (size_t i = 2; i < xs.size(); ++i) {
         EXPECT_LT(xs[i], xs[i - 1]);                                 // still going left

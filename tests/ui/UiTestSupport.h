@@ -10,9 +10,10 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/TouchDriver.h"
 
-/// A fresh director with a running scene, and the log lines of the test.
-class SceneTest : public ::testing::Test {
+/// A fresh director with a running scene, the log lines of the test, and one finger.
+class SceneTest : public ::testing::Test, protected testsupport::TouchDriver {
 protected:
     void SetUp() override {
         engine::Director::getInstance()->reset();
@@ -27,8 +28,6 @@ protected:
         engine::Log::setListener(nullptr);
         engine::Log::setQuiet(false);
     }
-    static void step(int frames) { engine::Director::getInstance()->stepFrames(frames); }
-
     engine::Scene* scene = nullptr;
     std::vector<std::string> logLines;
 };

@@ -67,7 +67,7 @@ protected:
         if (!below) {
             below = TouchListener::create();
             below->onTouchBegan = [this](Touch*, Event*) { return ++belowCount, true; };
-            input()->addEventListenerWithFixedPriority(below, 1);
+            dispatcher()->addEventListenerWithFixedPriority(below, 1);
         }
         return belowCount;
     }
@@ -81,19 +81,19 @@ protected:
 
 TEST_F(ToolSpriteTest, ADragReportsEachMoveInsideOrOutsideTheTargetsAndTheRelease) {
     tool->addRect(Rect(240, 140, 50, 50), nullptr);
-    down(200, 150);
-    move(220, 150);  // judge (220, 150): outside
-    move(245, 150);  // judge (245, 150): inside
-    up(245, 150);
+    down({200, 150});
+    move({220, 150});  // judge (220, 150): outside
+    move({245, 150});  // judge (245, 150): inside
+    up({245, 150});
     EXPECT_EQ(recorder.calls, (Calls{"down", "out", "move", "in:0", "move", "up", "upIn:0"}));
     EXPECT_EQ(tool->getPosition(), Vec2(145, 100));
     EXPECT_EQ(tool->getJudgePosition(), Vec2(245, 150));
 
     recorder.calls.clear();
     tool->clearRectVector();
-    down(245, 150);
-    move(250, 150);
-    up(250, 150);
+    down({245, 150});
+    move({250, 150});
+    up({250, 150});
     EXPECT_EQ(recorder.calls, (Calls{"down", "out", "move", "up", "upOut"}));
 }
 
@@ -110,9 +110,9 @@ TEST_F(ToolSpriteTest, AnInvisibleOrLockedToolLeavesTheTouchToWhatLiesBelow) {
         tool->cancelEvent(false);
         hide[i]();
         const int before = touchesBelow();
-        down(200, 150);
-        move(230, 150);
-        up(230, 150);
+        down({200, 150});
+        move({230, 150});
+        up({230, 150});
         EXPECT_EQ(touchesBelow(), before + 1);
         EXPECT_TRUE(recorder.calls.empty());
         EXPECT_EQ(tool->getPosition(), Vec2(100, 100));
@@ -122,8 +122,8 @@ TEST_F(ToolSpriteTest, AnInvisibleOrLockedToolLeavesTheTouchToWhatLiesBelow) {
     tool->setVisible(true);
     tool->cancelEvent(false);
     const int before = touchesBelow();
-    down(221, 150);
-    up(221, 150);
+    down({221, 150});
+    up({221, 150});
     EXPECT_EQ(touchesBelow(), before + 1);
     EXPECT_TRUE(recorder.calls.empty());
 }
@@ -131,9 +131,9 @@ TEST_F(ToolSpriteTest, AnInvisibleOrLockedToolLeavesTheTouchToWhatLiesBelow) {
 TEST_F(ToolSpriteTest, WithoutDragATapIsClaimedAndOnlyReportsCancel) {
     tool->setDrag(false);
     touchesBelow();
-    down(200, 150);
-    move(240, 150);
-    up(240, 150);
+    down({200, 150});
+    move({240, 150});
+    up({240, 150});
     EXPECT_EQ(recorder.calls, Calls{"cancel"});
     EXPECT_EQ(belowCount, 0);
     EXPECT_EQ(tool->getPosition(), Vec2(100, 100));
@@ -142,10 +142,10 @@ TEST_F(ToolSpriteTest, WithoutDragATapIsClaimedAndOnlyReportsCancel) {
 TEST_F(ToolSpriteTest, WithoutMoveTheToolStaysAndTheReleaseJudgesWhereItIs) {
     tool->setIsMove(false);
     tool->addRect(Rect(150, 100, 100, 100), nullptr);
-    down(200, 150);
-    move(300, 150);
-    move(400, 150);
-    up(400, 150);
+    down({200, 150});
+    move({300, 150});
+    move({400, 150});
+    up({400, 150});
     EXPECT_EQ(recorder.calls, (Calls{"down", "move", "move", "up", "upIn:0"}));
     EXPECT_EQ(tool->getPosition(), Vec2(100, 100));
 }
@@ -168,9 +168,9 @@ TEST_F(ToolSpriteTest, TheFirstRectangleHoldingTheJudgePointWinsAndEdgesCountAsI
         EXPECT_EQ(tool->isInRect(c.point), c.index);
     }
     // Through a drag: the judge point lands exactly on the left edge of the second rectangle.
-    down(200, 150);
-    move(250, 150);
-    up(250, 150);
+    down({200, 150});
+    move({250, 150});
+    up({250, 150});
     EXPECT_EQ(recorder.calls, (Calls{"down", "in:1", "move", "up", "upIn:1"}));
 }
 
@@ -179,26 +179,26 @@ TEST_F(ToolSpriteTest, TheJudgePointIsTheResponsePointOfTheUnscaledPicture) {
     tool->setResponsePoint(Vec2(0, 1));  // the upper-left corner: 20 left and 20 up of the centre
     EXPECT_EQ(tool->getJudgePosition(), Vec2(180, 170));
     tool->addRect(Rect(150, 150, 10, 10), nullptr);
-    down(200, 150);
-    move(170, 140);  // judge (150, 160): on the rectangle's left edge
-    up(170, 140);
+    down({200, 150});
+    move({170, 140});  // judge (150, 160): on the rectangle's left edge
+    up({170, 140});
     EXPECT_EQ(recorder.calls, (Calls{"down", "in:0", "move", "up", "upIn:0"}));
 }
 
 TEST_F(ToolSpriteTest, TheMoveRectangleHoldsTheJudgePointOnTheEdgeItWouldCross) {
     tool->setMoveRect(Rect(150, 100, 100, 100));  // judge point may range over 150..250 x 100..200
     tool->addRect(Rect(0, 0, 1000, 1000), nullptr);
-    down(200, 150);
-    move(260, 160);  // right edge crossed while moving up: x held on the edge, y unchanged
+    down({200, 150});
+    move({260, 160});  // right edge crossed while moving up: x held on the edge, y unchanged
     EXPECT_EQ(tool->getJudgePosition(), Vec2(250, 150));
     EXPECT_EQ(recorder.calls, (Calls{"down", "move"}));
-    move(200, 220);  // back inside on x, over the top edge
+    move({200, 220});  // back inside on x, over the top edge
     EXPECT_EQ(tool->getJudgePosition(), Vec2(250, 200));
-    move(90, 40);  // (-110, -180): past the left and the bottom edge at once
+    move({90, 40});  // (-110, -180): past the left and the bottom edge at once
     EXPECT_EQ(tool->getJudgePosition(), Vec2(150, 100));
-    move(100, 50);  // a move that stays inside follows the finger again
+    move({100, 50});  // a move that stays inside follows the finger again
     EXPECT_EQ(tool->getJudgePosition(), Vec2(160, 110));
-    up(100, 50);
+    up({100, 50});
     EXPECT_EQ(recorder.calls,
               (Calls{"down", "move", "move", "move", "in:0", "move", "up", "upIn:0"}));
 }
@@ -217,25 +217,25 @@ TEST_F(ToolSpriteTest, TheMoveRectangleFromANodeIsItsWorldBox) {
 TEST_F(ToolSpriteTest, TheSnapBackTakesThreeTenthsOfASecondAndLocksTheTool) {
     tool->setDragBack(true);
     tool->setScale(1.5f);
-    down(200, 150);
-    move(300, 250);
+    down({200, 150});
+    move({300, 250});
     // The screen shows another picture while the tool is carried.
     tool->setTexture(TextureCache::getInstance()->addImage(picture("other.png", 10, 10)));
-    up(300, 250);
+    up({300, 250});
     EXPECT_TRUE(tool->isCancel());
     step(9);  // 10 of the 18 frames have passed
     EXPECT_GT(tool->getPositionX(), 100);
     EXPECT_LT(tool->getPositionX(), 200);
     recorder.calls.clear();
-    down(tool->getPositionX() + 100, tool->getPositionY() + 50);  // on the tool, mid-way
+    down(tool->getPosition() + Vec2(100, 50));  // on the tool, mid-way
     EXPECT_TRUE(recorder.calls.empty());
-    up(tool->getPositionX() + 100, tool->getPositionY() + 50);
+    up(tool->getPosition() + Vec2(100, 50));
     step(8);
     EXPECT_EQ(tool->getPosition(), Vec2(100, 100));
     EXPECT_FALSE(tool->isCancel());
     EXPECT_EQ(tool->getScale(), 1.0f);
     EXPECT_EQ(tool->getContentSize(), Size(40, 40));
-    down(200, 150);
+    down({200, 150});
     EXPECT_EQ(recorder.calls, Calls{"down"});
 }
 
@@ -246,9 +246,9 @@ TEST_F(ToolSpriteTest, AReleaseInsideTheNoBackRectangleStaysWhereItWasDropped) {
     board->addChild(plate);
     tool->setDragBack(true);
     tool->setNoBackRectByNode(plate);
-    down(200, 150);
-    move(300, 250);
-    up(300, 250);
+    down({200, 150});
+    move({300, 250});
+    up({300, 250});
     wait(1);
     EXPECT_EQ(tool->getJudgePosition(), Vec2(300, 250));
     EXPECT_FALSE(tool->isCancel());
@@ -259,10 +259,10 @@ TEST_F(ToolSpriteTest, LockingFromACallbackStopsTheDragAtOnce) {
     recorder.onEvent = [](ToolSprite* t, const std::string& word) {
         if (word == "in:0") t->cancelEvent(true);
     };
-    down(200, 150);
-    move(250, 150);
-    move(300, 150);
-    up(300, 150);
+    down({200, 150});
+    move({250, 150});
+    move({300, 150});
+    up({300, 150});
     EXPECT_EQ(recorder.calls, (Calls{"down", "in:0", "move"}));
     EXPECT_EQ(tool->getJudgePosition(), Vec2(250, 150));
 }
@@ -270,9 +270,9 @@ TEST_F(ToolSpriteTest, LockingFromACallbackStopsTheDragAtOnce) {
 TEST_F(ToolSpriteTest, ACancelledTouchReportsLikeARelease) {
     tool->addRect(Rect(240, 100, 100, 100), nullptr);
     tool->setDragBack(true);
-    down(200, 150);
-    move(250, 150);
-    cancel(250, 150);
+    down({200, 150});
+    move({250, 150});
+    cancel({250, 150});
     EXPECT_EQ(recorder.calls, (Calls{"down", "in:0", "move", "up", "upIn:0"}));
     wait(0.5f);
     EXPECT_EQ(tool->getPosition(), Vec2(100, 100));
@@ -286,51 +286,51 @@ TEST_F(ToolSpriteTest, AToolThatLeavesTheSceneAndComesBackTakesItsTouchesAgain) 
     board->addChild(tool);
     tool->release();
     step(1);
-    down(200, 150);
-    up(200, 150);
+    down({200, 150});
+    up({200, 150});
     EXPECT_EQ(recorder.calls, (Calls{"down", "up", "upOut"}));
 
     // Covered by a pushed screen and uncovered again.
     director()->pushScene(Scene::create());
     step(1);
     recorder.calls.clear();
-    down(200, 150);
+    down({200, 150});
     EXPECT_TRUE(recorder.calls.empty());
-    up(200, 150);
+    up({200, 150});
     director()->popScene();
     step(1);
-    down(200, 150);
-    up(200, 150);
+    down({200, 150});
+    up({200, 150});
     EXPECT_EQ(recorder.calls, (Calls{"down", "up", "upOut"}));
 }
 
 TEST_F(ToolSpriteTest, OneFingerCarriesTheToolAndAToolTakenAwayMidDragComesBackFree) {
     touchesBelow();
-    down(200, 150);
-    input()->dispatchTouchBegan(2, 210, 160);  // a second finger on the same tool
-    input()->dispatchTouchMoved(2, 260, 160);
-    input()->dispatchTouchEnded(2, 260, 160);
+    down({200, 150});
+    dispatcher()->dispatchTouchBegan(2, 210, 160);  // a second finger on the same tool
+    dispatcher()->dispatchTouchMoved(2, 260, 160);
+    dispatcher()->dispatchTouchEnded(2, 260, 160);
     step(1);
     EXPECT_EQ(belowCount, 1);
-    move(220, 150);
-    up(220, 150);
+    move({220, 150});
+    up({220, 150});
     EXPECT_EQ(recorder.calls, (Calls{"down", "out", "move", "up", "upOut"}));
     EXPECT_EQ(tool->getJudgePosition(), Vec2(220, 150));
 
     // Taken off the screen while held: the old finger is forgotten, the next one works.
     recorder.calls.clear();
-    down(220, 150);
+    down({220, 150});
     tool->retain();
     tool->removeFromParentAndCleanup(false);
     step(1);
-    move(260, 150);
-    up(260, 150);
+    move({260, 150});
+    up({260, 150});
     board->addChild(tool);
     tool->release();
     step(1);
-    down(220, 150);
-    move(230, 150);
-    up(230, 150);
+    down({220, 150});
+    move({230, 150});
+    up({230, 150});
     EXPECT_EQ(recorder.calls, (Calls{"down", "down", "out", "move", "up", "upOut"}));
 }
 
@@ -343,9 +343,9 @@ TEST_F(ToolSpriteTest, TheParentOriginAndStartPointAreTakenOnEachEntry) {
     tool->release();
     EXPECT_EQ(tool->getJudgePosition(), Vec2(50, 60));
     tool->setDragBack(true);
-    down(50, 60);
-    move(90, 60);
-    up(90, 60);
+    down({50, 60});
+    move({90, 60});
+    up({90, 60});
     wait(0.5f);
     EXPECT_EQ(tool->getPosition(), Vec2(50, 60));
 }

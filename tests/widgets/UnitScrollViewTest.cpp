@@ -51,8 +51,8 @@ protected:
 
 TEST_F(UnitScrollViewTest, HiddenUntilTheFirstLoadThenShowsTheSeriesWithBadgesFromTheStore) {
     EXPECT_FALSE(strip->isVisible());
-    down(100, 115);
-    up(100, 115);
+    down({100, 115});
+    up({100, 115});
     EXPECT_TRUE(taps.empty());
 
     KeyValueStore* store = KeyValueStore::getInstance();
@@ -76,8 +76,8 @@ TEST_F(UnitScrollViewTest, HiddenUntilTheFirstLoadThenShowsTheSeriesWithBadgesFr
 
     // A tap on item 1, centred at (220, 115), reports its index.
     step(30);  // after the wobble
-    down(220, 115);
-    up(220, 115);
+    down({220, 115});
+    up({220, 115});
     EXPECT_EQ(taps, std::vector<int>{1});
 }
 
@@ -115,8 +115,8 @@ TEST_F(UnitScrollViewTest, ANewLayoutMovesEachPictureWithItsBadgeIntoAFreshItem)
         EXPECT_EQ(hasBadge(i), i == 2);
     }
     step(1);  // the old items are gone now; the pictures live on in the new ones
-    down(340, 115);
-    up(340, 115);
+    down({340, 115});
+    up({340, 115});
     EXPECT_EQ(taps, std::vector<int>{2});
 }
 

@@ -18,13 +18,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TouchDriver.h"
 
-class WidgetTest : public ::testing::Test {
+class WidgetTest : public ::testing::Test, protected testsupport::TouchDriver {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/widgets-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
         director()->reset();
         engine::Log::setQuiet(true);
         engine::Log::setListener([this](const std::string& line) { logged.push_back(line); });
@@ -38,13 +37,9 @@ protected:
         engine::TextureCache::getInstance()->removeAllTextures();
         engine::Log::setListener(nullptr);
         engine::Log::setQuiet(false);
-        std::filesystem::remove_all(dir);
     }
 
     static engine::Director* director() { return engine::Director::getInstance(); }
-    static void step(int frames) { director()->stepFrames(frames); }
-    /// Lets `seconds` of game time pass (whole frames of 1/60 s).
-    static void wait(float seconds) { step(static_cast<int>(seconds * 60 + 0.5f)); }
 
     /// Full path of a transparent picture of `width` x `height` named `name` in the folder.
     std::string picture(const std::string& name, int width, int height) {
@@ -60,26 +55,8 @@ protected:
         return false;
     }
 
-    // One finger, each event followed by one frame, as the shell's scripts deliver them.
-    static engine::EventDispatcher* input() { return director()->getEventDispatcher(); }
-    static void down(float x, float y) {
-        input()->dispatchTouchBegan(1, x, y);
-        step(1);
-    }
-    static void move(float x, float y) {
-        input()->dispatchTouchMoved(1, x, y);
-        step(1);
-    }
-    static void up(float x, float y) {
-        input()->dispatchTouchEnded(1, x, y);
-        step(1);
-    }
-    static void cancel(float x, float y) {
-        input()->dispatchTouchCancelled(1, x, y);
-        step(1);
-    }
-
-    std::string dir;
+    const testsupport::TempFolder temp{"widgets"};
+    const std::string dir = temp.path();
     engine::Scene* scene = nullptr;
     std::vector<std::string> logged;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -78,8 +79,8 @@ protected:
     void scrollTo(float x) { grid->getScrollView()->setContentOffset(Vec2(x, 0)); }
     /// A drag along y = 115 from `fromX` by `dx` in `moves` equal move events, not released.
     void dragBy(float fromX, float dx, int moves) {
-        down(fromX, 115);
-        for (int i = 1; i <= moves; ++i) move(fromX + dx * i / moves, 115);
+        down({fromX, 115});
+        for (int i = 1; i <= moves; ++i) move({fromX + dx * i / moves, 115});
     }
 
     ZeGridView* grid = nullptr;
@@ -171,11 +172,11 @@ TEST_F(ZeGridViewTest, CellsFillColumnsWhenHorizontalAndRowsWhenVertical) {
 
 TEST_F(ZeGridViewTest, ATapReportsTheGridsTagTheItemAndItsIndex) {
     stripOf28();
-    scrollTo(-480);  // item 4 is now at the left: centre (100, 115)
-    down(340, 115);  // item 6
-    move(342, 118);  // a jitter of a few units is still a tap
-    move(344, 114);
-    up(346, 116);
+    scrollTo(-480);    // item 4 is now at the left: centre (100, 115)
+    down({340, 115});  // item 6
+    move({342, 118});  // a jitter of a few units is still a tap
+    move({344, 114});
+    up({346, 116});
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0].tag, 7);
     EXPECT_EQ(clicks[0].index, 6);
@@ -184,23 +185,52 @@ TEST_F(ZeGridViewTest, ATapReportsTheGridsTagTheItemAndItsIndex) {
     EXPECT_EQ(offsetX(), -480);
 
     // A tap on the gap between two items reports nothing.
-    down(160, 115);
-    up(160, 115);
+    down({160, 115});
+    up({160, 115});
     EXPECT_EQ(clicks.size(), 1u);
 }
 
 TEST_F(ZeGridViewTest, AFingerThatWandersInOneMoveAndComesBackIsNoTap) {
     stripOf28();
     scrollTo(-480);
-    down(100, 115);
-    move(108, 115);
-    move(100, 115);
-    up(100, 115);
+    down({100, 115});
+    move({108, 115});
+    move({100, 115});
+    up({100, 115});
     EXPECT_TRUE(clicks.empty());
     // The content moved and came back; it stays put instead of gliding off.
     wait(1);
     EXPECT_EQ(offsetX(), -480);
     EXPECT_FALSE(grid->isLocked());
+}
+
+TEST_F(ZeGridViewTest, TapOrDragIsDecidedAtTheEdgesOfBothThresholds) {
+    struct Case {
+        const char* name;
+        std::vector<Vec2> moves;  // from the start point (100, 115), one event each
+        float releaseDx;          // along the strip, from the start point
+        bool tap;
+    };
+    const Case cases[] = {
+        {"released 9.5 along: a tap", {}, 9.5f, true},
+        {"released 10 along: no tap", {}, 10, false},
+        {"released 9.5 back: a tap", {}, -9.5f, true},
+        {"one move of 4.9 across and back: a tap", {{0, 4.9f}, {0, 0}}, 0, true},
+        {"one move of 5 across and back: no tap", {{0, 5}, {0, 0}}, 0, false},
+        {"small moves to 9.5 along: a tap", {{3, 0}, {6, 0}, {9.5f, 0}}, 9.5f, true},
+        {"small moves to 10 along and back: no tap", {{3, 0}, {6, 0}, {10, 0}, {0, 0}}, 0, false},
+    };
+    stripOf28();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks.clear();
+        scrollTo(0);
+        wait(1);  // any snap of the case before has ended
+        down({100, 115});
+        for (const Vec2& m : c.moves) move({100 + m.x, 115 + m.y});
+        up({100 + c.releaseDx, 115});
+        EXPECT_EQ(clicks.size(), c.tap ? 1u : 0u);
+    }
 }
 
 TEST_F(ZeGridViewTest, ADragSettlesOnAWholeStep) {
@@ -221,7 +251,7 @@ TEST_F(ZeGridViewTest, ADragSettlesOnAWholeStep) {
         scrollTo(-480);
         dragBy(300, c.dragged, 10);
         EXPECT_EQ(offsetX(), -480 + c.dragged);
-        up(300 + c.dragged, 115);
+        up({300 + c.dragged, 115});
         EXPECT_TRUE(clicks.empty());
         if (c.frames > 1) {
             EXPECT_TRUE(grid->isLocked());
@@ -239,17 +269,38 @@ TEST_F(ZeGridViewTest, ADragSettlesOnAWholeStep) {
     EXPECT_TRUE(logContains("m_EndOffset:-350.000000"));
 }
 
+TEST_F(ZeGridViewTest, FarTouchesLeaveTheStripWhole) {
+    // The edge of the range a script accepts, and beyond it (a move of 1e28 units is no int).
+    stripOf28();
+    for (float far : {1e6f, -1e6f, 1e28f, -1e28f}) {
+        SCOPED_TRACE(far);
+        scrollTo(-480);
+        dragBy(300, far, 1);
+        up({300 + far, 115});
+        wait(2);
+        EXPECT_FALSE(grid->isLocked());
+        EXPECT_TRUE(std::isfinite(offsetX()));
+        EXPECT_LE(offsetX(), 0);
+        EXPECT_GE(offsetX(), -120 * 28 + 560);
+        // Still a strip: a tap picks the item under the finger.
+        clicks.clear();
+        down({100, 115});
+        up({100, 115});
+        ASSERT_EQ(clicks.size(), 1u);
+    }
+}
+
 TEST_F(ZeGridViewTest, TouchesDuringASnapAreHeldButIgnored) {
     stripOf28();
     scrollTo(-480);
     dragBy(300, 190, 10);
-    up(490, 115);  // snaps to -240 over 25 frames
+    up({490, 115});  // snaps to -240 over 25 frames
     step(5);
     const float during = offsetX();
-    down(400, 115);  // on item, but the grid is locked
-    move(300, 115);
-    move(200, 115);
-    up(200, 115);
+    down({400, 115});  // on item, but the grid is locked
+    move({300, 115});
+    move({200, 115});
+    up({200, 115});
     EXPECT_GT(offsetX(), during);  // still on its way to -240
     step(25);
     EXPECT_EQ(offsetX(), -240);
@@ -258,7 +309,7 @@ TEST_F(ZeGridViewTest, TouchesDuringASnapAreHeldButIgnored) {
 
     // Unlocked, the grid takes the next drag.
     dragBy(300, -120, 6);
-    up(180, 115);
+    up({180, 115});
     wait(0.5f);
     EXPECT_EQ(offsetX(), -360);
 }
@@ -268,7 +319,7 @@ TEST_F(ZeGridViewTest, ASlowDragOfSmallMovesScrollsTheWholeWay) {
     scrollTo(-480);
     dragBy(300, 120, 40);  // 3 units a move: none of them alone counts as a move
     EXPECT_EQ(offsetX(), -360);
-    up(420, 115);
+    up({420, 115});
     wait(0.5f);
     EXPECT_EQ(offsetX(), -360);
     EXPECT_TRUE(clicks.empty());
@@ -278,7 +329,7 @@ TEST_F(ZeGridViewTest, ACancelledTouchSettlesOrPutsShortContentBack) {
     stripOf28();
     scrollTo(-480);
     dragBy(300, 130, 10);
-    cancel(430, 115);
+    cancel({430, 115});
     wait(0.5f);
     EXPECT_EQ(offsetX(), -360);
 
@@ -288,7 +339,7 @@ TEST_F(ZeGridViewTest, ACancelledTouchSettlesOrPutsShortContentBack) {
     EXPECT_EQ(grid->getMinOffsetX(), 560 - 350);
     dragBy(300, -60, 6);
     EXPECT_LT(offsetX(), 0);
-    cancel(240, 115);
+    cancel({240, 115});
     EXPECT_EQ(offsetX(), 0);
     EXPECT_FALSE(grid->isLocked());
 }
@@ -298,66 +349,66 @@ TEST_F(ZeGridViewTest, AHiddenOrDisabledGridLeavesTouchesToWhatLiesBelow) {
     int below = 0;
     TouchListener* listener = TouchListener::create();
     listener->onTouchBegan = [&below](Touch*, Event*) { return ++below, true; };
-    input()->addEventListenerWithFixedPriority(listener, 1);
+    dispatcher()->addEventListenerWithFixedPriority(listener, 1);
 
     grid->setVisible(false);
-    down(100, 115);
-    up(100, 115);
+    down({100, 115});
+    up({100, 115});
     grid->setVisible(true);
     grid->setEnable(false);
-    down(100, 115);
-    up(100, 115);
+    down({100, 115});
+    up({100, 115});
     grid->setEnable(true);
-    down(100, 20);  // below the strip
-    up(100, 20);
+    down({100, 20});  // below the strip
+    up({100, 20});
     EXPECT_EQ(below, 3);
-    down(100, 115);
-    up(100, 115);
+    down({100, 115});
+    up({100, 115});
     EXPECT_EQ(below, 3);
     EXPECT_EQ(clicks.size(), 1u);
 }
 
 TEST_F(ZeGridViewTest, OneFingerAtATime) {
     stripOf28();
-    down(100, 115);
-    input()->dispatchTouchBegan(2, 220, 115);
-    input()->dispatchTouchEnded(2, 220, 115);
+    down({100, 115});
+    dispatcher()->dispatchTouchBegan(2, 220, 115);
+    dispatcher()->dispatchTouchEnded(2, 220, 115);
     step(1);
     EXPECT_TRUE(clicks.empty());
-    up(100, 115);
+    up({100, 115});
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0].index, 0);
 }
 
 TEST_F(ZeGridViewTest, AFingerDownWhenTheScreenIsCoveredDoesNotJamTheGrid) {
     stripOf28();
-    down(100, 115);
-    move(80, 115);
+    down({100, 115});
+    move({80, 115});
     director()->pushScene(Scene::create());
     step(1);
-    move(60, 115);
-    up(60, 115);
+    move({60, 115});
+    up({60, 115});
     director()->popScene();
     step(1);
-    down(220, 115);
-    up(220, 115);
+    down({220, 115});
+    up({220, 115});
     ASSERT_EQ(clicks.size(), 1u);
 }
 
 TEST_F(ZeGridViewTest, AStepMoveDuringATouchLeavesTheGridReadyForTheNext) {
     stripOf28();
-    down(100, 115);  // on item 0: the menu and the scroll view track it
+    down({100, 115});  // on item 0: the menu and the scroll view track it
     grid->moveNextStep();
-    up(100, 115);  // ignored under the lock
+    up({100, 115});  // ignored under the lock
     wait(0.6f);
     EXPECT_TRUE(clicks.empty());
     EXPECT_EQ(offsetX(), -120);
-    down(100, 115);  // item 1 is there now
-    up(100, 115);
+    down({100, 115});  // item 1 is there now
+    up({100, 115});
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0].index, 1);
     dragBy(300, -120, 6);
-    up(180, 115);
+    up({180, 115});
     wait(0.5f);
     EXPECT_EQ(offsetX(), -240);
 }

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "TestApp.h"
-#include "desktop/Shell.h"
+#include "shell/Shell.h"
 
 int main(int argc, char** argv) {
     return Shell::main(argc, argv, [] { return std::make_unique<TestApp>(); });

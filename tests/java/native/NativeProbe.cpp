@@ -56,11 +56,39 @@ public:
 
 RecordingDelegate g_delegate;
 
+// Texts cross with Java's own UTF-8 encoder and decoder, not JNI's modified UTF-8: the game
+// takes and gives standard UTF-8, and how it converts is what the tests check.
+jstring utf8Name(JNIEnv* env) {
+    return env->NewStringUTF("UTF-8");
+}
+
 std::string text(JNIEnv* env, jstring value) {
     if (!value) return {};
-    const char* chars = env->GetStringUTFChars(value, nullptr);
-    std::string result = chars ? chars : "";
-    if (chars) env->ReleaseStringUTFChars(value, chars);
+    jclass stringClass = env->GetObjectClass(value);
+    jmethodID getBytes = env->GetMethodID(stringClass, "getBytes", "(Ljava/lang/String;)[B");
+    jstring charset = utf8Name(env);
+    auto bytes = static_cast<jbyteArray>(env->CallObjectMethod(value, getBytes, charset));
+    if (env->ExceptionCheck()) return {};  // Java describes it when the native call returns
+    std::string result(size_t(env->GetArrayLength(bytes)), '\0');
+    env->GetByteArrayRegion(bytes, 0, jsize(result.size()), reinterpret_cast<jbyte*>(&result[0]));
+    env->DeleteLocalRef(bytes);
+    env->DeleteLocalRef(charset);
+    env->DeleteLocalRef(stringClass);
+    return result;
+}
+
+jstring javaString(JNIEnv* env, const std::string& value) {
+    jclass stringClass = env->FindClass("java/lang/String");
+    jmethodID fromBytes = env->GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V");
+    jbyteArray bytes = env->NewByteArray(jsize(value.size()));
+    env->SetByteArrayRegion(bytes, 0, jsize(value.size()),
+                            reinterpret_cast<const jbyte*>(value.data()));
+    jstring charset = utf8Name(env);
+    auto result = static_cast<jstring>(env->NewObject(stringClass, fromBytes, bytes, charset));
+    env->ExceptionCheck();  // a failed decoding stays pending for Java
+    env->DeleteLocalRef(charset);
+    env->DeleteLocalRef(bytes);
+    env->DeleteLocalRef(stringClass);
     return result;
 }
 
@@ -79,7 +107,7 @@ jobjectArray toJava(JNIEnv* env, const std::vector<std::string>& values) {
     jclass stringClass = env->FindClass("java/lang/String");
     jobjectArray array = env->NewObjectArray(jsize(values.size()), stringClass, nullptr);
     for (size_t i = 0; i < values.size(); ++i) {
-        jstring value = env->NewStringUTF(values[i].c_str());
+        jstring value = javaString(env, values[i]);
         env->SetObjectArrayElement(array, jsize(i), value);
         env->DeleteLocalRef(value);
     }
@@ -245,7 +273,7 @@ JNIEXPORT jstring JNICALL Java_org_yolkfield_test_NativeProbe_system(JNIEnv* env
                                                                      jobjectArray args) {
     QoSystemFunction facade;
     const std::string result = systemCalls().at(text(env, call))(facade, texts(env, args));
-    return env->NewStringUTF(result.c_str());
+    return javaString(env, result);
 }
 
 JNIEXPORT jboolean JNICALL Java_org_yolkfield_test_NativeProbe_initAdsWith(JNIEnv* env, jclass,

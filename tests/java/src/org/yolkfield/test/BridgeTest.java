@@ -31,7 +31,8 @@ public final class BridgeTest {
         NativeProbe.load();
         NativeProbe.captureLog();
         run.test("the game's ads bridge calls reach the Java class", BridgeTest::staticCalls);
-        run.test("a game call from a native thread attaches it, then lets it go",
+        run.test("a game call from a native thread attaches it, finds the class the library's"
+                     + " load found, then lets it go",
                  BridgeTest::nativeThread);
         run.test("a missing class or method is logged and skipped", BridgeTest::missingStatic);
         run.test("ad requests reach the Java ads object", BridgeTest::adRequests);
@@ -64,6 +65,8 @@ public final class BridgeTest {
     }
 
     private static void nativeThread() {
+        run.check(AdsBridge.class.getClassLoader() != ClassLoader.getSystemClassLoader(),
+                  "the app's classes are not the system class loader's");
         AdsBridge.calls.clear();
         NativeProbe.showBannerFromNewThread();
         run.equal(List.of("showBanner"), AdsBridge.calls, "Java calls");
@@ -83,6 +86,12 @@ public final class BridgeTest {
                           "E/from jni: get static method showNothing()V of "
                               + "com/common/android/jni/AdsBridge Failed!"),
                   NativeProbe.takeLog(), "failure lines");
+        // One line for the life of the process: the banner is asked for five times a second.
+        for (int i = 0; i < 3; ++i) {
+            NativeProbe.callStatic("com/common/android/jni/NoSuchBridge", "showBanner");
+            NativeProbe.callStatic("com/common/android/jni/AdsBridge", "showNothing");
+        }
+        run.lines(List.of(), NativeProbe.takeLog(), "failure lines of later calls");
         // No Java exception is left pending: the next call works.
         AdsBridge.calls.clear();
         run.check(NativeProbe.callStatic("com/common/android/jni/AdsBridge", "showBanner"),
@@ -160,7 +169,7 @@ public final class BridgeTest {
         QoSystemFunction system = new QoSystemFunction();
         system.network = true;
         system.density = 1.5f;
-        system.sdCardPath = "/sdcard/Yolkfield";
+        system.sdCardPath = "/sdcard/Yolkfield 🍳";
         system.nativeInit();
         run.lines(List.of("log: Java_com_common_android_jni_QoSystemFunction_nativeInit",
                           "log: bool SystemFunctionManager::init(JNIEnv *, jobject)"),
@@ -169,6 +178,7 @@ public final class BridgeTest {
         final String[][] cases = {
             {"sendEmail", "Hello|Body", "sendMailByIntent Hello | Body", ""},
             {"popAlertDialog", "Sure?", "popAlertDialog Sure?", ""},
+            {"popAlertDialog", "Pan 🍳\u0000done", "popAlertDialog Pan 🍳\u0000done", ""},
             {"makeToast", "Saved", "makeToast Saved", ""},
             {"showMoreGame", "", "showMoreGame", ""},
             {"rating", "", "rating", ""},
@@ -180,7 +190,7 @@ public final class BridgeTest {
             {"checkNetworkAvailable", "", "checkNetworkAvailable", "true"},
             {"isTabletAvailable", "", "isTabletAvailable", "false"},
             {"densityScale", "", "densityScale", "1.5"},
-            {"getSdCardPath", "", "getSdCardPath", "/sdcard/Yolkfield"},
+            {"getSdCardPath", "", "getSdCardPath", "/sdcard/Yolkfield 🍳"},
             {"rateUs", "", "rating", ""},
             {"showNewsBlast", "", "newsBlast", ""},
             {"showNewsBlastMode", "", "newsBlast", ""},

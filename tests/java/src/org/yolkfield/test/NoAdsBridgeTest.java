@@ -8,12 +8,14 @@ public final class NoAdsBridgeTest {
         final TestRun run = new TestRun();
         NativeProbe.load();
         NativeProbe.captureLog();
-        run.test("banner calls without the ads bridge class", () -> {
-            NativeProbe.advertise("showBannerAd");
-            NativeProbe.advertise("hideBannerAd");
+        run.test("banner calls without the ads bridge class: one line a method", () -> {
             final String noClass = "E/from jni: get class com/common/android/jni/AdsBridge Failed!";
-            run.lines(List.of("log: showBanner1", noClass, "log: hideBanner", noClass),
-                      NativeProbe.takeLog(), "log");
+            final String[] calls = {"showBannerAd", "hideBannerAd", "showBannerAd", "showBannerAd",
+                                    "hideBannerAd"};
+            final String[] lines = {"log: showBanner1", noClass, "log: hideBanner", noClass,
+                                    "log: showBanner1", "log: showBanner1", "log: hideBanner"};
+            for (String call : calls) NativeProbe.advertise(call);
+            run.lines(List.of(lines), NativeProbe.takeLog(), "log");
         });
         run.exit();
     }

@@ -1,0 +1,26 @@
+#include "scenes/ToolRow.h"
+
+#include "scenes/ScreenParts.h"
+#include "widgets/ToolSprite.h"
+
+ToolSprite* ToolRow::create(const engine::Rect& target, ToolSpriteDelegate* delegate) const {
+    ToolSprite* tool = ToolSprite::create(picture, nullptr);
+    if (!tool) return nullptr;
+    tool->setPosition(ScreenParts::adapted(start));
+    tool->setTag(tag);
+    tool->setScale(scale);
+    tool->addRect(target, nullptr);
+    tool->setDelegate(delegate);
+    tool->cancelEvent(locked);
+    return tool;
+}
+
+bool ToolRow::addAll(engine::Node* parent, std::initializer_list<Slot> slots,
+                     const engine::Rect& target, ToolSpriteDelegate* delegate) {
+    for (const Slot& slot : slots) {
+        slot.tool = slot.row.create(target, delegate);
+        if (!slot.tool) return false;
+        parent->addChild(slot.tool, slot.row.z);
+    }
+    return true;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+/// The per-user folder of the settings and the eating screen's picture: "yolkfield/" in the
+/// user's data folder. Earlier builds used "yolkfield/yolkfield/"; a settings file found
+/// there is moved up, so no player loses theirs.
+class DataFolder {
+public:
+    /// The folder, ending in '/' (created); empty when the user has no data folder.
+    static std::string locate();
+    /// Moves `oldFolder`'s settings file into `folder` unless `folder` has one already, then
+    /// takes away what is left of `oldFolder` (its old capture of the dish).
+    static void moveOldSettings(const std::string& folder, const std::string& oldFolder);
+};

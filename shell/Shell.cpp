@@ -1,0 +1,461 @@
+#include "shell/Shell.h"
+
+// Shell: the desktop and headless run of the game.
+// [SECTION] main: command line to exit status
+// [SECTION] start: outputs, files, seed, window, sound, launch
+// [SECTION] frames: script or live input, drawing, pacing, shots, statistics
+// [SECTION] finish: trace end, recording end, shutting down
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/base/Log.h"
+#include "engine/base/Trace.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/GlWindow.h"
+#include "engine/platform/LaunchSettings.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/KeyValueStore.h"
+#include "shell/DataFolder.h"
+#include "shell/StopSignal.h"
+
+namespace {
+
+/// The window may take this share of the desktop at most (room for its frame and panels).
+constexpr float DESKTOP_SHARE = 0.9f;
+/// With --stats: the trace gets a `stats` event, and the title is updated, this often.
+constexpr long long STATS_TRACE_FRAMES = 60;
+constexpr long long STATS_TITLE_FRAMES = 15;
+/// Real time that falls this far behind is given up rather than caught up.
+constexpr double MAX_LAG_SECONDS = 0.25;
+
+void printError(const std::string& line) {
+    std::fprintf(stderr, "yolkfield: %s\n", line.c_str());
+}
+
+/// A line for the player on the terminal (where things go, how the run ended).
+void printNote(const std::string& line) {
+    std::printf("yolkfield: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+/// Where the assets are: Resources next to the binary (a build), else the installed copy.
+constexpr const char* BUILT_ASSETS = "Resources";
+constexpr const char* INSTALLED_ASSETS = "../share/yolkfield";
+
+std::string assetDirectory() {
+    if (const char* fromTests = std::getenv("YOLKFIELD_RESOURCES"); fromTests && *fromTests)
+        return fromTests;
+    char* basePath = SDL_GetBasePath();
+    const std::string base = basePath ? basePath : "./";
+    SDL_free(basePath);
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(base + BUILT_ASSETS, ignored) &&
+        std::filesystem::is_directory(base + INSTALLED_ASSETS, ignored))
+        return base + INSTALLED_ASSETS;
+    return base + BUILT_ASSETS;
+}
+
+void dropAlsaLine(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, alsa-lib prints lines of its own before the game says it plays
+/// without sound; its error handler is replaced, in the copy of the library SDL will use.
+void silenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;  // no ALSA, no lines; the library stays loaded for SDL otherwise
+    if (void* set = dlsym(alsa, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(Handler)>(set)(dropAlsaLine);
+}
+
+bool isFullscreenKey(const SDL_Event& event) {
+    return event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F11;
+}
+
+/// Shrinks a window that would not fit on its desktop, keeping the frame's proportions.
+void fitToDesktop(SDL_Window* window, int width, int height) {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &desktop) != 0) return;
+    const float scale = std::min({1.0f, DESKTOP_SHARE * float(desktop.w) / float(width),
+                                  DESKTOP_SHARE * float(desktop.h) / float(height)});
+    if (scale >= 1) return;
+    SDL_SetWindowSize(window, std::max(1, int(float(width) * scale)),
+                      std::max(1, int(float(height) * scale)));
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+}  // namespace
+
+// --- main ---------------------------------------------------------------------------------------
+
+int Shell::main(int argc, char** argv, const AppFactory& createApp) {
+    std::string error;
+    const auto options =
+        ShellOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        printError(error);
+        return EXIT_USAGE;
+    }
+    if (options->help) {
+        std::fputs(ShellOptions::usage(), stdout);
+        return EXIT_OK;
+    }
+    StopSignal::install();
+    // The terminal shows warnings and where things go; the trace keeps every line.
+    engine::Log::setTerminal(options->verbose ? engine::Log::Terminal::EVERY_LINE
+                                              : engine::Log::Terminal::WARNINGS_ONLY);
+    const bool opensSound = !options->headless && !options->mute;
+    if (opensSound && !options->verbose) silenceAlsa();
+    std::unique_ptr<engine::Application> app = createApp();
+    Shell shell(*options);
+    const int status = shell.start(*app);
+    // A start that failed may have been cut short by the signal.
+    if (status != EXIT_OK && StopSignal::received())
+        return EXIT_SIGNAL_BASE + StopSignal::received();
+    if (status != EXIT_OK) return status;
+    shell.printWhereThingsGo();
+    shell.run();
+    if (options->headless) shell.printSummary();
+    if (StopSignal::received()) return EXIT_SIGNAL_BASE + StopSignal::received();
+    return shell.hasFailed() ? EXIT_FAILED : EXIT_OK;
+}
+
+Shell::Shell(ShellOptions options) : _options(std::move(options)) {}
+
+Shell::~Shell() {
+    finish();
+}
+
+// --- start --------------------------------------------------------------------------------------
+
+int Shell::start(engine::Application& app) {
+    // A bad script stops the run before anything of the game runs.
+    if (!_options.scriptPath.empty()) {
+        InputScript::Error error;
+        _script = InputScript::load(_options.scriptPath, error);
+        if (!_script) {
+            std::fprintf(stderr, "%s\n", error.text().c_str());
+            return EXIT_USAGE;
+        }
+    }
+    engine::Director::getInstance()->reset();  // also puts the trace on the game clock
+    if (const int status = openOutputs(); status != EXIT_OK) return status;
+    _started = true;
+    setUpFiles();
+    seedRandom();
+    engine::LaunchSettings::setToday(_options.today);
+    if (!openWindow(app)) {
+        finish();
+        return EXIT_FAILED;
+    }
+    chooseAudio();
+
+    _runner = std::make_unique<FrameRunner>(app);
+    _runner->setFrameHook([this] { afterFrame(); });
+    _runner->setShotHandler([this](const std::string& file) { saveShot(file); });
+    _runner->setContextLossHandler([this] { recreateGlContext(); });
+    if (_recorder.isOpen()) _runner->setRecorder(&_recorder);
+
+    // The launch's flushes (a first launch flushes after each of its values) are written
+    // once, when the hook returns; a launch cut short is simply a first launch again.
+    engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+    store->beginBatch();
+    const bool launched = app.applicationDidFinishLaunching();
+    store->endBatch();
+    if (!launched) {
+        printError("the application did not launch");
+        finish();
+        return EXIT_FAILED;
+    }
+    // The first frame puts the first scene on screen; input and script time start after it,
+    // so that a script's first touch finds the scene running.
+    engine::Director::getInstance()->mainLoop();
+    _window->swap();
+    return EXIT_OK;
+}
+
+std::string Shell::dataFolder() const {
+    return _options.dataDir.empty() ? DataFolder::locate() : _options.dataDir;
+}
+
+int Shell::openOutputs() {
+    const std::string problem = _options.checkOutputsAgainstData(dataFolder());
+    if (!problem.empty()) {
+        printError(problem);
+        return EXIT_USAGE;
+    }
+    if (!_options.tracePath.empty() && !_trace.open(_options.tracePath)) {
+        printError("cannot write the trace file " + _options.tracePath);
+        return EXIT_USAGE;
+    }
+    if (!_options.recordPath.empty() && !_recorder.open(_options.recordPath)) {
+        printError("cannot write the recording " + _options.recordPath);
+        return EXIT_USAGE;
+    }
+    return EXIT_OK;
+}
+
+void Shell::setUpFiles() {
+    engine::Files* files = engine::Files::getInstance();
+    files->setAssetRoot(_options.assetsDir.empty() ? assetDirectory() : _options.assetsDir);
+    engine::TextureCache::getInstance()->setAtlasesEnabled(!_options.noAtlas);
+    files->setWritablePath(dataFolder());
+    engine::KeyValueStore::getInstance()->open();
+}
+
+void Shell::seedRandom() {
+    const long seed = _options.seed.value_or(static_cast<long>(std::time(nullptr)));
+    srand48(seed);
+    engine::ParticleSystem::setRandomSeed(static_cast<unsigned>(seed));
+    // The game seeds from the same value, so --seed holds through its own start-up.
+    engine::LaunchSettings::setRandomSeed(seed);
+}
+
+bool Shell::openWindow(engine::Application& app) {
+    app.initGLContextAttributes();
+    const engine::GLContextAttributes& bits = engine::Application::getGLContextAttributes();
+    engine::GlWindowOptions window;
+    window.title = app.getViewName();
+    window.width = _options.frameWidth;
+    window.height = _options.frameHeight;
+    window.headless = _options.headless;
+    window.resizable = !_options.headless;
+    window.fullscreen = _options.fullscreen && !_options.headless;
+    window.redBits = bits.redBits;
+    window.greenBits = bits.greenBits;
+    window.blueBits = bits.blueBits;
+    window.alphaBits = bits.alphaBits;
+    window.depthBits = bits.depthBits;
+    window.stencilBits = bits.stencilBits;
+    _window = engine::GlWindow::create(window);
+    if (!_window) return false;
+#ifndef __EMSCRIPTEN__  // a page places and scales its canvas itself
+    if (!_options.headless && !_options.fullscreen)
+        fitToDesktop(_window->getSdlWindow(), window.width, window.height);
+#endif
+
+    // The game sees the frame size, whatever size the window ends up with.
+    const engine::Size frame(float(_options.frameWidth), float(_options.frameHeight));
+    engine::Director::getInstance()->setFrameSize(frame);
+    _windowInput.setFrameSize(frame);
+    followWindowSize();
+    engine::Renderer* renderer = engine::Renderer::getInstance();
+    // Headless frames are built but not rasterised: nobody sees them, and a shot draws its
+    // frame again (rasterising every frame of a long scripted round costs minutes).
+    renderer->setFramesUnseen(_options.headless);
+    renderer->install();
+    return true;
+}
+
+bool Shell::recreateGlContext() {
+    if (!_window || !_window->recreateContext()) return false;
+    engine::Renderer::getInstance()->setWindowPixelSize(_window->getDrawableSize());
+    return true;
+}
+
+void Shell::chooseAudio() {
+    engine::AudioPlayer* audio = engine::AudioPlayer::getInstance();
+    if (_options.mute || _options.headless)
+        audio->useBackend(nullptr);
+    else
+        audio->useBackend(engine::MixerAudioBackend::open());  // null (silent) without a device
+}
+
+// --- frames -------------------------------------------------------------------------------------
+
+void Shell::run() {
+    while (step()) {
+    }
+    finish();
+}
+
+bool Shell::step() {
+    if (!_started || _runner->isFinished()) return false;
+    if (_script) return stepScript();
+    pollWindow();
+    InputEvent next;
+    next.frames = 1;  // a frame without input
+    if (!_liveInput.empty()) {
+        next = _liveInput.front();
+        _liveInput.pop_front();
+    }
+    _runner->play(next);
+    return !_runner->isFinished();
+}
+
+bool Shell::stepScript() {
+    const std::vector<InputEvent>& events = _script->events();
+    // Shots and quits take no frame: they go with the next event that does.
+    while (_scriptNext < events.size() && !_runner->isFinished()) {
+        InputEvent event = events[_scriptNext];
+        if (event.kind == InputEvent::Kind::Wait) {
+            if (_scriptWaited >= event.frames) {
+                ++_scriptNext;
+                _scriptWaited = 0;
+                continue;
+            }
+            ++_scriptWaited;
+            event.frames = 1;
+        } else {
+            ++_scriptNext;
+        }
+        _runner->play(event);
+        if (event.kind != InputEvent::Kind::Shot && event.kind != InputEvent::Kind::Quit) break;
+    }
+    return _scriptNext < events.size() && !_runner->isFinished();
+}
+
+void Shell::afterFrame() {
+    if (StopSignal::received()) {
+        engine::Log::print("stopped by signal %d", StopSignal::received());
+        _runner->stop();
+    }
+    if (_options.stats) showStats();
+    _window->swap();
+    if (!_options.fast) paceRealTime();
+    // Live input is read before each frame (step); a script only listens for the window closing.
+    if (_script) pollWindow();
+}
+
+void Shell::pollWindow() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (isFullscreenKey(event)) _window->setFullscreen(!_window->isFullscreen());
+        for (const InputEvent& input : _windowInput.translate(event, _window->getWindowSize())) {
+            if (!_script)
+                queueLiveInput(input);
+            else if (input.kind == InputEvent::Kind::Quit)
+                _runner->stop();
+        }
+    }
+    followWindowSize();
+}
+
+void Shell::followWindowSize() {
+    // Asked every frame: a move to a screen of another pixel density changes the drawable
+    // but not always the window's size.
+    const engine::Size pixels = _window->getDrawableSize();
+    engine::Renderer* renderer = engine::Renderer::getInstance();
+    renderer->setWindowPixelSize(pixels);
+    renderer->setWindowFrameArea(WindowInput::fitFrame(
+        pixels, engine::Size(float(_options.frameWidth), float(_options.frameHeight))));
+}
+
+void Shell::queueLiveInput(const InputEvent& event) {
+    // One event a frame: a run of moves of one finger waiting in the queue collapses into
+    // the newest.
+    const bool isMove = event.kind == InputEvent::Kind::Move;
+    if (isMove && !_liveInput.empty() && _liveInput.back().kind == InputEvent::Kind::Move &&
+        _liveInput.back().finger == event.finger)
+        _liveInput.back() = event;
+    else
+        _liveInput.push_back(event);
+}
+
+void Shell::saveShot(const std::string& file) {
+    // The last frame is already swapped away: draw the same state again and read it back.
+    engine::Renderer* renderer = engine::Renderer::getInstance();
+    renderer->drawScene(engine::Director::getInstance()->getRunningScene());
+    const engine::Image picture = renderer->readWindowPixels();
+    if (picture.isEmpty()) {
+        engine::Log::warn("shot %s: nothing to save", file.c_str());
+    } else if (picture.saveToPng(file)) {
+        ++_shotsSaved;
+        return;
+    }
+    _failed = true;  // said in one line by the picture
+}
+
+void Shell::printWhereThingsGo() const {
+    printNote("settings and the dish's picture go to " +
+              engine::Files::getInstance()->getWritablePath());
+    if (!_script) return;
+    for (const InputEvent& event : _script->events()) {
+        if (event.kind != InputEvent::Kind::Shot) continue;
+        std::error_code ignored;
+        const std::filesystem::path folder =
+            std::filesystem::absolute(event.file, ignored).parent_path();
+        printNote("shots go to " + folder.string() + "/");
+        return;
+    }
+}
+
+void Shell::printSummary() const {
+    const long long frames = _runner ? _runner->getFrame() : 0;
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "played %.1f s of game time (%lld frames), %d shot%s, %d warning%s",
+                  double(frames) / InputScript::FRAMES_PER_SECOND, frames, _shotsSaved,
+                  _shotsSaved == 1 ? "" : "s", engine::Log::getWarningCount(),
+                  engine::Log::getWarningCount() == 1 ? "" : "s");
+    std::string summary = line;
+    if (!_options.tracePath.empty()) summary += "; trace in " + _options.tracePath;
+    printNote(summary);
+}
+
+void Shell::showStats() {
+    const long long frame = _runner->getFrame();
+    const engine::RenderStats& stats = engine::Renderer::getInstance()->getLastFrameStats();
+    if (frame % STATS_TRACE_FRAMES == 0)
+        engine::Trace::event("stats", {{"drawCalls", stats.drawCalls}, {"quads", stats.quads}});
+    if (!_options.headless && frame % STATS_TITLE_FRAMES == 0) {
+        const std::string title = engine::Application::getInstance()
+                                      ? engine::Application::getInstance()->getViewName()
+                                      : std::string();
+        SDL_SetWindowTitle(
+            _window->getSdlWindow(),
+            (title + " - " + std::to_string(stats.drawCalls) + " draw calls").c_str());
+    }
+}
+
+void Shell::paceRealTime() {
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    const double interval = engine::Director::getInstance()->getAnimationInterval();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (_paceStart == 0) _paceStart = now;
+    ++_paceFrame;
+    const double ahead = double(_paceFrame) * interval - double(now - _paceStart) / frequency;
+    if (ahead < -MAX_LAG_SECONDS) {
+        _paceStart = now;
+        _paceFrame = 0;
+    } else if (ahead > 0) {
+        SDL_Delay(static_cast<Uint32>(ahead * 1000));
+    }
+}
+
+// --- finish -------------------------------------------------------------------------------------
+
+void Shell::finish() {
+    if (!_started) return;
+    _started = false;
+    if (!_recorder.finish(_runner ? _runner->getFrame() : 0)) {
+        printError("cannot write the recording " + _options.recordPath + ": it is incomplete");
+        _failed = true;
+    }
+    if (!_trace.finish()) {
+        printError("cannot write the trace file " + _options.tracePath + ": it is incomplete");
+        _failed = true;
+    }
+
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    director->setSceneDrawer(nullptr);
+    engine::Renderer::getInstance()->setFramesUnseen(false);
+    engine::AudioPlayer::getInstance()->shutdown();
+    // Textures go while their GL context is still there.
+    engine::TextureCache::getInstance()->removeAllTextures();
+    // SDL itself stays up: the GL window keeps its video and driver loaded for the process.
+    _window.reset();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "shell/FrameRunner.h"
+#include "shell/InputScript.h"
+#include "shell/ScriptRecorder.h"
+#include "shell/ShellOptions.h"
+#include "shell/TraceFile.h"
+#include "shell/WindowInput.h"
+
+namespace engine {
+class Application;
+class GlWindow;
+}  // namespace engine
+
+/// Runs an application on the desktop or headless, as the command line says: files, seed,
+/// trace, window or offscreen context, sound, then the frames, fed from a script or from the
+/// window, until the script ends, a quit, the director's end or the window closes.
+class Shell {
+public:
+    using AppFactory = std::function<std::unique_ptr<engine::Application>()>;
+    static constexpr int EXIT_OK = 0;
+    static constexpr int EXIT_FAILED = 1;
+    static constexpr int EXIT_USAGE = 2;
+    /// Stopped by signal N: EXIT_SIGNAL_BASE + N, as shells report it.
+    static constexpr int EXIT_SIGNAL_BASE = 128;
+
+    /// The whole program: returns the exit status.
+    static int main(int argc, char** argv, const AppFactory& createApp);
+
+    explicit Shell(ShellOptions options);
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+    /// Finishes the run if it is still going.
+    ~Shell();
+
+    /// Sets everything up and launches `app` (which must outlive the shell); EXIT_OK or the
+    /// status to exit with, after one line on stderr (and everything shut down again).
+    int start(engine::Application& app);
+    /// Plays the whole script, or the live input until the run stops, then finishes.
+    void run();
+    /// One frame: of the script (with the shots before it), or of live input (the window's
+    /// events, one of them delivered). False once the run is over.
+    bool step();
+    /// Writes the end of the trace and of the recording and shuts everything down.
+    void finish();
+
+    /// A shot, the trace or the recording could not be written (said in one line each): the
+    /// run goes on but ends with EXIT_FAILED.
+    bool hasFailed() const { return _failed; }
+
+    /// A new GL context in place of the current one (what a phone's pause does to it).
+    bool recreateGlContext();
+    const FrameRunner* getRunner() const { return _runner.get(); }
+    FrameRunner* getRunner() { return _runner.get(); }
+    /// The window or offscreen context, once started.
+    engine::GlWindow* getWindow() { return _window.get(); }
+
+private:
+    /// --data, or the per-user data folder (with an old settings file moved into it).
+    std::string dataFolder() const;
+    int openOutputs();
+    void setUpFiles();
+    void seedRandom();
+    bool openWindow(engine::Application& app);
+    void chooseAudio();
+    /// Between frames: shows the frame, paces real time, reads the window.
+    void afterFrame();
+    bool stepScript();
+    void pollWindow();
+    /// Fits the frame into the window's drawable again (resized, fullscreen, new density).
+    void followWindowSize();
+    void queueLiveInput(const InputEvent& event);
+    void saveShot(const std::string& file);
+    void showStats();
+    void paceRealTime();
+    /// On the terminal after the start: the data folder, and the shots' folder of a script.
+    void printWhereThingsGo() const;
+    /// One line at the end of a headless run: game time, shots, warnings, the trace.
+    void printSummary() const;
+
+    ShellOptions _options;
+    std::optional<InputScript> _script;
+    size_t _scriptNext = 0;  // the script event to play next
+    int _scriptWaited = 0;   // frames of that event's wait already played
+    TraceFile _trace;
+    ScriptRecorder _recorder;
+    std::unique_ptr<engine::GlWindow> _window;
+    std::unique_ptr<FrameRunner> _runner;
+    WindowInput _windowInput;
+    std::deque<InputEvent> _liveInput;
+    unsigned long long _paceStart = 0;
+    long long _paceFrame = 0;
+    int _shotsSaved = 0;
+    bool _started = false;
+    bool _failed = false;
+};
