@@ -8,6 +8,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/AudioHelp.h"
+#include "framework/SpriteButton.h"
 #include "scenes/DecorateLayer.h"
 #include "scenes/EatLayer.h"
 #include "tests/eat/EatTestSupport.h"
@@ -76,6 +77,17 @@ protected:
                     waitUntil([screen] { return !screen->isScheduled("getScribbleCallback"); }))
             << "the bite mask is never made";
         return screen;
+    }
+    /// The screen's buttons, told apart by their anchors.
+    enum class Button { Back, Home, Reset, Next };
+    static SpriteButton* button(EatLayer* screen, Button which) {
+        static const engine::Vec2 kAnchors[] = {engine::Vec2(0, 0), engine::Vec2(1, 0),
+                                                engine::Vec2(0.5f, 0.5f), engine::Vec2(1, 1)};
+        for (engine::Node* child : screen->getChildren()) {
+            auto* b = dynamic_cast<SpriteButton*>(child);
+            if (b && b->getAnchorPoint() == kAnchors[static_cast<int>(which)]) return b;
+        }
+        return nullptr;
     }
     static EatLayer* running() {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
