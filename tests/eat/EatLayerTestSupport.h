@@ -23,6 +23,7 @@ protected:
         engine::Files::getInstance()->setAssetRoot(std::getenv("YOLKFIELD_RESOURCES"));
         engine::KeyValueStore::getInstance()->open(folder);
         AudioHelp::getInstance()->reload();
+        frame(640, 960);  // the frame a test before this one chose stays with the director
     }
     void TearDown() override {
         EatTest::TearDown();  // the scenes go first, then the food they drew
