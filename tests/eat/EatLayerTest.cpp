@@ -24,14 +24,6 @@ using namespace engine;
 
 namespace {
 
-template <class T>
-T* childOf(Node* parent) {
-    for (Node* child : parent->getChildren()) {
-        if (auto* found = dynamic_cast<T*>(child)) return found;
-    }
-    return nullptr;
-}
-
 class EatScreenTest : public EatLayerTest {
 protected:
     std::string lastSceneName() const {
@@ -58,12 +50,8 @@ TEST_F(EatScreenTest, SetUpFollowsTheChoices) {
         decorate(c.plate, c.drink);
         EatLayer* screen = eat();
         ASSERT_NE(screen, nullptr);
-        Sprite* plate = nullptr;
-        for (Node* child : screen->getChildren()) {
-            if (child->getLocalZOrder() == 2) plate = dynamic_cast<Sprite*>(child);
-        }
+        const Node* plate = findShowing(screen, c.platePicture);
         ASSERT_NE(plate, nullptr);
-        EXPECT_NE(plate->getTexture()->getPath().find(c.platePicture), std::string::npos);
         EXPECT_EQ(plate->getPosition(), Vec2(320, 350));
         ShadeSprite* drink = screen->getDrink();
         EXPECT_EQ(drink != nullptr, c.drink != -1);
@@ -229,28 +217,19 @@ TEST_F(EatScreenTest, EatAgainTappedTwiceQuicklyComesBackAfterTheNextMeal) {
     EXPECT_FLOAT_EQ(again->getPositionY(), 480);
 }
 
-/// Whether sibling `a` is drawn before sibling `b`: by z-order, then in the order added.
-bool drawnBefore(const Node* a, const Node* b) {
-    if (a->getLocalZOrder() != b->getLocalZOrder())
-        return a->getLocalZOrder() < b->getLocalZOrder();
-    const std::vector<Node*>& siblings = a->getParent()->getChildren();
-    return std::find(siblings.begin(), siblings.end(), a) <
-           std::find(siblings.begin(), siblings.end(), b);
-}
-
 TEST_F(EatScreenTest, CrumbsFallBehindTheFoodAndEatAgainShowsOverIt) {
     decorate(-1, 2);
     EatLayer* screen = eat();
     EatSprite* eat = screen->getEatSprite();
     ASSERT_NE(eat, nullptr);
     tap({320, 330});
-    ParticleSystem* crumbs = childOf<ParticleSystem>(screen);
+    ParticleSystem* crumbs = findKind<ParticleSystem>(screen);
     ASSERT_NE(crumbs, nullptr);
-    EXPECT_TRUE(drawnBefore(crumbs, eat));
-    EXPECT_TRUE(drawnBefore(screen->getDrink()->getParent(), eat)) << "the cup behind the food";
+    EXPECT_TRUE(drawnOver(eat, crumbs));
+    EXPECT_TRUE(drawnOver(eat, screen->getDrink()->getParent())) << "the cup behind the food";
     eat->_percentCallback(0.9f);
     wait(1.1);
-    for (Button b : {Button::Reset, Button::Next}) EXPECT_TRUE(drawnBefore(eat, button(screen, b)));
+    for (Button b : {Button::Reset, Button::Next}) EXPECT_TRUE(drawnOver(button(screen, b), eat));
 }
 
 struct FingersCase {
@@ -377,7 +356,7 @@ TEST_F(EatScreenTest, HomeAsksFirstAndYesGoesHome) {
     EatLayer* screen = eat();
     const Vec2 home = centreOf(button(screen, Button::Home));
     tap(home);
-    Dialog* dialog = childOf<Dialog>(screen);
+    Dialog* dialog = findKind<Dialog>(screen);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getLocalZOrder(), 9999);
     EXPECT_FALSE(screen->isDialogShown());

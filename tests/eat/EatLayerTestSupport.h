@@ -90,9 +90,5 @@ protected:
         }
         return nullptr;
     }
-    static EatLayer* running() {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (!scene || scene->getChildren().empty()) return nullptr;
-        return dynamic_cast<EatLayer*>(scene->getChildren().front());
-    }
+    static EatLayer* running() { return dynamic_cast<EatLayer*>(runningScreen()); }
 };

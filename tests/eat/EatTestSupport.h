@@ -9,10 +9,13 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "tests/gl/GlTestSupport.h"
+#include "tests/support/NodeFinder.h"
 #include "tests/support/TouchDriver.h"
 
 /// The GL fixture with a running scene of one layer, the finger, and the trace of the test.
-class EatTest : public GlTest, protected testsupport::TouchDriver {
+class EatTest : public GlTest,
+                protected testsupport::TouchDriver,
+                protected testsupport::NodeFinder {
 protected:
     void SetUp() override {
         GlTest::SetUp();
