@@ -13,15 +13,16 @@ struct AtlasFrame;
 
 /// A picture for drawing. Its size is known at once; the pixels go to GL (premultiplied) on
 /// the first draw, and again after a new GL context was made. A picture read from a file
-/// keeps only its alpha on the CPU once uploaded and reads the file again for a new context;
-/// one made from pixels in memory keeps them. A picture found in an atlas keeps its own size
-/// and coordinates; only the GL texture and where in it are the page's.
+/// passes through the CPU a band of rows at a time, keeping only its alpha, and is read again
+/// for a new context; one made from pixels in memory keeps them. A picture found in an atlas
+/// keeps its own size and coordinates; only the GL texture and where in it are the page's.
 class Texture : public Ref {
 public:
     /// Null when the image is empty.
     static Texture* createWithImage(Image image);
-    /// A picture file, of the size its header gives: decoded when first drawn (or its outline
-    /// asked), uploaded and freed, so a screen that loads all its pictures holds none decoded.
+    /// A picture file, of the size its header gives: decoded as it is uploaded when first
+    /// drawn (or its outline or alpha asked), so a screen that loads all its pictures holds
+    /// none decoded.
     /// Null with the reason in `error` when the header is refused.
     static Texture* createFromFile(const std::string& fullPath, std::string* error);
     /// A transparent mask of one alpha byte a pixel, for drawing into with `editAlpha`; null
@@ -56,8 +57,13 @@ public:
     /// top-left), clamped to its edges; 0 where pixels are not known.
     float sampleAlpha(const Vec2& point);
 
-    /// The GL name, uploading the pixels first when needed; 0 without a GL context.
+    /// The GL name, uploading the pixels first when needed; 0 without a GL context. Notes the
+    /// renderer's screen as the one the picture (or its page) was last drawn in.
     unsigned getGlName();
+    unsigned getDrawnScreen() const { return _drawnScreen; }
+    /// A picture its file can give again lets go of its GL texture and alpha, back to how it
+    /// was before it was first drawn; it is read again when needed. Others keep all.
+    void unload();
     /// Size in pixels of the GL texture drawn from (the page for a picture in an atlas).
     Size getGlSize() const;
     /// Narrows a quad showing `texRect` of this picture (pixels, origin top-left; a negative
@@ -82,20 +88,23 @@ public:
 
 private:
     std::vector<Vec2> findOutline() const;
-    /// The pixels to upload: the ones held, or read again from the file.
-    bool ensurePixels();
-    /// Decodes a picture file not decoded yet (its page's, for a picture in an atlas).
-    void ensureDecoded() {
-        Texture& owner = _page ? *_page : *this;
-        if (owner._undecoded) owner.ensurePixels();
-    }
-    /// What the first decoding tells: opacity and the alpha mask.
-    void takeAlpha(const Image& image);
-    void uploadImage();
+    /// Decodes a picture file not decoded yet (its page's, for a picture in an atlas): as it
+    /// is uploaded when there is a GL context, else for its alpha alone.
+    void ensureDecoded();
+    /// The picture's rows from the top a band at a time, from memory or read from its file:
+    /// their alpha at a file's first reading, and into the bound GL texture when `upload`.
+    /// False (said once) when the file cannot give them.
+    bool passRows(bool upload);
+    /// The file cannot be read: nothing to draw from now on. Always false.
+    bool failReading();
+    void deleteGlTexture();
+    /// The alpha of `count` RGBA rows from `firstRow`, given in order from row 0: opacity, and
+    /// the mask unless every row is opaque.
+    void takeAlpha(const uint8_t* rows, int firstRow, int count);
     /// Alpha of the picture's pixel (x, y), clamped to the picture.
     int texelAlpha(int x, int y) const;
 
-    /// RGBA until uploaded; afterwards only when the file cannot give them again.
+    /// RGBA of a picture made in memory; a file's pixels pass through on their way to GL.
     Image _image;
     /// One byte a pixel, rows of the picture's width; what outlines read. Empty when opaque.
     std::vector<uint8_t> _alpha;
@@ -117,6 +126,7 @@ private:
     bool _outlineFound = false;
     unsigned _glName = 0;
     unsigned _glGeneration = 0;
+    unsigned _drawnScreen = 0;
 };
 
 }  // namespace engine
