@@ -83,7 +83,7 @@ Texture* Texture::createWithImage(Image image) {
     if (image.isEmpty()) return nullptr;
     return createAutoreleased<Texture>([&](Texture* texture) {
         texture->_size = Size(float(image.getWidth()), float(image.getHeight()));
-        texture->takeAlpha(image.getPixels().data(), 0, image.getHeight());
+        texture->_opaque = image.isOpaque();
         texture->_image = std::move(image);
         return true;
     });
@@ -105,8 +105,10 @@ Texture* Texture::createFromFile(const std::string& fullPath, std::string* error
 }
 
 void Texture::takeAlpha(const uint8_t* rows, int firstRow, int count) {
-    const size_t width = size_t(getPixelsWide()), pixels = width * size_t(count);
+    const size_t width = size_t(getPixelsWide()), first = size_t(firstRow) * width;
+    const size_t pixels = width * size_t(count);
     if (firstRow == 0) {
+        _shows.clear();
         _alpha.clear();
         _opaque = true;
     }
@@ -114,12 +116,29 @@ void Texture::takeAlpha(const uint8_t* rows, int firstRow, int count) {
         size_t i = 0;
         while (i < pixels && rows[i * 4 + 3] == 255) ++i;
         if (i == pixels) return;
-        // Every row before was opaque.
+        // Every pixel before shows, at full alpha.
         _opaque = false;
-        _alpha.assign(width * size_t(getPixelsHigh()), 255);
+        const size_t all = width * size_t(getPixelsHigh());
+        _shows.assign((all + 7) / 8, 0xFF);
+        if (_alphaSampled) _alpha.assign(all, 255);
     }
-    uint8_t* alpha = &_alpha[size_t(firstRow) * width];
-    for (size_t i = 0; i < pixels; ++i) alpha[i] = rows[i * 4 + 3];
+    for (size_t i = 0; i < pixels; ++i) {
+        const uint8_t alpha = rows[i * 4 + 3];
+        const size_t at = first + i;
+        if (alpha == 0) _shows[at / 8] &= uint8_t(~(1u << (at % 8)));
+        if (_alphaSampled) _alpha[at] = alpha;
+    }
+}
+
+int Texture::alphaOfPixel(size_t index) const {
+    if (_opaque) return 255;
+    if (!_image.isEmpty()) return _image.getPixels()[index * 4 + 3];
+    return index < _alpha.size() ? _alpha[index] : 0;
+}
+
+bool Texture::showsPixel(size_t index) const {
+    if (_shows.empty()) return alphaOfPixel(index) != 0;
+    return (_shows[index / 8] >> (index % 8) & 1) != 0;
 }
 
 Texture* Texture::createInAtlas(Texture* page, const AtlasFrame& frame) {
@@ -149,9 +168,9 @@ void Texture::deleteGlTexture() {
 }
 
 void Texture::unload() {
-    if (_page || _path.empty() || !_image.isEmpty() || _alphaOnly || _undecoded || _unreadable)
-        return;
+    if (!readsFile() || _undecoded || _unreadable) return;
     deleteGlTexture();
+    std::vector<uint8_t>().swap(_shows);
     std::vector<uint8_t>().swap(_alpha);
     _undecoded = true;
 }
@@ -188,13 +207,13 @@ const std::vector<Vec2>& Texture::getOutline() {
 
 std::vector<Vec2> Texture::findOutline() const {
     const Texture& owner = _page ? *_page : *this;
-    const std::vector<uint8_t>& alpha = owner._alpha;
+    const bool known = !owner._image.isEmpty() || !owner._shows.empty() || !owner._alpha.empty();
     const int imageWidth = owner.getPixelsWide(), imageHeight = owner.getPixelsHigh();
     const Rect stored = _page ? _pageRect : Rect(Vec2(0, 0), _size);
     const int left = static_cast<int>(stored.origin.x), top = static_cast<int>(stored.origin.y);
     const int width = static_cast<int>(stored.size.width);
     const int height = static_cast<int>(stored.size.height);
-    if (_opaque || alpha.empty() || width <= 0 || height <= 0 || left + width > imageWidth ||
+    if (_opaque || !known || width <= 0 || height <= 0 || left + width > imageWidth ||
         top + height > imageHeight) {
         return {};
     }
@@ -204,11 +223,11 @@ std::vector<Vec2> Texture::findOutline() const {
     float minX = kNone, minY = kNone, maxX = -kNone, maxY = -kNone;
     float minSum = kNone, maxSum = -kNone, minDiff = kNone, maxDiff = -kNone;
     for (int y = 0; y < height; ++y) {
-        const uint8_t* row = &alpha[size_t(top + y) * imageWidth + left];
+        const size_t row = size_t(top + y) * imageWidth + left;
         int first = 0, last = width - 1;
-        while (first < width && row[first] == 0) ++first;
+        while (first < width && !owner.showsPixel(row + first)) ++first;
         if (first == width) continue;
-        while (row[last] == 0) --last;
+        while (!owner.showsPixel(row + last)) --last;
         const float x0 = float(first - 1), x1 = float(last + 2), y0 = float(y - 1),
                     y1 = float(y + 2);
         minX = std::min(minX, x0);
@@ -240,6 +259,19 @@ std::vector<Vec2> Texture::findOutline() const {
         return {};
     for (Vec2& p : corners) p += _trimOffset;  // into the whole picture's pixels
     return corners;
+}
+
+void Texture::ensureAlphaValues() {
+    Texture& owner = _page ? *_page : *this;
+    if (owner.readsFile() && !owner._alphaSampled) {
+        owner._alphaSampled = true;
+        // Read before for where it shows alone: read again for the values.
+        if (!owner._undecoded && !owner._unreadable && !owner._opaque) {
+            owner._undecoded = true;
+            owner.passRows(false);
+        }
+    }
+    ensureDecoded();
 }
 
 void Texture::ensureDecoded() {
@@ -296,6 +328,7 @@ bool Texture::failReading() {
     _unreadable = true;
     // Alpha half read is none: a picture that cannot be decoded shows nothing.
     if (_undecoded) {
+        std::vector<uint8_t>().swap(_shows);
         std::vector<uint8_t>().swap(_alpha);
         _opaque = false;
     }
@@ -356,7 +389,7 @@ int Texture::texelAlpha(int x, int y) const {
     x = std::clamp(x, 0, width - 1);
     y = std::clamp(y, 0, height - 1);
     if (_opaque) return 255;
-    if (!_page) return _alpha.empty() ? 0 : _alpha[size_t(y) * width + x];
+    if (!_page) return alphaOfPixel(size_t(y) * width + x);
     // Only the stored part of a trimmed picture shows anything.
     const int px = x - int(_trimOffset.x), py = y - int(_trimOffset.y);
     if (px < 0 || py < 0 || px >= int(_pageRect.size.width) || py >= int(_pageRect.size.height))
@@ -365,7 +398,7 @@ int Texture::texelAlpha(int x, int y) const {
 }
 
 float Texture::sampleAlpha(const Vec2& point) {
-    ensureDecoded();
+    ensureAlphaValues();
     // Bilinear between the four texel centres around the point, as linear filtering does.
     const float fx = point.x - 0.5f, fy = point.y - 0.5f;
     const int x = int(std::floor(fx)), y = int(std::floor(fy));
