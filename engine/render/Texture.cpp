@@ -136,9 +136,26 @@ int Texture::alphaOfPixel(size_t index) const {
     return index < _alpha.size() ? _alpha[index] : 0;
 }
 
-bool Texture::showsPixel(size_t index) const {
-    if (_shows.empty()) return alphaOfPixel(index) != 0;
-    return (_shows[index / 8] >> (index % 8) & 1) != 0;
+bool Texture::findShowing(size_t index, int count, int& first, int& last) const {
+    // One loop for each way the pixels are kept: this runs over whole masks after every bite.
+    const auto scan = [&](auto shows) {
+        first = 0;
+        while (first < count && !shows(index + size_t(first))) ++first;
+        if (first == count) return false;
+        last = count - 1;
+        while (!shows(index + size_t(last))) --last;
+        return true;
+    };
+    if (!_shows.empty()) {
+        const uint8_t* bits = _shows.data();
+        return scan([bits](size_t i) { return (bits[i / 8] >> (i % 8) & 1) != 0; });
+    }
+    if (!_image.isEmpty()) {
+        const uint8_t* rgba = _image.getPixels().data();
+        return scan([rgba](size_t i) { return rgba[i * 4 + 3] != 0; });
+    }
+    const uint8_t* alpha = _alpha.data();
+    return scan([alpha](size_t i) { return alpha[i] != 0; });
 }
 
 Texture* Texture::createInAtlas(Texture* page, const AtlasFrame& frame) {
@@ -223,11 +240,8 @@ std::vector<Vec2> Texture::findOutline() const {
     float minX = kNone, minY = kNone, maxX = -kNone, maxY = -kNone;
     float minSum = kNone, maxSum = -kNone, minDiff = kNone, maxDiff = -kNone;
     for (int y = 0; y < height; ++y) {
-        const size_t row = size_t(top + y) * imageWidth + left;
-        int first = 0, last = width - 1;
-        while (first < width && !owner.showsPixel(row + first)) ++first;
-        if (first == width) continue;
-        while (!owner.showsPixel(row + last)) --last;
+        int first = 0, last = 0;
+        if (!owner.findShowing(size_t(top + y) * imageWidth + left, width, first, last)) continue;
         const float x0 = float(first - 1), x1 = float(last + 2), y0 = float(y - 1),
                     y1 = float(y + 2);
         minX = std::min(minX, x0);

@@ -106,13 +106,14 @@ private:
     /// What a file's `count` RGBA rows from `firstRow` tell, given in order from row 0:
     /// opacity, and unless every row is opaque where it shows and (once sampled) its alpha.
     void takeAlpha(const uint8_t* rows, int firstRow, int count);
-    /// The pixels come from the file at `_path` (neither from memory nor drawn into).
-    bool readsFile() const { return _image.isEmpty() && !_path.empty() && !_alphaOnly; }
+    /// Its own pixels come from the file at `_path` (not from memory, a mask or a page).
+    bool readsFile() const { return !_page && _image.isEmpty() && !_path.empty() && !_alphaOnly; }
     /// Alpha of pixel `index` (row * width + column) of a picture of its own; 0 where not
     /// known.
     int alphaOfPixel(size_t index) const;
-    /// Pixel `index` is not fully transparent; false where not known.
-    bool showsPixel(size_t index) const;
+    /// The first and last of `count` pixels from `index` that are not fully transparent
+    /// (offsets from `index`); false when none is. The pixels must be known.
+    bool findShowing(size_t index, int count, int& first, int& last) const;
     /// Alpha of the picture's pixel (x, y), clamped to the picture.
     int texelAlpha(int x, int y) const;
 
