@@ -9,8 +9,11 @@
 // [SECTION] the dish and the bites
 // [SECTION] buttons and the dialog's answers
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "engine/actions/MoveBy.h"
@@ -20,6 +23,7 @@
 #include "engine/events/Touch.h"
 #include "engine/events/TouchListener.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -35,7 +39,10 @@
 #include "scenes/ScreenParts.h"
 #include "scenes/ShadeSprite.h"
 
+using engine::AffineTransform;
 using engine::Director;
+using engine::Image;
+using engine::Rect;
 using engine::Sprite;
 using engine::Vec2;
 
@@ -52,6 +59,12 @@ const char* const kCupFront = "decoration/Category/drink/cup0.png";
 const Vec2 kCupOnBackground(192, 504);  // where the cup stands, in the background's picture
 // The dish picture is the whole visible area, centred on the design area.
 const Placement kDish = {nullptr, 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
+// Nothing of the food may hide behind eat again, so the capture keeps it this far from where
+// the button stops: the dish is drawn filtered, and up to half a unit off its capture where
+// the visible size is fractional.
+const float kFoodClearOfButton = 2;
+// Lowered to clear the button, the food's lowest edge goes no nearer the plate's bottom.
+const float kFoodAbovePlateBottom = 10;
 const int kEatSpriteZ = 20;
 
 struct ButtonRow {
@@ -89,6 +102,60 @@ std::string itemPicture(const char* category, int index) {
     return name;
 }
 
+/// The decorated food drawn into `target`, moved by `framing` after its own transforms.
+Image drawFood(engine::RenderTarget* target, const AffineTransform& framing) {
+    const engine::Node* parent = decorationLayer->getParent();
+    target->begin();
+    decorationLayer->visit(
+        engine::Renderer::getInstance(),
+        framing.concat(parent ? parent->getNodeToWorldTransform() : AffineTransform::IDENTITY));
+    target->end();
+    return target->newImage();
+}
+
+/// The top edge (y up) of the highest pixel that shows in columns [left, right); 0 for none.
+float topOf(const Image& dish, float left, float right) {
+    const int x0 = std::max(0, static_cast<int>(left));
+    const int x1 = std::min(dish.getWidth(), static_cast<int>(std::ceil(right)));
+    for (int row = 0; row < dish.getHeight(); ++row) {
+        for (int x = x0; x < x1; ++x) {
+            if (dish.getPixel(x, row).a > 0) return static_cast<float>(dish.getHeight() - row);
+        }
+    }
+    return 0;
+}
+
+/// The bottom edge (y up) of the lowest pixel that shows.
+float bottomOf(const Image& dish) {
+    for (int row = dish.getHeight() - 1; row >= 0; --row) {
+        for (int x = 0; x < dish.getWidth(); ++x) {
+            if (dish.getPixel(x, row).a > 0) return static_cast<float>(dish.getHeight() - row - 1);
+        }
+    }
+    return 0;
+}
+
+/// How to move the food of `dish` (captured as decorated) so none of it lies in `clear`:
+/// nothing when none does; else down until its top is just under `clear`, and where that
+/// would take its lowest edge below `floorY`, smaller too, about the middle of `clear`.
+std::optional<AffineTransform> framingOf(const Image& dish, const Rect& clear, float floorY) {
+    const float middle = clear.getMidX(), halfWidth = clear.size.width / 2;
+    const float ceiling = clear.getMinY();
+    float top = topOf(dish, middle - halfWidth, middle + halfWidth);
+    if (top <= ceiling) return std::nullopt;
+    const float bottom = bottomOf(dish);
+    float scale = 1;
+    for (;;) {
+        scale = std::min(1.0f, (ceiling - floorY) / (top - bottom));
+        // Made smaller, the food under the button comes from a wider band of columns.
+        const float wider = topOf(dish, middle - halfWidth / scale, middle + halfWidth / scale);
+        if (wider <= top) break;
+        top = wider;
+    }
+    // x' = middle + (x - middle) * scale, y' = ceiling - (top - y) * scale
+    return AffineTransform{scale, 0, 0, scale, middle * (1 - scale), ceiling - top * scale};
+}
+
 }  // namespace
 
 // [SECTION] building the screen -------------------------------------------------------------------
@@ -111,9 +178,6 @@ bool EatLayer::init() {
     if (g_iPlateIndex != -1) _plate->setTexture(itemPicture("plate", g_iPlateIndex));
 
     if (g_iDrinkIndex != -1) addDrink();
-    captureDish();
-    scheduleOnce([this](float elapsed) { getScribbleCallback(elapsed); }, kBiteMaskDelaySec,
-                 "getScribbleCallback");
 
     auto addButton = [this](const ButtonRow& row, void (EatLayer::*handler)(engine::Ref*)) {
         SpriteButton* button = SpriteButton::create(
@@ -129,6 +193,10 @@ bool EatLayer::init() {
     _resetBtn = addButton(kResetButton, &EatLayer::resetBtnCallback);
     _nextBtn = addButton(kNextButton, &EatLayer::nextBtnCallback);
     if (_nextBtn) _nextBtn->setVisible(false);
+
+    captureDish();  // after the buttons: the food is kept clear of eat again
+    scheduleOnce([this](float elapsed) { getScribbleCallback(elapsed); }, kBiteMaskDelaySec,
+                 "getScribbleCallback");
     return true;
 }
 
@@ -211,10 +279,17 @@ void EatLayer::captureDish() {
     engine::RenderTarget* target = engine::RenderTarget::create(static_cast<int>(visible.width),
                                                                 static_cast<int>(visible.height));
     if (!target) return;
-    target->begin();
-    target->visit(decorationLayer);
-    target->end();
-    _dish = target->newImage();
+    _dish = drawFood(target, AffineTransform::IDENTITY);
+    if (_resetBtn && !_dish.isEmpty()) {
+        const Rect out = _resetBtn->getBoundingBox();  // eat again stops 1000 lower
+        const Rect clear(out.getMinX() - kFoodClearOfButton,
+                         out.getMinY() - kResetButtonTravel - kFoodClearOfButton,
+                         out.size.width + 2 * kFoodClearOfButton,
+                         out.size.height + 2 * kFoodClearOfButton);
+        const float floorY = _plate->getBoundingBox().getMinY() + kFoodAbovePlateBottom;
+        if (const auto framing = framingOf(_dish, clear, floorY))
+            _dish = drawFood(target, *framing);
+    }
     // A failed write is one log line; the meal goes on from the picture in memory.
     if (!_dish.isEmpty()) engine::RenderTarget::saveToFile(_dish, kDishFile);
 }

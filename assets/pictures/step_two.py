@@ -3,7 +3,7 @@ import math
 import random
 
 from art import (BROWN, CREAM, GOLDEN, OMELETTE, STEEL, TOMATO, WHITE, YOLK, Doc, darker, lighter, mix, polar,
-                 poly_path, wobbly_circle)
+                 smooth_path, wobbly_circle)
 from layout import OIL0_SPOUT, OIL_DROP_ANCHOR, OIL_TIP, POT_ANCHOR, POT_SURFACE_R, POUR_BOWL, SIZE, STOVE_ANCHOR
 
 OIL = "#F2C230"
@@ -49,38 +49,88 @@ def stove_knobs():
 
 
 FLAME_RED, FLAME_ORANGE = "#F0582A", "#FFA53A"
+GAS_BLUE, GAS_LIGHT = "#4A9BEA", "#BFEBFF"
+PAN_EDGE = POT_SURFACE_R + RIM   # the fire shows only outside the pan's rim
+
+# The flame tongues round the pan: (angle in degrees, svg y down, 0 = right; length beyond
+# the rim; width; tip curl). Bunched in clumps of uneven height with bare blue crown between,
+# tall at the top and sides and short below, where the handle and the knobs are.
+TONGUES = [
+    (-174, 62, 62, -16), (-163, 40, 50, 12),
+    (-138, 60, 60, 14), (-126, 94, 72, -20), (-113, 66, 60, 16),
+    (-80, 54, 56, -14), (-68, 104, 74, 20), (-56, 72, 60, -14),
+    (-24, 82, 68, -18), (-12, 52, 54, 14),
+    (14, 60, 58, -14), (25, 38, 48, 12),
+    (70, 34, 50, 10), (110, 36, 52, -10),
+    (150, 36, 48, -12), (161, 56, 56, 14),
+]
 
 
-def tongue(d, w, length, lean, color, stroke):
-    """One cartoon flame standing on the origin, pointing up (-y): a round belly, a wavy side and a
-    tip curling to one side."""
-    d.path("M%.1f,0 C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f "
-           "C%.1f,%.1f %.1f,%.1f %.1f,0 Q0,%.1f %.1f,0 Z"
-           % (-w / 2, -w * 0.62, -length * 0.3, -w * 0.2, -length * 0.62, lean, -length,
-              w * 0.05 + lean * 0.3, -length * 0.7, w * 0.42, -length * 0.62, w * 0.3, -length * 0.42,
-              w * 0.55, -length * 0.25, w * 0.55, -length * 0.1, w / 2, w * 0.18, -w / 2), color, flat=True,
-           stroke=stroke, width=3 if stroke != "none" else 0)
+def rising(angle, length):
+    """Where a tongue leaving the rim at `angle` ends: out from under the pan, then bent upwards
+    as a flame climbs (below the pan, where up leads back under it, only sideways)."""
+    a = math.radians(angle)
+    ox, oy = math.cos(a), math.sin(a)
+    lift = 1.1 - 0.55 * max(0.0, oy)
+    k = length / math.hypot(ox, oy - lift)
+    return (ox, oy), (ox * k, (oy - lift) * k)
+
+
+def tongue_path(cx, cy, angle, length, width, curl, share=1.0):
+    """One flame tongue as an svg path: a round belly, a notch on one side and a curling tip,
+    bent along a spine that leaves the burner outwards and turns up. `share` shrinks it about
+    its base for the hotter inner layers."""
+    length, w, c = length * share, width * share, curl * share
+    out, tip = rising(angle, length)
+    base = polar(cx, cy, PAN_EDGE - 12, angle)   # tucked under the rim, so it grows out from below
+    mid = (base[0] + out[0] * length / 2, base[1] + out[1] * length / 2)
+    end = (base[0] + tip[0], base[1] + tip[1])
+
+    def at(u, v):   # u across the spine, v along it (0 at the base, 1 at the tip)
+        x = (1 - v) ** 2 * base[0] + 2 * (1 - v) * v * mid[0] + v * v * end[0]
+        y = (1 - v) ** 2 * base[1] + 2 * (1 - v) * v * mid[1] + v * v * end[1]
+        tx = 2 * (1 - v) * (mid[0] - base[0]) + 2 * v * (end[0] - mid[0])
+        ty = 2 * (1 - v) * (mid[1] - base[1]) + 2 * v * (end[1] - mid[1])
+        n = math.hypot(tx, ty)
+        return "%.1f,%.1f" % (x - u * ty / n, y + u * tx / n)
+
+    return ("M%s C%s %s %s C%s %s %s C%s %s %s Q%s %s Z"
+            % (at(-w / 2, 0), at(-w * 0.62, 0.3), at(-w * 0.2, 0.62), at(c, 1),
+               at(w * 0.05 + c * 0.3, 0.7), at(w * 0.42, 0.62), at(w * 0.3, 0.42),
+               at(w * 0.55, 0.25), at(w * 0.55, 0.1), at(w / 2, 0), at(0, -0.18), at(-w / 2, 0)))
+
+
+def gas_crown(d, cx, cy):
+    """The burner's ring of short, rounded blue gas flames peeking out all round the pan."""
+    rnd = random.Random(5)
+    for color, reach, width in ((GAS_BLUE, 20, 3), (GAS_LIGHT, 9, 0)):
+        pts = []
+        for i in range(40):
+            a, r = i * 9, reach * rnd.uniform(0.8, 1.2)
+            pts += [polar(cx, cy, PAN_EDGE - 2, a - 4.5), polar(cx, cy, PAN_EDGE + r * 0.7, a - 2.2),
+                    polar(cx, cy, PAN_EDGE + r, a + 0.5), polar(cx, cy, PAN_EDGE + r * 0.6, a + 2.8)]
+        d.path(smooth_path(pts), color, flat=True, stroke=darker(GAS_BLUE, 0.7) if width else "none", width=width)
 
 
 def flame():
-    """The lit burner seen from above: a warm glow and fat flames of uneven height licking out
-    round the pan, so that fire off plainly goes dark."""
+    """The lit gas burner seen from above: a warm glow, the blue crown round the pan and clumps
+    of flames climbing from it, so that fire off plainly goes dark."""
     key = "fry_egg/fire.png"
     w, h = SIZE[key]
     d = Doc(w, h, outline=3)
     cx, cy = anchor_svg(d, key, STOVE_ANCHOR)
-    d.raw('<circle cx="%.1f" cy="%.1f" r="310" fill="%s"/>' % (cx, cy, d.fade("#FF8A3C", "glow")))
-    rnd = random.Random(7)
-    n = 20   # uneven in size, lean and spacing, so the ring never reads as petals
-    for i in range(n):
-        a = i * 360 / n + rnd.uniform(-7, 7)
-        length, fat = rnd.uniform(62, 100), rnd.uniform(52, 72)
-        lean = rnd.choice((-1, 1)) * rnd.uniform(8, 20)
-        inner = Doc(w, h, outline=3)
-        tongue(inner, fat, length, lean, FLAME_RED, darker(FLAME_RED, 0.7))
-        tongue(inner, fat * 0.66, length * 0.72, lean * 0.8, FLAME_ORANGE, "none")
-        tongue(inner, fat * 0.34, length * 0.4, lean * 0.5, YOLK, "none")
-        d.group("translate(%.1f %.1f) rotate(%.1f) translate(0 -196)" % (cx, cy, a + 90), inner)
+    d.raw('<circle cx="%.1f" cy="%.1f" r="300" fill="%s"/>' % (cx, cy, d.fade("#FF8A3C", "glow")))
+    gas_crown(d, cx, cy)
+    outer = [tongue_path(cx, cy, *t) for t in TONGUES]
+    # Each tongue outlined at twice the width, then filled again: neighbours merge into one
+    # clump with a single outline round it.
+    for p in outer:
+        d.path(p, FLAME_RED, flat=True, stroke=darker(FLAME_RED, 0.7), width=7)
+    for p in outer:
+        d.path(p, FLAME_RED, flat=True, stroke="none")
+    for share, color in ((0.74, FLAME_ORANGE), (0.5, YOLK)):
+        for t in TONGUES:
+            d.path(tongue_path(cx, cy, *t, share=share), color, flat=True, stroke="none")
     # The stove's knobs light up while the fire burns (the flame shares the stove's burner
     # point), so fire off also shows as the knobs going dark.
     sw, sh = SIZE["fry_egg/luzi.png"]

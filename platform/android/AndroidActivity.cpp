@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 #include "platform/ModifiedUtf8.h"
 #include "platform/PlatformLog.h"
 #include "shell/FrameRunner.h"
@@ -80,6 +81,11 @@ void AndroidActivity::drawFrame() {
         if (runner->isFinished()) break;
         runner->deliver(event);
     }
+    // Paused, the game's frames stand still, yet the view may ask for some (its new surface
+    // comes before the resume): they show the screen as it stands, not what the surface held.
+    if (runner->isInBackground())
+        engine::Renderer::getInstance()->drawScene(
+            engine::Director::getInstance()->getRunningScene());
     InputEvent frame;
     frame.frames = 1;
     runner->play(frame);
@@ -88,10 +94,16 @@ void AndroidActivity::drawFrame() {
 
 void AndroidActivity::touch(Kind kind, int id, float x, float y) {
     engine::Size surface;
+    bool paused = false;
     {
         std::lock_guard<std::mutex> guard(_queueLock);
         surface = _surfaceSize;
+        paused = _paused;
     }
+    // A touch that comes while paused was made on a screen nobody sees: it does nothing, and
+    // a finger down from before the pause is let go without acting.
+    if (paused && (kind == Kind::Down || kind == Kind::Move)) return;
+    if (paused) kind = Kind::Cancel;
     const engine::Vec2 world = WindowInput::toWorld(x, y, surface);
     InputEvent event;
     event.kind = kind;
@@ -108,15 +120,22 @@ void AndroidActivity::backKey() {
 }
 
 void AndroidActivity::pause() {
+    setPaused(true);
     InputEvent event;
     event.kind = Kind::Background;
     queue(event);
 }
 
 void AndroidActivity::resume() {
+    setPaused(false);
     InputEvent event;
     event.kind = Kind::Foreground;
     queue(event);
+}
+
+void AndroidActivity::setPaused(bool paused) {
+    std::lock_guard<std::mutex> guard(_queueLock);
+    _paused = paused;
 }
 
 void AndroidActivity::queue(const InputEvent& event) {

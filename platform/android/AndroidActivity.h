@@ -44,9 +44,12 @@ public:
     void surfaceChanged(int width, int height);
     /// Hands the queued input to the game, then runs one frame.
     void drawFrame();
-    /// A touch of finger `id` at a pixel of the surface (from its top-left).
+    /// A touch of finger `id` at a pixel of the surface (from its top-left); between pause and
+    /// resume only a lift or cancel, as a cancel.
     void touch(InputEvent::Kind kind, int id, float x, float y);
     void backKey();
+    /// The game goes to the background; frames asked for until the resume redraw the screen
+    /// as it stands.
     void pause();
     void resume();
     /// After the game ended itself (or before it launched); from any thread.
@@ -57,6 +60,7 @@ public:
 private:
     AndroidActivity() = default;
     void setSurfaceSize(int width, int height);
+    void setPaused(bool paused);
     /// Keeps an event for the next frame; dropped while the game is not running.
     void queue(const InputEvent& event);
     /// Takes the events queued so far.
@@ -70,5 +74,6 @@ private:
     std::vector<InputEvent> _queued;  // under _queueLock
     bool _overflowed = false;         // under _queueLock: the line was written
     engine::Size _surfaceSize;        // under _queueLock: touches are mapped with it
+    bool _paused = false;             // under _queueLock: between pause and resume
     std::atomic<bool> _ended{true};
 };

@@ -6,7 +6,6 @@
 #include "ScreenTest.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "framework/SpriteButton.h"
 #include "scenes/DecorateLayer.h"
 #include "widgets/ToolSprite.h"
 #include "widgets/UnitScrollView.h"
@@ -14,75 +13,80 @@
 using engine::Node;
 using engine::Vec2;
 
-/// The screen with its parts in reach of the tests.
-class DecorateProbe : public DecorateLayer {
-public:
-    using DecorateLayer::_bg;
-    using DecorateLayer::_category;
-    using DecorateLayer::_categoryBtns;
-    using DecorateLayer::_drink;
-    using DecorateLayer::_food;
-    using DecorateLayer::_nextBtn;
-    using DecorateLayer::_plate;
-    using DecorateLayer::_resetBtn;
-    using DecorateLayer::_selectBg;
-    using DecorateLayer::_stripFrame;
-    using DecorateLayer::_unitScrollView;
-};
-
 namespace {
 
 enum { kDrink, kFruit, kPlate };
+const char* const kCategoryPictures[] = {"decoration/category_drink.png",
+                                         "decoration/category_fruit.png",
+                                         "decoration/category_plate.png"};
+const char* const kCup = "decoration/Category/drink/cup1.png";
 const std::vector<Vec2> kPlateRandPos = {{149, 188}, {260, 160}, {385, 102}, {405, 219},
                                          {278, 269}, {275, 187}, {178, 269}};
 
 class DecorateTest : public ScreenTest {
 protected:
-    DecorateProbe* build() {
-        return engine::createAutoreleased<DecorateProbe>(
-            [](DecorateProbe* layer) { return layer->init(); });
-    }
-
-    /// Builds the screen as the root scene and lets the intro run to its end.
-    void arrive() {
-        screen = build();
+    /// Builds the screen as the root scene, finds its parts and lets its first frame pass.
+    void show() {
+        screen = DecorateLayer::create();
         engine::Scene* scene = engine::Scene::create();
         scene->addChild(screen);
         start(scene);
+        background = findShowing(screen, "dec_eat.jpg");
+        plate = findShowing(screen, "decoration/default_plate.png");
+        food = findShowing(screen, "decoration/1.png");
+        next = findShowing(screen, "ui/btn_next.png");
+        reset = findShowing(screen, "ui/btn_reset.png");
+        stripFrame = findShowing(screen, "add_roll/decoration frame.png");
+        strip = findKind<UnitScrollView>(screen);
+        categories.clear();
+        for (const char* picture : kCategoryPictures)
+            categories.push_back(findShowing(screen, picture));
+        ASSERT_TRUE(background && plate && food && next && reset && stripFrame && strip)
+            << "a part is missing";
+        ASSERT_EQ(std::count(categories.begin(), categories.end(), nullptr), 0);
+    }
+
+    /// Builds the screen and lets the intro run to its end.
+    void arrive() {
+        show();
         ASSERT_TRUE(waitUntil([this] { return isStill(screen); })) << "the intro never ends";
     }
 
     void category(int c) {
-        tap(centreOf(screen->_categoryBtns.at(c)));
+        tap(centreOf(categories.at(c)));
         step(1);
     }
     void choose(int index) {
-        tapStripItem(screen->_unitScrollView, index);
+        tapStripItem(strip, index);
         wait(0.6f);
     }
 
     /// The picture of strip item `index`.
     std::string stripPicture(int index) const {
-        auto* item =
-            dynamic_cast<engine::MenuItemSprite*>(stripItem(screen->_unitScrollView, index));
+        auto* item = dynamic_cast<engine::MenuItemSprite*>(stripItem(strip, index));
         return item ? pictureOf(item->getNormalImage()) : "";
     }
 
-    size_t cupsOnScreen() const {
-        size_t cups = 0;
-        for (Node* child : screen->getChildren())
-            cups += pictureOf(child) == "decoration/Category/drink/cup1.png";
-        return cups;
-    }
+    /// Cups flying and the one on the table.
+    size_t cupsOnScreen() const { return allShowing(screen, kCup).size(); }
 
     std::vector<ToolSprite*> fruitsOnFood() const {
         std::vector<ToolSprite*> fruits;
-        for (Node* child : screen->_food->getChildren())
+        for (Node* child : food->getChildren())
             if (auto* tool = dynamic_cast<ToolSprite*>(child)) fruits.push_back(tool);
         return fruits;
     }
 
-    DecorateProbe* screen = nullptr;
+    DecorateLayer* screen = nullptr;
+    Node* background = nullptr;
+    Node* plate = nullptr;
+    Node* food = nullptr;
+    Node* next = nullptr;
+    Node* reset = nullptr;
+    Node* stripFrame = nullptr;
+    UnitScrollView* strip = nullptr;
+    /// Drink, fruit and plate.
+    std::vector<Node*> categories;
 };
 
 TEST_F(DecorateTest, IntroServesTheFoodFliesTheButtonsInAndShowsTheDrinksOnEachScreen) {
@@ -91,36 +95,32 @@ TEST_F(DecorateTest, IntroServesTheFoodFliesTheButtonsInAndShowsTheDrinksOnEachS
         SCOPED_TRACE(frame.height);
         useFrame(frame);
         takeEffects();
-        screen = build();
-        engine::Scene* scene = engine::Scene::create();
-        scene->addChild(screen);
-        start(scene);
+        show();
         const Vec2 offset = AdapterScreen::getInstance()->getScreenOffset();
         const engine::Director* director = engine::Director::getInstance();
         const float visibleTop = director->getVisibleOrigin().y + director->getVisibleSize().height;
         // Start: drink off the left edge, fruit 500 above its place, plate off the right edge.
-        EXPECT_NEAR(screen->_categoryBtns[kDrink]->getPositionX(), -680, 0.01);
-        EXPECT_NEAR(screen->_categoryBtns[kFruit]->getPositionY(), visibleTop - 10 + 500, 0.01);
-        EXPECT_NEAR(screen->_categoryBtns[kPlate]->getPositionX(), 1320, 0.01);
-        EXPECT_FALSE(screen->_unitScrollView->isVisible()) << "nothing loaded yet";
+        EXPECT_NEAR(categories[kDrink]->getPositionX(), -680, 0.01);
+        EXPECT_NEAR(categories[kFruit]->getPositionY(), visibleTop - 10 + 500, 0.01);
+        EXPECT_NEAR(categories[kPlate]->getPositionX(), 1320, 0.01);
+        EXPECT_FALSE(isShown(strip)) << "nothing loaded yet";
 
         wait(3.1f);
-        EXPECT_NEAR(screen->_plate->getPositionX(), 320 + offset.x, 0.01);
-        EXPECT_NEAR(screen->_plate->getPositionY(), 350 + offset.y, 0.01);
-        const Vec2 foodOnPlate = screen->_plate->convertToNodeSpace(centreOf(screen->_food));
+        EXPECT_NEAR(plate->getPositionX(), 320 + offset.x, 0.01);
+        EXPECT_NEAR(plate->getPositionY(), 350 + offset.y, 0.01);
+        const Vec2 foodOnPlate = plate->convertToNodeSpace(centreOf(food));
         EXPECT_NEAR(foodOnPlate.x, 281, 0.01);
         EXPECT_NEAR(foodOnPlate.y, 154, 0.01);
         for (int c = 0; c < 3; ++c) {
-            const SpriteButton* button = screen->_categoryBtns[c];
+            const Node* button = categories[c];
             const float w = button->getContentSize().width;
-            EXPECT_EQ(button->getTag(), c);
             EXPECT_NEAR(button->getPositionX(), 320 + offset.x - (w + 10) * (1 - c), 0.01);
             EXPECT_NEAR(button->getBoundingBox().getMaxY(), visibleTop - 10, 0.01);
         }
-        EXPECT_NEAR(screen->_stripFrame->getPositionX(), 320 + offset.x, 0.01);
-        EXPECT_NEAR(screen->_stripFrame->getBoundingBox().getMaxY(), visibleTop - 150, 0.01);
-        EXPECT_TRUE(screen->_unitScrollView->isVisible());
-        EXPECT_EQ(stripItemCount(screen->_unitScrollView), 20u);
+        EXPECT_NEAR(stripFrame->getPositionX(), 320 + offset.x, 0.01);
+        EXPECT_NEAR(stripFrame->getBoundingBox().getMaxY(), visibleTop - 150, 0.01);
+        EXPECT_TRUE(isShown(strip));
+        EXPECT_EQ(stripItemCount(strip), 20u);
         EXPECT_EQ(stripPicture(0), "decoration/Category/drink_icon/0.png");
         EXPECT_EQ(takeEffects(),
                   (std::vector<std::string>{"candy in.mp3", "candy in.mp3", "candy in.mp3"}));
@@ -133,15 +133,15 @@ TEST_F(DecorateTest, FoodLayerHoldsExactlyTheFoodAndGlobalsStartAtDefaults) {
     arrive();
     ASSERT_NE(decorationLayer, nullptr);
     EXPECT_EQ(decorationLayer->getParent(), screen);
-    EXPECT_EQ(decorationLayer->getLocalZOrder(), 11);
+    EXPECT_TRUE(drawnOver(decorationLayer, plate)) << "the food lies on the plate";
     ASSERT_EQ(decorationLayer->getChildrenCount(), 1u);
-    EXPECT_EQ(decorationLayer->getChildren()[0], screen->_food);
-    EXPECT_EQ(pictureOf(screen->_food), "decoration/1.png");
-    ASSERT_EQ(screen->_food->getChildrenCount(), 1u);
-    EXPECT_EQ(pictureOf(screen->_food->getChildren()[0]), "decoration/2.png");
+    EXPECT_EQ(decorationLayer->getChildren()[0], food);
+    ASSERT_EQ(food->getChildrenCount(), 1u);
+    const Node* overlay = food->getChildren()[0];
+    EXPECT_EQ(pictureOf(overlay), "decoration/2.png");
+    EXPECT_EQ(lowerLeftOf(overlay), lowerLeftOf(food));
     EXPECT_EQ(g_iPlateIndex, -1);
     EXPECT_EQ(g_iDrinkIndex, -1);
-    EXPECT_EQ(screen->_plate->getLocalZOrder(), 10);
 }
 
 TEST_F(DecorateTest, CategoryButtonsLoadTheirStrips) {
@@ -158,9 +158,8 @@ TEST_F(DecorateTest, CategoryButtonsLoadTheirStrips) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.category);
         category(c.category);
-        EXPECT_EQ(stripItemCount(screen->_unitScrollView), c.items);
+        EXPECT_EQ(stripItemCount(strip), c.items);
         EXPECT_EQ(stripPicture(0), c.firstPicture);
-        EXPECT_EQ(screen->_category, c.category);
         EXPECT_EQ(countLog("tag --<" + std::to_string(c.category)), 1u);
         EXPECT_EQ(takeEffects(), std::vector<std::string>{"all button_sound.mp3"});
     }
@@ -169,37 +168,39 @@ TEST_F(DecorateTest, CategoryButtonsLoadTheirStrips) {
 TEST_F(DecorateTest, DrinksLandAsACupOnTheTableAndTheLastOneStays) {
     arrive();
     takeEffects();
-    tapStripItem(screen->_unitScrollView, 2);
-    tapStripItem(screen->_unitScrollView, 3);  // while the first cup is still flying
+    tapStripItem(strip, 2);
+    tapStripItem(strip, 3);  // while the first cup is still flying
     EXPECT_EQ(cupsOnScreen(), 2u) << "two flying cups";
     wait(0.6f);
 
     EXPECT_EQ(cupsOnScreen(), 1u);
-    ASSERT_NE(screen->_drink, nullptr);
-    EXPECT_EQ(screen->_drink->getAnchorPoint(), Vec2(0.5f, 0));
-    const Vec2 foot = screen->_bg->convertToNodeSpace(
-        screen->_drink->convertToWorldSpace({screen->_drink->getContentSize().width / 2, 0}));
+    const Node* drink = findShowing(screen, kCup);
+    ASSERT_NE(drink, nullptr);
+    const Vec2 foot = background->convertToNodeSpace(
+        drink->convertToWorldSpace({drink->getContentSize().width / 2, 0}));
     EXPECT_NEAR(foot.x, 192, 0.01);
     EXPECT_NEAR(foot.y, 504, 0.01);
     std::vector<std::string> layers;
-    for (Node* child : screen->_drink->getChildren())
+    for (Node* child : drink->getChildren())
         if (!dynamic_cast<engine::ParticleSystem*>(child)) layers.push_back(pictureOf(child));
     EXPECT_EQ(layers, (std::vector<std::string>{"decoration/Category/drink/3.png",
                                                 "decoration/Category/drink/cup0.png"}));
     EXPECT_EQ(g_iDrinkIndex, 3);
     EXPECT_EQ(takeEffects(), (std::vector<std::string>{"choose.mp3", "choose.mp3", "all star .mp3",
                                                        "all star .mp3"}));
-    EXPECT_EQ(screen->_selectBg->getParent(), stripItem(screen->_unitScrollView, 3));
+    const std::vector<Node*> highlights = allShowing(screen, kHighlight);
+    ASSERT_EQ(highlights.size(), 1u);
+    EXPECT_EQ(highlights[0]->getParent(), stripItem(strip, 3));
 }
 
 TEST_F(DecorateTest, ChosenPlateReplacesThePlatePicture) {
     arrive();
     category(kPlate);
     choose(3);
-    EXPECT_EQ(pictureOf(screen->_plate), "decoration/Category/plate/3.png");
+    EXPECT_EQ(pictureOf(plate), "decoration/Category/plate/3.png");
     EXPECT_EQ(g_iPlateIndex, 3);
     choose(0);
-    EXPECT_EQ(pictureOf(screen->_plate), "decoration/Category/plate/0.png");
+    EXPECT_EQ(pictureOf(plate), "decoration/Category/plate/0.png");
     EXPECT_EQ(g_iPlateIndex, 0);
     EXPECT_EQ(g_iDrinkIndex, -1);
 }
@@ -210,14 +211,14 @@ TEST_F(DecorateTest, FruitsLandAtRandomPointsAndCanBeDraggedOnlyOnTheFood) {
     for (int i = 0; i < 3; ++i) choose(2);
     const std::vector<ToolSprite*> fruits = fruitsOnFood();
     ASSERT_EQ(fruits.size(), 3u);
-    const engine::Rect food = screen->_food->getBoundingBox();
+    const engine::Rect box = food->getBoundingBox();
     for (ToolSprite* fruit : fruits) {
         EXPECT_EQ(pictureOf(fruit), "decoration/Category/fruit/2.png");
         EXPECT_NE(std::find(kPlateRandPos.begin(), kPlateRandPos.end(), fruit->getPosition()),
                   kPlateRandPos.end());
-        EXPECT_NEAR(fruit->getMoveRect().size.width, food.size.width * 0.7f, 0.01);
-        EXPECT_NEAR(fruit->getMoveRect().getMidX(), food.getMidX(), 0.01);
-        EXPECT_NEAR(fruit->getMoveRect().getMidY(), food.getMidY(), 0.01);
+        EXPECT_NEAR(fruit->getMoveRect().size.width, box.size.width * 0.7f, 0.01);
+        EXPECT_NEAR(fruit->getMoveRect().getMidX(), box.getMidX(), 0.01);
+        EXPECT_NEAR(fruit->getMoveRect().getMidY(), box.getMidY(), 0.01);
     }
     // The one on top follows the finger, up to the edge of the food's central part.
     ToolSprite* top = fruits.back();
@@ -264,7 +265,7 @@ TEST_F(DecorateTest, ResetAfterItsQuestionTakesEverythingOffAndKeepsTheStrip) {
     ASSERT_EQ(g_iDrinkIndex, 2);
     ASSERT_EQ(g_iPlateIndex, 1);
 
-    tap(centreOf(screen->_resetBtn));
+    tap(centreOf(reset));
     Dialog* dialog = openDialog(screen);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getContentLabel()->getString(), "Do you want to reset your food?");
@@ -272,20 +273,22 @@ TEST_F(DecorateTest, ResetAfterItsQuestionTakesEverythingOffAndKeepsTheStrip) {
     EXPECT_EQ(fruitsOnFood().size(), 2u);
     EXPECT_FALSE(screen->isDialogShown());
 
-    tap(centreOf(screen->_resetBtn));
+    tap(centreOf(reset));
     answer(openDialog(screen), true);
-    EXPECT_EQ(screen->_drink, nullptr);
     EXPECT_EQ(cupsOnScreen(), 0u);
-    ASSERT_EQ(screen->_food->getChildrenCount(), 1u);
-    const Node* overlay = screen->_food->getChildren()[0];
+    ASSERT_EQ(food->getChildrenCount(), 1u);
+    const Node* overlay = food->getChildren()[0];
     EXPECT_EQ(pictureOf(overlay), "decoration/2.png");
-    EXPECT_EQ(overlay->getAnchorPoint(), Vec2());
-    EXPECT_EQ(pictureOf(screen->_plate), "decoration/default_plate.png");
+    EXPECT_EQ(lowerLeftOf(overlay), lowerLeftOf(food));
+    EXPECT_EQ(pictureOf(plate), "decoration/default_plate.png");
     EXPECT_EQ(g_iDrinkIndex, -1);
     EXPECT_EQ(g_iPlateIndex, -1);
     EXPECT_FALSE(screen->isDialogShown());
-    EXPECT_EQ(screen->_category, kPlate);
-    EXPECT_EQ(stripItemCount(screen->_unitScrollView), 21u);
+    // The plate strip stays and still chooses plates.
+    EXPECT_EQ(stripItemCount(strip), 21u);
+    EXPECT_EQ(stripPicture(0), "decoration/Category/plate_icon/0.png");
+    choose(2);
+    EXPECT_EQ(pictureOf(plate), "decoration/Category/plate/2.png");
 
     backKey();
     dialog = openDialog(screen);
@@ -297,7 +300,6 @@ TEST_F(DecorateTest, NextPushesTheEatingScreenAndComingBackShowsTheScreenAsItWas
     arrive();
     category(kFruit);
     choose(0);
-    const Node* strip = screen->_unitScrollView;
     const Vec2 start = centreOf(stripItem(strip, 2));
     const float stepLength = centreOf(stripItem(strip, 1)).x - centreOf(stripItem(strip, 0)).x;
     drag(start, start - Vec2(stepLength, 0), 8);
@@ -306,22 +308,22 @@ TEST_F(DecorateTest, NextPushesTheEatingScreenAndComingBackShowsTheScreenAsItWas
     const Vec2 fruitAt = fruitsOnFood().at(0)->getPosition();
     takeEffects();
 
-    tap(centreOf(screen->_nextBtn));
+    tap(centreOf(next));
     step(1);
     EXPECT_EQ(runningLayer(), "EatLayer");
     EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 2u);
     EXPECT_EQ(takeEffects(), std::vector<std::string>{"all button_sound.mp3"});
     ASSERT_NE(decorationLayer, nullptr) << "the food stays alive under the eating screen";
-    EXPECT_EQ(decorationLayer->getChildren().at(0), screen->_food);
+    EXPECT_EQ(decorationLayer->getChildren().at(0), food);
 
     engine::Director::getInstance()->popScene();
     wait(3.1f);
-    EXPECT_EQ(runningLayer(), "DecorateProbe");
+    EXPECT_EQ(runningLayer(), "DecorateLayer");
     EXPECT_TRUE(takeEffects().empty()) << "no second intro";
-    EXPECT_EQ(screen->_category, kFruit);
+    EXPECT_EQ(stripPicture(0), "decoration/Category/fruit_icon/0.png");
     EXPECT_EQ(centreOf(stripItem(strip, 3)), scrolled);
     EXPECT_EQ(fruitsOnFood().at(0)->getPosition(), fruitAt);
-    EXPECT_NEAR(screen->_plate->getPositionX(), 320, 0.01);
+    EXPECT_NEAR(plate->getPositionX(), 320, 0.01);
 
     // Still playable: the fruit strip chooses fruits.
     choose(3);
@@ -329,13 +331,10 @@ TEST_F(DecorateTest, NextPushesTheEatingScreenAndComingBackShowsTheScreenAsItWas
 }
 
 TEST_F(DecorateTest, NextWaitsForTheFoodAndForEverythingChosenToLand) {
-    screen = build();
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(screen);
-    start(scene);
-    const Vec2 next = centreOf(screen->_nextBtn);
-    tap(next);  // the food is still sliding in: the eating screen would capture nothing
-    EXPECT_EQ(runningLayer(), "DecorateProbe");
+    show();
+    const Vec2 nextAt = centreOf(next);
+    tap(nextAt);  // the food is still sliding in: the eating screen would capture nothing
+    EXPECT_EQ(runningLayer(), "DecorateLayer");
     wait(3.1f);
 
     struct Case {
@@ -346,11 +345,11 @@ TEST_F(DecorateTest, NextWaitsForTheFoodAndForEverythingChosenToLand) {
          {Case{"a drink", kDrink}, Case{"a fruit", kFruit}, Case{"a plate", kPlate}}) {
         SCOPED_TRACE(c.name);
         category(c.category);
-        tapStripItem(screen->_unitScrollView, 1);
-        tap(next);  // in the air: the eating screen would miss it
-        EXPECT_EQ(runningLayer(), "DecorateProbe");
+        tapStripItem(strip, 1);
+        tap(nextAt);  // in the air: the eating screen would miss it
+        EXPECT_EQ(runningLayer(), "DecorateLayer");
         wait(0.5f);
-        tap(next);
+        tap(nextAt);
         step(1);
         ASSERT_EQ(runningLayer(), "EatLayer");
         engine::Director::getInstance()->popScene();
@@ -362,18 +361,16 @@ TEST_F(DecorateTest, NextWaitsForTheFoodAndForEverythingChosenToLand) {
 }
 
 TEST_F(DecorateTest, CategoryPressedDuringTheIntroLoadsAtOnceAndTheIntroEndsOnDrinks) {
-    screen = build();
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(screen);
-    start(scene);
+    show();
     wait(2.2f);  // buttons in place, the strip still sliding in
     category(kFruit);
-    EXPECT_TRUE(screen->_unitScrollView->isVisible());
+    EXPECT_TRUE(isShown(strip));
     EXPECT_EQ(stripPicture(0), "decoration/Category/fruit_icon/0.png");
-    EXPECT_EQ(screen->_category, kFruit);
     wait(1);
     EXPECT_EQ(stripPicture(0), "decoration/Category/drink_icon/0.png");
-    EXPECT_EQ(screen->_category, kDrink);
+    choose(1);
+    EXPECT_EQ(cupsOnScreen(), 1u) << "the strip chooses drinks";
+    EXPECT_TRUE(fruitsOnFood().empty());
 }
 
 TEST_F(DecorateTest, BackKeyQuestionGoesHomeAndTheFoodLayerGoesWithTheScreen) {
@@ -384,7 +381,7 @@ TEST_F(DecorateTest, BackKeyQuestionGoesHomeAndTheFoodLayerGoesWithTheScreen) {
     Dialog* dialog = openDialog(screen);
     ASSERT_NE(dialog, nullptr);
     answer(dialog, false);
-    EXPECT_EQ(runningLayer(), "DecorateProbe");
+    EXPECT_EQ(runningLayer(), "DecorateLayer");
 
     backKey();
     answer(openDialog(screen), true);
@@ -396,9 +393,9 @@ TEST_F(DecorateTest, BackKeyQuestionGoesHomeAndTheFoodLayerGoesWithTheScreen) {
 }
 
 TEST_F(DecorateTest, AnOlderScreenGoingAwayLeavesTheNewerScreensFoodLayer) {
-    DecorateProbe* older = build();
+    DecorateLayer* older = DecorateLayer::create();
     older->retain();
-    DecorateProbe* newer = build();
+    DecorateLayer* newer = DecorateLayer::create();
     newer->retain();
     step(1);  // the pool lets go of both; the test holds them
     const engine::Layer* newerLayer = decorationLayer;

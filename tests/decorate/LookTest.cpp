@@ -2,6 +2,7 @@
 // phone: the background covers the whole visible area, and the parts the child must reach
 // are inside it. With YOLKFIELD_DECORATE_SHOTS naming a folder, every phase is saved there as
 // a PNG for looking at.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/render/TextureCache.h"
 #include "scenes/DecorateLayer.h"
 #include "scenes/MakeStepThreeLayer.h"
+#include "widgets/UnitScrollView.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -103,10 +105,7 @@ TEST_F(LookTest, StepThreeEveryPhase) {
         look("3-1-arriving");
         wait(1.6f);
         look("3-2-choosing");
-        Node* strip = nullptr;
-        for (Node* child : screen->getChildren())
-            if (pictureOf(child) == "add_roll/decoration frame.png")
-                strip = child->getChildren()[0];
+        const Node* strip = findKind<UnitScrollView>(screen);
         ASSERT_NE(strip, nullptr);
         for (int index : {0, 2, 3, 1}) {
             tapStripItem(strip, index);
@@ -115,10 +114,10 @@ TEST_F(LookTest, StepThreeEveryPhase) {
         look("3-3-flying");
         wait(0.6f);
         look("3-4-filled");
-        Node* next = childShowing(screen, "ui/btn_next.png");
+        Node* next = findShowing(screen, "ui/btn_next.png");
         ASSERT_NE(next, nullptr);
         EXPECT_TRUE(onScreen(next));
-        EXPECT_TRUE(onScreen(childShowing(screen, "ui/btn_home.png")));
+        EXPECT_TRUE(onScreen(findShowing(screen, "ui/btn_home.png")));
         tap(centreOf(next));
         wait(1.2f);
         look("3-5-hint");
@@ -135,7 +134,7 @@ TEST_F(LookTest, StepThreeEveryPhase) {
         look("3-7-rolled");
         wait(1.5f);
         look("3-8-next");
-        tap(centreOf(childShowing(screen, "ui/btn_home.png")));
+        tap(centreOf(findShowing(screen, "ui/btn_home.png")));
         wait(0.1f);
         look("3-9-question");
     }
@@ -153,15 +152,13 @@ TEST_F(LookTest, DecorationEveryPhase) {
         look("5-2-buttons");
         wait(1.6f);
         look("5-3-drinks");
-        Node* strip = nullptr;
-        std::vector<Node*> buttons;
-        for (Node* child : screen->getChildren()) {
-            if (pictureOf(child) == "add_roll/decoration frame.png")
-                strip = child->getChildren()[0];
-            if (pictureOf(child).rfind("decoration/category_", 0) == 0) buttons.push_back(child);
-        }
+        const Node* strip = findKind<UnitScrollView>(screen);
         ASSERT_NE(strip, nullptr);
-        ASSERT_EQ(buttons.size(), 3u);
+        std::vector<Node*> buttons;
+        for (const char* category : {"drink", "fruit", "plate"})
+            buttons.push_back(
+                findShowing(screen, std::string("decoration/category_") + category + ".png"));
+        ASSERT_EQ(std::count(buttons.begin(), buttons.end(), nullptr), 0);
         for (Node* button : buttons) EXPECT_TRUE(onScreen(button));
         tapStripItem(strip, 2);
         wait(0.25f);
@@ -184,7 +181,7 @@ TEST_F(LookTest, DecorationEveryPhase) {
         look("5-8-plate-flying");
         wait(0.5f);
         const engine::Image lit = look("5-9-decorated");
-        tap(centreOf(childShowing(screen, "ui/btn_reset.png")));
+        tap(centreOf(findShowing(screen, "ui/btn_reset.png")));
         wait(0.1f);
         const engine::Image dimmed = look("5-10-reset-question");
         // The screen stays in sight behind the question, at about two fifths of its light.

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,9 @@ protected:
         return engine::ClassName::of(*scene->getChildren().front());
     }
 
+    /// The highlight put behind the strip item chosen last.
+    static constexpr const char* kHighlight = "add_roll/icon_bg_u.png";
+
     /// Item `index` of a strip as the grid laid it out, or null.
     static engine::MenuItem* stripItem(const engine::Node* strip, int index) {
         const auto* grid = dynamic_cast<const ZeGridView*>(strip);
@@ -140,11 +145,61 @@ protected:
         return true;
     }
 
-    /// The first child of `parent` showing `picture`, or null.
-    static engine::Node* childShowing(const engine::Node* parent, const std::string& picture) {
-        for (engine::Node* child : parent->getChildren())
-            if (pictureOf(child) == picture) return child;
-        return nullptr;
+    /// Calls `visit` on every node below `parent`, depth first in drawing order.
+    static void forEachBelow(const engine::Node* parent,
+                             const std::function<void(engine::Node*)>& visit) {
+        for (engine::Node* child : parent->getChildren()) {
+            visit(child);
+            forEachBelow(child, visit);
+        }
+    }
+
+    /// Every node below `parent` showing `picture`, in the order of `forEachBelow`.
+    static std::vector<engine::Node*> allShowing(const engine::Node* parent,
+                                                 const std::string& picture) {
+        std::vector<engine::Node*> found;
+        forEachBelow(parent, [&](engine::Node* node) {
+            if (pictureOf(node) == picture) found.push_back(node);
+        });
+        return found;
+    }
+
+    /// The first node below `parent` showing `picture`, or null.
+    static engine::Node* findShowing(const engine::Node* parent, const std::string& picture) {
+        const std::vector<engine::Node*> found = allShowing(parent, picture);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    /// The first node below `parent` that is a `Kind`, or null: for parts without a picture.
+    template <class Kind>
+    static Kind* findKind(const engine::Node* parent) {
+        Kind* found = nullptr;
+        forEachBelow(parent, [&](engine::Node* node) {
+            if (!found) found = dynamic_cast<Kind*>(node);
+        });
+        return found;
+    }
+
+    /// Whether `node` is drawn: it and every node above it are visible.
+    static bool isShown(const engine::Node* node) {
+        if (!node) return false;
+        for (; node; node = node->getParent())
+            if (!node->isVisible()) return false;
+        return true;
+    }
+
+    /// Whether `upper` is drawn after, so over, its sibling `lower`.
+    static bool drawnOver(const engine::Node* upper, const engine::Node* lower) {
+        const engine::Node* parent = upper->getParent();
+        if (!parent || parent != lower->getParent()) return false;
+        const std::vector<engine::Node*>& order = parent->getChildren();
+        return std::find(order.begin(), order.end(), upper) >
+               std::find(order.begin(), order.end(), lower);
+    }
+
+    /// Where a node's content box starts on the screen (its lower-left corner, world space).
+    static engine::Vec2 lowerLeftOf(const engine::Node* node) {
+        return node->convertToWorldSpace({0, 0});
     }
 
     /// The open confirmation dialog of `screen`, or null.

@@ -2,11 +2,10 @@
 // locked fillings, dragging free fillings, the swipes that hop and roll the omelette, and
 // leaving through next, the home button and the back key.
 #include <algorithm>
-#include <set>
 
 #include "ScreenTest.h"
 #include "engine/particles/ParticleSystem.h"
-#include "framework/SpriteButton.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "scenes/MakeStepThreeLayer.h"
 #include "widgets/ToolSprite.h"
 #include "widgets/UnitScrollView.h"
@@ -14,63 +13,59 @@
 using engine::Node;
 using engine::Vec2;
 
-/// The screen with its parts in reach of the tests.
-class StepThreeProbe : public MakeStepThreeLayer {
-public:
-    using MakeStepThreeLayer::_finger;
-    using MakeStepThreeLayer::_nextBtn;
-    using MakeStepThreeLayer::_omelette;
-    using MakeStepThreeLayer::_phase;
-    using MakeStepThreeLayer::_rollCount;
-    using MakeStepThreeLayer::_rolledOmelette;
-    using MakeStepThreeLayer::_selectBg;
-    using MakeStepThreeLayer::_stripFrame;
-    using MakeStepThreeLayer::_unitScrollView;
-    using MakeStepThreeLayer::Phase;
-};
-
 namespace {
 
 const Vec2 kCentrePoint = {275.5f, 271};
 const std::vector<Vec2> kRandPos = {{149, 188}, {260, 160}, {385, 202}, {405, 319},
                                     {278, 369}, {275, 287}, {178, 369}};
+// What a hop sounds like; the roll plays the star sound instead.
+const std::vector<std::string> kHop = {"star_1.mp3"};
 
 class StepThreeTest : public ScreenTest {
 protected:
-    /// Builds the screen and lets the omelette and the strip arrive (2 s).
+    /// Builds the screen, finds its parts and lets the omelette and the strip arrive (2 s).
     void arrive() {
-        screen = engine::createAutoreleased<StepThreeProbe>(
-            [](StepThreeProbe* layer) { return layer->init(); });
+        screen = MakeStepThreeLayer::create();
         engine::Scene* scene = engine::Scene::create();
         scene->addChild(screen);
         start(scene);
+        omelette = findShowing(screen, "add_roll/Omelettes.png");
+        rolled = findShowing(screen, "add_roll/Omelettes_t.png");
+        next = findShowing(screen, "ui/btn_next.png");
+        stripFrame = findShowing(screen, "add_roll/decoration frame.png");
+        strip = findKind<UnitScrollView>(screen);
+        ASSERT_TRUE(omelette && rolled && next && stripFrame && strip) << "a part is missing";
         ASSERT_TRUE(waitUntil([this] { return isStill(screen); })) << "the arrival never ends";
     }
 
     /// Taps filling `index` in the strip and lets it land.
     void choose(int index) {
-        tapStripItem(screen->_unitScrollView, index);
+        tapStripItem(strip, index);
         wait(0.6f);
     }
 
-    std::vector<Node*> fillingsOn(const Node* omelette, int index) const {
-        std::vector<Node*> found;
-        const std::string picture = "add_roll/Foods/" + std::to_string(index) + ".png";
-        for (Node* child : omelette->getChildren())
-            if (pictureOf(child) == picture) found.push_back(child);
-        return found;
+    static std::vector<Node*> fillingsOn(const Node* omelette, int index) {
+        return allShowing(omelette, "add_roll/Foods/" + std::to_string(index) + ".png");
     }
+
+    /// Whether the pointing hand shows on the omelette (it goes with the top when rolled).
+    bool hintShown() const { return isShown(findShowing(omelette, "finger.png")); }
 
     /// Next, then the strip leaves and the hint shows (1 s).
     void pressNextAndWaitForTheHint() {
-        tap(centreOf(screen->_nextBtn));
+        tap(centreOf(next));
         wait(1.1f);
     }
 
     /// A fast vertical swipe over the middle of the screen: 6 moves of 20.
     void swipe() { drag({320, 700}, {320, 580}, 6); }
 
-    StepThreeProbe* screen = nullptr;
+    MakeStepThreeLayer* screen = nullptr;
+    Node* omelette = nullptr;
+    Node* rolled = nullptr;
+    Node* next = nullptr;
+    Node* stripFrame = nullptr;
+    UnitScrollView* strip = nullptr;
 };
 
 TEST_F(StepThreeTest, OmeletteSlidesInAndTheStripDropsToTheTopOnEachScreen) {
@@ -84,16 +79,17 @@ TEST_F(StepThreeTest, OmeletteSlidesInAndTheStripDropsToTheTopOnEachScreen) {
         const engine::Director* director = engine::Director::getInstance();
         const float visibleTop = director->getVisibleOrigin().y + director->getVisibleSize().height;
 
-        EXPECT_NEAR(screen->_omelette->getPositionX(), 328 + offset.x, 0.01);
-        EXPECT_NEAR(screen->_omelette->getPositionY(), 480 + offset.y, 0.01);
-        EXPECT_NEAR(screen->_stripFrame->getBoundingBox().getMaxY(), visibleTop - 50, 0.01);
-        EXPECT_NEAR(screen->_stripFrame->getPositionX(), 320 + offset.x, 0.01);
-        EXPECT_TRUE(screen->_unitScrollView->isVisible());
-        EXPECT_EQ(stripItemCount(screen->_unitScrollView), 28u);
+        EXPECT_NEAR(omelette->getPositionX(), 328 + offset.x, 0.01);
+        EXPECT_NEAR(omelette->getPositionY(), 480 + offset.y, 0.01);
+        EXPECT_NEAR(stripFrame->getBoundingBox().getMaxY(), visibleTop - 50, 0.01);
+        EXPECT_NEAR(stripFrame->getPositionX(), 320 + offset.x, 0.01);
+        EXPECT_TRUE(isShown(strip));
+        EXPECT_EQ(stripItemCount(strip), 28u);
         EXPECT_EQ(takeEffects(), std::vector<std::string>{"candy in.mp3"});
-        EXPECT_TRUE(screen->_nextBtn->isVisible());
-        EXPECT_FALSE(screen->_finger->isVisible());
-        EXPECT_FALSE(screen->_rolledOmelette->isVisible());
+        EXPECT_TRUE(isShown(next));
+        ASSERT_NE(findShowing(omelette, "finger.png"), nullptr);
+        EXPECT_FALSE(hintShown());
+        EXPECT_FALSE(isShown(rolled));
     }
 }
 
@@ -101,59 +97,62 @@ TEST_F(StepThreeTest, TappedFillingsLandFixedOrAsFreeToolsWithTheirSoundsAndHigh
     arrive();
     takeEffects();
     choose(0);
-    choose(0);
     choose(2);
+    choose(0);  // after the free one: still drawn under it
     choose(3);
     choose(3);
 
     // Filling 0 twice: two plain pictures stacked at the centre point, under the free ones.
-    const std::vector<Node*> fixed = fillingsOn(screen->_omelette, 0);
+    const std::vector<Node*> fixed = fillingsOn(omelette, 0);
     ASSERT_EQ(fixed.size(), 2u);
     for (Node* filling : fixed) {
         EXPECT_EQ(dynamic_cast<ToolSprite*>(filling), nullptr);
         EXPECT_EQ(filling->getPosition(), kCentrePoint);
     }
     // Filling 2 lands at the centre point as a tool; filling 3 at one of the seven points.
-    const std::vector<Node*> two = fillingsOn(screen->_omelette, 2);
+    const std::vector<Node*> two = fillingsOn(omelette, 2);
     ASSERT_EQ(two.size(), 1u);
     ASSERT_NE(dynamic_cast<ToolSprite*>(two[0]), nullptr);
     EXPECT_EQ(two[0]->getPosition(), kCentrePoint);
-    for (Node* filling : fixed) EXPECT_LT(filling->getLocalZOrder(), two[0]->getLocalZOrder());
-    for (Node* three : fillingsOn(screen->_omelette, 3)) {
+    for (Node* filling : fixed) EXPECT_TRUE(drawnOver(two[0], filling));
+    for (Node* three : fillingsOn(omelette, 3)) {
         auto* tool = dynamic_cast<ToolSprite*>(three);
         ASSERT_NE(tool, nullptr);
         EXPECT_NE(std::find(kRandPos.begin(), kRandPos.end(), tool->getPosition()), kRandPos.end());
         // Kept inside the central 70 % of the omelette picture.
         const engine::Rect area = tool->getMoveRect();
-        const engine::Rect omelette = screen->_omelette->getBoundingBox();
-        EXPECT_NEAR(area.size.width, omelette.size.width * 0.7f, 0.01);
-        EXPECT_NEAR(area.size.height, omelette.size.height * 0.7f, 0.01);
-        EXPECT_NEAR(area.getMidX(), omelette.getMidX(), 0.01);
-        EXPECT_NEAR(area.getMidY(), omelette.getMidY(), 0.01);
+        const engine::Rect box = omelette->getBoundingBox();
+        EXPECT_NEAR(area.size.width, box.size.width * 0.7f, 0.01);
+        EXPECT_NEAR(area.size.height, box.size.height * 0.7f, 0.01);
+        EXPECT_NEAR(area.getMidX(), box.getMidX(), 0.01);
+        EXPECT_NEAR(area.getMidY(), box.getMidY(), 0.01);
     }
-    EXPECT_EQ(fillingsOn(screen->_omelette, 3).size(), 2u);
+    EXPECT_EQ(fillingsOn(omelette, 3).size(), 2u);
     // The guides are gone; nothing else was added to the omelette but the hand.
-    EXPECT_EQ(screen->_omelette->getChildrenCount(), 6u);
+    EXPECT_EQ(omelette->getChildrenCount(), 6u);
 
-    EXPECT_EQ(takeEffects(), (std::vector<std::string>{
-                                 "choose.mp3", "choose.mp3", "choose.mp3", "all star .mp3",
-                                 "choose.mp3", "all star .mp3", "choose.mp3", "all star .mp3"}));
+    EXPECT_EQ(takeEffects(), (std::vector<std::string>{"choose.mp3", "choose.mp3", "all star .mp3",
+                                                       "choose.mp3", "choose.mp3", "all star .mp3",
+                                                       "choose.mp3", "all star .mp3"}));
     // Each tap logs its index, after the strip's own line for the item's flag key.
     EXPECT_EQ(countLog("0"), 3u);
     EXPECT_EQ(countLog("3"), 3u);
-    // One highlight, behind the last tapped item; the flying copies are gone.
-    ASSERT_NE(screen->_selectBg, nullptr);
-    EXPECT_EQ(screen->_selectBg->getParent(), stripItem(screen->_unitScrollView, 3));
-    EXPECT_LT(screen->_selectBg->getLocalZOrder(), 0) << "behind the item's picture";
+    // One highlight, behind the last tapped item's picture; the flying copies are gone.
+    const std::vector<Node*> highlights = allShowing(screen, kHighlight);
+    ASSERT_EQ(highlights.size(), 1u);
+    auto* item = dynamic_cast<engine::MenuItemSprite*>(stripItem(strip, 3));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(highlights[0]->getParent(), item);
+    EXPECT_TRUE(drawnOver(item->getNormalImage(), highlights[0]));
     for (Node* child : screen->getChildren())
         EXPECT_EQ(pictureOf(child).rfind("add_roll/Foods/", 0), std::string::npos);
 }
 
 TEST_F(StepThreeTest, LandingBurstsStarsOnTheFreeFilling) {
     arrive();
-    tapStripItem(screen->_unitScrollView, 2);
+    tapStripItem(strip, 2);
     wait(0.55f);
-    const std::vector<Node*> two = fillingsOn(screen->_omelette, 2);
+    const std::vector<Node*> two = fillingsOn(omelette, 2);
     ASSERT_EQ(two.size(), 1u);
     ASSERT_EQ(two[0]->getChildrenCount(), 1u);
     auto* burst = dynamic_cast<engine::ParticleSystem*>(two[0]->getChildren()[0]);
@@ -167,13 +166,15 @@ TEST_F(StepThreeTest, LockedFillingIsRefusedSilently) {
     arrive();
     choose(1);
     takeEffects();
-    const Node* highlighted = screen->_selectBg->getParent();
-    const size_t children = screen->_omelette->getChildrenCount();
+    const Node* highlighted = stripItem(strip, 1);
+    const size_t children = omelette->getChildrenCount();
 
     choose(3);
     EXPECT_TRUE(takeEffects().empty());
-    EXPECT_EQ(screen->_selectBg->getParent(), highlighted);
-    EXPECT_EQ(screen->_omelette->getChildrenCount(), children);
+    const std::vector<Node*> highlights = allShowing(screen, kHighlight);
+    ASSERT_EQ(highlights.size(), 1u);
+    EXPECT_EQ(highlights[0]->getParent(), highlighted);
+    EXPECT_EQ(omelette->getChildrenCount(), children);
     EXPECT_EQ(countLog("3"), 1u) << "only the strip's own key line";
 }
 
@@ -182,8 +183,8 @@ TEST_F(StepThreeTest, FillingWithoutItsPictureLandsNothingAndTheStepGoesOn) {
     arrive();
     choose(2);
     choose(0);
-    EXPECT_TRUE(fillingsOn(screen->_omelette, 2).empty());
-    EXPECT_EQ(fillingsOn(screen->_omelette, 0).size(), 1u);
+    EXPECT_EQ(fillingsOn(omelette, 0).size(), 1u);
+    EXPECT_EQ(omelette->getChildrenCount(), 2u) << "filling 0 and the hand, nothing for 2";
     size_t lines = 0;
     for (const std::string& line : logLines)
         lines += line.find("add_roll/Foods/2.png") != std::string::npos;
@@ -192,7 +193,6 @@ TEST_F(StepThreeTest, FillingWithoutItsPictureLandsNothingAndTheStepGoesOn) {
 
 TEST_F(StepThreeTest, DraggedStripSnapsAndItsLaterItemsCanBeTapped) {
     arrive();
-    const Node* strip = screen->_unitScrollView;
     const Vec2 start = centreOf(stripItem(strip, 2));
     const float stepLength = centreOf(stripItem(strip, 1)).x - centreOf(stripItem(strip, 0)).x;
     // A drag of a bit less than two steps goes on to two whole steps (item plus gap).
@@ -200,13 +200,14 @@ TEST_F(StepThreeTest, DraggedStripSnapsAndItsLaterItemsCanBeTapped) {
     wait(1);
     EXPECT_NEAR(centreOf(stripItem(strip, 4)).x, start.x, 0.5);
     choose(5);
-    EXPECT_EQ(fillingsOn(screen->_omelette, 5).size(), 1u);
+    EXPECT_EQ(fillingsOn(omelette, 5).size(), 1u);
 }
 
 TEST_F(StepThreeTest, FreeFillingFollowsTheFingerButStaysOnTheOmelette) {
     arrive();
     choose(2);
-    auto* tool = static_cast<ToolSprite*>(fillingsOn(screen->_omelette, 2).at(0));
+    auto* tool = dynamic_cast<ToolSprite*>(fillingsOn(omelette, 2).at(0));
+    ASSERT_NE(tool, nullptr);
     const Vec2 from = centreOf(tool);
     drag(from, from + Vec2(-60, 40), 4);
     EXPECT_EQ(tool->getPosition(), kCentrePoint + Vec2(-60, 40));
@@ -220,7 +221,7 @@ TEST_F(StepThreeTest, RollKeepsTheChildrenUpToY250AndPutsTheFrontOverThem) {
     choose(0);  // fixed at y 271: removed
     choose(2);  // free at y 271, dragged to exactly 250: kept
     choose(2);  // free at y 271, dragged to 251: removed
-    const std::vector<Node*> twos = fillingsOn(screen->_omelette, 2);
+    const std::vector<Node*> twos = fillingsOn(omelette, 2);
     ASSERT_EQ(twos.size(), 2u);
     // The second one lies on top: it is moved aside first, then the first one is reachable.
     drag(centreOf(twos[1]), centreOf(twos[1]) + Vec2(120, -20), 4);
@@ -228,7 +229,7 @@ TEST_F(StepThreeTest, RollKeepsTheChildrenUpToY250AndPutsTheFrontOverThem) {
     ASSERT_EQ(twos[0]->getPosition(), Vec2(kCentrePoint.x, 250));
     ASSERT_EQ(twos[1]->getPosition(), Vec2(kCentrePoint.x + 120, 251));
     choose(3);  // lands at random; kept exactly when it landed at y 250 or below
-    const Node* three = fillingsOn(screen->_omelette, 3).at(0);
+    const Node* three = fillingsOn(omelette, 3).at(0);
     const bool threeStays = three->getPositionY() <= 250;
 
     pressNextAndWaitForTheHint();
@@ -239,25 +240,24 @@ TEST_F(StepThreeTest, RollKeepsTheChildrenUpToY250AndPutsTheFrontOverThem) {
     }
     EXPECT_EQ(takeEffects(), (std::vector<std::string>{"star_1.mp3", "star_1.mp3", "star_1.mp3",
                                                        "all star .mp3"}));
-    EXPECT_FALSE(screen->_omelette->isVisible());
-    EXPECT_TRUE(screen->_rolledOmelette->isVisible());
-    EXPECT_EQ(screen->_omelette->getChildrenCount(), 0u) << "the hand went with the top";
+    EXPECT_FALSE(isShown(omelette));
+    EXPECT_TRUE(isShown(rolled));
+    EXPECT_EQ(omelette->getChildrenCount(), 0u) << "the hand went with the top";
 
-    const engine::Sprite* rolled = screen->_rolledOmelette;
     std::vector<Node*> kept = fillingsOn(rolled, 2);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0], twos[0]);
     EXPECT_EQ(kept[0]->getPosition(), Vec2(kCentrePoint.x, 250));
     EXPECT_TRUE(fillingsOn(rolled, 0).empty());
     EXPECT_EQ(fillingsOn(rolled, 3).size(), threeStays ? 1u : 0u);
-    Node* front = childShowing(rolled, "add_roll/Omelettes_b.png");
+    Node* front = findShowing(rolled, "add_roll/Omelettes_b.png");
     ASSERT_NE(front, nullptr);
-    EXPECT_GT(front->getLocalZOrder(), kept[0]->getLocalZOrder()) << "over the kept filling";
-    EXPECT_EQ(front->getAnchorPoint(), Vec2());
-    EXPECT_EQ(front->getPosition(), Vec2());
-    EXPECT_EQ(screen->_phase, StepThreeProbe::Phase::kRolled);
-    EXPECT_TRUE(screen->_nextBtn->isVisible());
-    EXPECT_GT(screen->_nextBtn->getNumberOfRunningActions(), 0u) << "next jumps";
+    EXPECT_TRUE(drawnOver(front, kept[0])) << "over the kept filling";
+    // It covers the rolled omelette exactly.
+    EXPECT_EQ(lowerLeftOf(front), lowerLeftOf(rolled));
+    EXPECT_EQ(front->getContentSize(), rolled->getContentSize());
+    EXPECT_TRUE(isShown(next));
+    EXPECT_GT(next->getNumberOfRunningActions(), 0u) << "next jumps";
 
     // A kept free filling can still be dragged on the rolled omelette.
     const Vec2 at = centreOf(kept[0]);
@@ -268,30 +268,32 @@ TEST_F(StepThreeTest, RollKeepsTheChildrenUpToY250AndPutsTheFrontOverThem) {
 TEST_F(StepThreeTest, OnlyFastVerticalMovesHopAndAHopIgnoresMovesAndNewTouches) {
     arrive();
     pressNextAndWaitForTheHint();
-    EXPECT_TRUE(screen->_finger->isVisible());
-    EXPECT_FALSE(screen->_stripFrame->getBoundingBox().intersectsRect(
+    EXPECT_TRUE(hintShown());
+    EXPECT_FALSE(stripFrame->getBoundingBox().intersectsRect(
         {{0, 0}, engine::Director::getInstance()->getVisibleSize()}));
+    takeEffects();
 
     drag({320, 700}, {320, 600}, 10);  // moves of exactly 10: too slow
     drag({100, 600}, {500, 600}, 4);   // sideways
-    EXPECT_EQ(screen->_rollCount, 0);
+    EXPECT_TRUE(takeEffects().empty()) << "no hop";
+    EXPECT_TRUE(hintShown());
 
     // One held finger: a fast move hops, the rest of the hop ignores it, then it hops again.
     down({320, 700});
     move({320, 680});
-    EXPECT_EQ(screen->_rollCount, 1);
-    EXPECT_FALSE(screen->_finger->isVisible());
+    EXPECT_EQ(takeEffects(), kHop);
+    EXPECT_FALSE(hintShown());
     move({320, 640});
     // A second finger during the hop is not taken.
     down({200, 300}, 2);
     move({200, 200}, 2);
-    EXPECT_EQ(screen->_rollCount, 1);
+    EXPECT_TRUE(takeEffects().empty());
     wait(1);
-    EXPECT_TRUE(screen->_finger->isVisible());
+    EXPECT_TRUE(hintShown());
     move({200, 100}, 2);
-    EXPECT_EQ(screen->_rollCount, 1) << "the finger put down during the hop stays unclaimed";
+    EXPECT_TRUE(takeEffects().empty()) << "the finger put down during the hop stays unclaimed";
     move({320, 620});
-    EXPECT_EQ(screen->_rollCount, 2);
+    EXPECT_EQ(takeEffects(), kHop);
     up({320, 620});
     up({200, 100}, 2);
 }
@@ -299,24 +301,26 @@ TEST_F(StepThreeTest, OnlyFastVerticalMovesHopAndAHopIgnoresMovesAndNewTouches) 
 TEST_F(StepThreeTest, AHopIsTwoJumpsInHalfASecondAndTheNextCanComeASecondAfterIt) {
     arrive();
     pressNextAndWaitForTheHint();
-    const float rest = screen->_omelette->getPositionY();
+    takeEffects();
+    const float rest = omelette->getPositionY();
     down({320, 700});
     move({320, 680});  // the hop starts
-    step(6);           // 0.12 s: high in the first jump
-    EXPECT_GT(screen->_omelette->getPositionY(), rest + 20);
+    EXPECT_EQ(takeEffects(), kHop);
+    step(6);  // 0.12 s: high in the first jump
+    EXPECT_GT(omelette->getPositionY(), rest + 20);
     step(8);  // 0.25 s: between the two jumps
-    EXPECT_LT(screen->_omelette->getPositionY(), rest + 10);
+    EXPECT_LT(omelette->getPositionY(), rest + 10);
     step(6);  // 0.37 s: high in the second jump
-    EXPECT_GT(screen->_omelette->getPositionY(), rest + 20);
+    EXPECT_GT(omelette->getPositionY(), rest + 20);
     step(11);  // 0.55 s: landed, resting
-    EXPECT_FLOAT_EQ(screen->_omelette->getPositionY(), rest);
+    EXPECT_FLOAT_EQ(omelette->getPositionY(), rest);
     step(22);
     move({320, 660});  // 0.9 s: still resting, the move is ignored
-    EXPECT_EQ(screen->_rollCount, 1);
-    EXPECT_FALSE(screen->_finger->isVisible());
+    EXPECT_TRUE(takeEffects().empty());
+    EXPECT_FALSE(hintShown());
     step(7);
     move({320, 640});  // 1.0 s has passed: the same finger hops again
-    EXPECT_EQ(screen->_rollCount, 2);
+    EXPECT_EQ(takeEffects(), kHop);
     up({320, 640});
 }
 
@@ -327,31 +331,29 @@ TEST_F(StepThreeTest, AHeldFingerAfterTheRollDoesNotRollAgain) {
         swipe();
         wait(1);
     }
+    takeEffects();
     down({320, 700});
     move({320, 680});  // the roll
     move({320, 650});
     wait(1);
     move({320, 620});
     up({320, 620});
-    size_t fronts = 0;
-    for (Node* child : screen->_rolledOmelette->getChildren())
-        fronts += pictureOf(child) == "add_roll/Omelettes_b.png";
-    EXPECT_EQ(fronts, 1u);
-    EXPECT_EQ(screen->_rollCount, 3);
+    EXPECT_EQ(allShowing(rolled, "add_roll/Omelettes_b.png").size(), 1u);
+    EXPECT_EQ(takeEffects(), std::vector<std::string>{"all star .mp3"}) << "one roll, no hop";
 }
 
 TEST_F(StepThreeTest, NextBeforeTheRollIsRefusedAndAfterItOpensDecoration) {
     arrive();
     pressNextAndWaitForTheHint();
-    EXPECT_FALSE(screen->_nextBtn->isVisible());
-    tap(centreOf(screen->_nextBtn));  // hidden: takes no touch (and the tap is no swipe)
-    EXPECT_EQ(runningLayer(), "StepThreeProbe");
+    EXPECT_FALSE(isShown(next));
+    tap(centreOf(next));  // hidden: takes no touch (and the tap is no swipe)
+    EXPECT_EQ(runningLayer(), "MakeStepThreeLayer");
     for (int i = 0; i < 4; ++i) {
         swipe();
         wait(1);
     }
     takeEffects();
-    tap(centreOf(screen->_nextBtn));
+    tap(centreOf(next));
     step(1);
     EXPECT_EQ(runningLayer(), "DecorateLayer");
     EXPECT_EQ(countLog("btn click"), 2u);
@@ -364,46 +366,43 @@ TEST_F(StepThreeTest, NextTappedTwiceOpensTheDecorationWhoseNextWaitsForTheFood)
         swipe();
         wait(1);
     }
-    const Vec2 next = centreOf(screen->_nextBtn);
-    tap(next);
-    tap(next);  // lands on the decoration's next, in the same corner
+    const Vec2 nextAt = centreOf(next);
+    tap(nextAt);
+    tap(nextAt);  // lands on the decoration's next, in the same corner
     step(1);
     EXPECT_EQ(runningLayer(), "DecorateLayer");
     EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 1u);
     wait(1.0f);  // the food is on the plate: now next opens the eating screen
-    tap(next);
+    tap(nextAt);
     step(1);
     EXPECT_EQ(runningLayer(), "EatLayer");
 }
 
 TEST_F(StepThreeTest, FillingsTappedAfterNextDoNotLand) {
     arrive();
-    tap(centreOf(screen->_nextBtn));
+    tap(centreOf(next));
     takeEffects();
-    tapStripItem(screen->_unitScrollView, 3);  // the strip has only just begun to leave
+    tapStripItem(strip, 3);  // the strip has only just begun to leave
     wait(0.6f);
-    EXPECT_TRUE(fillingsOn(screen->_omelette, 3).empty());
+    EXPECT_TRUE(fillingsOn(omelette, 3).empty());
     EXPECT_TRUE(takeEffects().empty());
 }
 
 TEST_F(StepThreeTest, HomeButtonAndBackKeyAskBeforeGoingHome) {
     arrive();
-    Node* home = childShowing(screen, "ui/btn_home.png");
+    Node* home = findShowing(screen, "ui/btn_home.png");
     ASSERT_NE(home, nullptr);
     tap(centreOf(home));
     Dialog* dialog = openDialog(screen);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getContentLabel()->getString(), "Are you sure you want to start over?");
-    for (Node* child : screen->getChildren())
-        if (child != dialog) {
-            EXPECT_LT(child->getLocalZOrder(), dialog->getLocalZOrder());
-        }
+    EXPECT_EQ(screen->getChildren().back(), dialog) << "drawn over the whole screen";
     EXPECT_TRUE(screen->isDialogShown());
 
     answer(dialog, false);
     EXPECT_EQ(openDialog(screen), nullptr);
     EXPECT_FALSE(screen->isDialogShown());
-    EXPECT_EQ(runningLayer(), "StepThreeProbe");
+    EXPECT_EQ(runningLayer(), "MakeStepThreeLayer");
 
     backKey();
     backKey();  // ignored while the question is open

@@ -24,18 +24,6 @@ using namespace engine;
 
 namespace {
 
-/// The screen's buttons, told apart by their anchors.
-enum class Button { Back, Home, Reset, Next };
-
-SpriteButton* button(EatLayer* screen, Button which) {
-    static const Vec2 kAnchors[] = {Vec2(0, 0), Vec2(1, 0), Vec2(0.5f, 0.5f), Vec2(1, 1)};
-    for (Node* child : screen->getChildren()) {
-        auto* b = dynamic_cast<SpriteButton*>(child);
-        if (b && b->getAnchorPoint() == kAnchors[static_cast<int>(which)]) return b;
-    }
-    return nullptr;
-}
-
 template <class T>
 T* childOf(Node* parent) {
     for (Node* child : parent->getChildren()) {
@@ -325,21 +313,10 @@ TEST_F(EatScreenTest, LeavingWhileAFingerHoldsTheCupStopsTheDrinkingSound) {
     step(1);
 }
 
-/// How much is drawn in the 40 x 40 square around `at`.
-int drawnAround(const Image& image, const Vec2& at) {
-    int alpha = 0;
-    for (int dy = -20; dy < 20; ++dy) {
-        for (int dx = -20; dx < 20; ++dx) alpha += pixelAt(image, at.x + dx, at.y + dy).a;
-    }
-    return alpha;
-}
-
 TEST_F(EatScreenTest, BackShowsTheDecorationAndTheNextMealIsCapturedAfresh) {
     decorate(-1, -1);
     EatLayer* screen = eat();
-    Sprite* food = dynamic_cast<Sprite*>(decorationLayer->getChildren().front());
-    const Vec2 at = food->convertToWorldSpace(Vec2(280, 430));  // above the food
-    EXPECT_EQ(drawnAround(render(screen->getEatSprite(), 640, 960), at), 0);
+    const uint32_t firstMeal = EatSprite::calcute(render(screen->getEatSprite(), 640, 960));
     const Vec2 back = centreOf(button(screen, Button::Back));
     tap(back);
     step(1);
@@ -347,12 +324,13 @@ TEST_F(EatScreenTest, BackShowsTheDecorationAndTheNextMealIsCapturedAfresh) {
     EXPECT_EQ(decorationLayer->getParent()->getParent(),
               Director::getInstance()->getRunningScene());
 
-    // A fruit more, above the food: the new meal shows it, not the cached old picture.
+    // A fruit more, beside the food: the new meal shows it, not the cached old picture.
+    Sprite* food = dynamic_cast<Sprite*>(decorationLayer->getChildren().front());
     Sprite* fruit = Sprite::create("decoration/Category/fruit/3.png");
-    fruit->setPosition(280, 430);
+    fruit->setPosition(60, 150);
     food->addChild(fruit);
     screen = eat();
-    EXPECT_GT(drawnAround(render(screen->getEatSprite(), 640, 960), at), 40 * 40 * 100);
+    EXPECT_GT(EatSprite::calcute(render(screen->getEatSprite(), 640, 960)), firstMeal + 1500);
     EXPECT_EQ(traced({"\"ev\":\"file\"", "eat.png"}).size(), 2u);
 }
 

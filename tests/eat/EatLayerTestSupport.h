@@ -8,6 +8,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/AudioHelp.h"
+#include "framework/SpriteButton.h"
 #include "scenes/DecorateLayer.h"
 #include "scenes/EatLayer.h"
 #include "tests/eat/EatTestSupport.h"
@@ -22,6 +23,7 @@ protected:
         engine::Files::getInstance()->setAssetRoot(std::getenv("YOLKFIELD_RESOURCES"));
         engine::KeyValueStore::getInstance()->open(folder);
         AudioHelp::getInstance()->reload();
+        frame(640, 960);  // the frame a test before this one chose stays with the director
     }
     void TearDown() override {
         EatTest::TearDown();  // the scenes go first, then the food they drew
@@ -76,6 +78,17 @@ protected:
                     waitUntil([screen] { return !screen->isScheduled("getScribbleCallback"); }))
             << "the bite mask is never made";
         return screen;
+    }
+    /// The screen's buttons, told apart by their anchors.
+    enum class Button { Back, Home, Reset, Next };
+    static SpriteButton* button(EatLayer* screen, Button which) {
+        static const engine::Vec2 kAnchors[] = {engine::Vec2(0, 0), engine::Vec2(1, 0),
+                                                engine::Vec2(0.5f, 0.5f), engine::Vec2(1, 1)};
+        for (engine::Node* child : screen->getChildren()) {
+            auto* b = dynamic_cast<SpriteButton*>(child);
+            if (b && b->getAnchorPoint() == kAnchors[static_cast<int>(which)]) return b;
+        }
+        return nullptr;
     }
     static EatLayer* running() {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();

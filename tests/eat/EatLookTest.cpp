@@ -1,5 +1,6 @@
 // The eating screen as a player sees it: whole, half eaten and finished, with and without a
-// drink, on a 2:3 and a tall phone. Set YOLKFIELD_EAT_SHOTS to a folder to keep the pictures.
+// drink, on a 2:3 and a tall phone and a 3:4 tablet. Set YOLKFIELD_EAT_SHOTS to a folder to keep
+// the pictures.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,10 +23,9 @@ struct LookCase {
 };
 
 const LookCase kLooks[] = {
-    {"640x960-drink", 640, 960, 4},
-    {"640x960-nodrink", 640, 960, -1},
-    {"1080x1920-drink", 1080, 1920, 11},
-    {"1080x1920-nodrink", 1080, 1920, -1},
+    {"640x960-drink", 640, 960, 4},      {"640x960-nodrink", 640, 960, -1},
+    {"1080x1920-drink", 1080, 1920, 11}, {"1080x1920-nodrink", 1080, 1920, -1},
+    {"1536x2048-drink", 1536, 2048, 4},
 };
 
 class EatLookTest : public EatLayerTest {

@@ -97,6 +97,14 @@ TEST_P(WholeRound, HomeToANewStepOneThroughAWholeMeal) {
     ASSERT_EQ(dish.getHeight(), phone.dishHeight);
     EXPECT_EQ(dish.getPixel(5, 5).a, 0);                  // only the food, no table
     EXPECT_EQ(dish.getPixel(320, phone.rollRow).a, 255);  // the roll on the plate
+    // Nothing of it where eat again stops when the meal is eaten: 112 x 112 about the middle
+    // of the design area, which the dish's rows hold about their own middle.
+    const int middleRow = phone.dishHeight / 2;
+    int hidden = 0;
+    for (int row = middleRow - 56; row < middleRow + 56; ++row) {
+        for (int x = 320 - 56; x < 320 + 56; ++x) hidden += dish.getPixel(x, row).a > 0;
+    }
+    EXPECT_EQ(hidden, 0) << "pixels of food behind eat again";
     // ...and the eating screen shows that dish, drawn one to one over the plate.
     const engine::Image whole = engine::Image::load(dir + "/eat-01-whole.png");
     ASSERT_FALSE(whole.isEmpty());

@@ -15,6 +15,8 @@
 #include "engine/events/KeyboardListener.h"
 #include "engine/events/Touch.h"
 #include "engine/events/TouchListener.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "platform/AdvertiseAdapter.h"
 #include "platform/AndroidAdManager.h"
@@ -23,6 +25,7 @@
 #include "platform/QoAdsDelegate.h"
 #include "platform/QoSystemFunction.h"
 #include "platform/SystemFunctionManager.h"
+#include "shell/InputScript.h"
 
 namespace {
 
@@ -200,6 +203,46 @@ JNIEXPORT void JNICALL Java_org_yolkfield_test_NativeProbe_logInput(JNIEnv*, jcl
         engine::Log::print("input: key %d released", static_cast<int>(key));
     };
     dispatcher->addEventListenerWithFixedPriority(keys, -1);
+}
+
+JNIEXPORT jobjectArray JNICALL Java_org_yolkfield_test_NativeProbe_scriptSteps(JNIEnv* env, jclass,
+                                                                               jstring path) {
+    InputScript::Error error;
+    const auto script = InputScript::load(text(env, path), error);
+    if (!script) return toJava(env, {error.text()});
+    std::vector<std::string> steps;
+    for (const InputEvent& event : script->events()) {
+        // Waits in frames: what a view's frame calls count.
+        steps.push_back(event.kind == InputEvent::Kind::Wait
+                            ? "wait " + std::to_string(event.frames)
+                            : InputScript::formatLine(event));
+    }
+    return toJava(env, steps);
+}
+
+JNIEXPORT void JNICALL Java_org_yolkfield_test_NativeProbe_drawEveryFrame(JNIEnv*, jclass) {
+    engine::Renderer::getInstance()->setFramesUnseen(false);
+}
+
+JNIEXPORT void JNICALL Java_org_yolkfield_test_NativeProbe_paintScreen(JNIEnv*, jclass) {
+    engine::Renderer::getInstance()->clear(engine::Color4F{1, 0, 1, 1});
+}
+
+JNIEXPORT jint JNICALL Java_org_yolkfield_test_NativeProbe_glGeneration(JNIEnv*, jclass) {
+    return jint(engine::Renderer::getInstance()->getGlGeneration());
+}
+
+JNIEXPORT jint JNICALL Java_org_yolkfield_test_NativeProbe_warnings(JNIEnv*, jclass) {
+    return engine::Log::getWarningCount();
+}
+
+JNIEXPORT jbyteArray JNICALL Java_org_yolkfield_test_NativeProbe_readScreen(JNIEnv* env, jclass) {
+    const engine::Image screen = engine::Renderer::getInstance()->readWindowPixels();
+    const std::vector<uint8_t>& pixels = screen.getPixels();
+    jbyteArray result = env->NewByteArray(jsize(pixels.size()));
+    env->SetByteArrayRegion(result, 0, jsize(pixels.size()),
+                            reinterpret_cast<const jbyte*>(pixels.data()));
+    return result;
 }
 
 JNIEXPORT void JNICALL Java_org_yolkfield_test_NativeProbe_advertise(JNIEnv* env, jclass,

@@ -5,9 +5,7 @@ import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.util.Comparator;
 import java.util.List;
-import java.util.stream.Collectors;
 import org.yolkfield.GameView;
 
 /**
@@ -23,14 +21,7 @@ public final class ActivityTest {
         final TestRun run = new TestRun();
         final Path work = Path.of(args[0]);
         final Path trace = work.resolve("activity.trace");
-        final Path data = work.resolve("data");
-        if (Files.exists(data)) {  // each run starts as a first launch
-            try (var paths = Files.walk(data)) {
-                for (Path path : paths.sorted(Comparator.reverseOrder()).toArray(Path[]::new))
-                    Files.delete(path);
-            }
-        }
-        Files.createDirectories(data);
+        final Path data = WorkFolder.fresh(work.resolve("data"));
         NativeProbe.load();
 
         run.check(!GameView.nativeSetUp(new String[] {"--frame", "wide"}), "a bad option refused");
@@ -99,7 +90,7 @@ public final class ActivityTest {
             run.equal(List.of("input: began 0 at 320.0, 720.0", "input: began 1 at 64.0, 864.0",
                               "input: moved 1 at 0.0, 960.0", "input: cancelled 1 at 0.0, 960.0",
                               "input: ended 0 at 320.0, 720.0", "input: key 6 released"),
-                      logged(lines, "input: "), "input");
+                      TraceLines.logged(lines, "input: "), "input");
         });
         run.test("pausing stops the game's clock, resuming restarts it", () -> {
             final String end = lines.get(lines.size() - 1);
@@ -114,14 +105,5 @@ public final class ActivityTest {
     private static int draw(int count) {
         for (int i = 0; i < count; ++i) GameView.nativeDrawFrame();
         return count;
-    }
-
-    /** The texts of the trace's log lines that start with `prefix`. */
-    private static List<String> logged(List<String> lines, String prefix) {
-        return lines.stream()
-            .filter(l -> l.contains("\"ev\":\"log\""))
-            .map(l -> l.replaceAll(".*\"text\":\"(.*)\".*", "$1"))
-            .filter(text -> text.startsWith(prefix))
-            .collect(Collectors.toList());
     }
 }

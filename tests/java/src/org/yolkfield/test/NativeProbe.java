@@ -18,6 +18,27 @@ final class NativeProbe {
     /** Logs every touch ("input: began 0 at 320.0, 720.0") and key the game gets from now on. */
     static native void logInput();
 
+    /**
+     * The events of an input script as the game's parser expands them, one a line: "wait N"
+     * (frames), "down X Y [F]" (design units, y up), "key back", "shot FILE", ...; a script
+     * that cannot be read gives its error line alone.
+     */
+    static native String[] scriptSteps(String path);
+    /** Headless frames are built but not drawn; from now on each is drawn, as on a device. */
+    static native void drawEveryFrame();
+    /**
+     * Paints the window magenta: a device's new surface holds nothing of the old one, while
+     * here the offscreen surface outlives its context, so a frame that draws nothing would
+     * still show the old picture.
+     */
+    static native void paintScreen();
+    /** The renderer's count of GL contexts: it changes when one is made or released. */
+    static native int glGeneration();
+    /** Warnings the engine logged so far. */
+    static native int warnings();
+    /** The window's pixels as the last frame left them: RGBA rows from the top, straight alpha. */
+    static native byte[] readScreen();
+
     /** One AdvertiseAdapter call by name ("showBannerAd", ...). */
     static native void advertise(String call);
     /** showBannerAd on a native thread of its own, until it ends. */
