@@ -49,18 +49,6 @@ protected:
         drag(spotOn(t), to, moves);
     }
 
-    /// Children of `node` that show `picture`.
-    static size_t countShowing(const engine::Node* node, const char* picture) {
-        size_t n = 0;
-        for (const engine::Node* child : node->getChildren()) n += shows(child, picture);
-        return n;
-    }
-    static engine::Node* childShowing(const engine::Node* node, const char* picture) {
-        for (engine::Node* child : node->getChildren())
-            if (shows(child, picture)) return child;
-        return nullptr;
-    }
-
     static engine::Vec2 adapted(float x, float y) {
         return AdapterScreen::getInstance()->getExactPostion(engine::Vec2(x, y));
     }

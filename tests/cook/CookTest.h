@@ -19,7 +19,6 @@
 #include "engine/base/Trace.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
@@ -27,29 +26,16 @@
 #include "engine/ui/Menu.h"
 #include "framework/AudioHelp.h"
 #include "framework/Dialog.h"
+#include "tests/support/NodeFinder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TouchDriver.h"
 #include "tests/support/TraceReader.h"
 
 namespace cooktest {
 
-inline bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-/// The asset a sprite shows ("" when it shows nothing).
-inline std::string pictureOf(const engine::Node* node) {
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-    if (!sprite || !sprite->getTexture()) return "";
-    return sprite->getTexture()->getPath();
-}
-
-inline bool shows(const engine::Node* node, const std::string& asset) {
-    return endsWith(pictureOf(node), "/" + asset);
-}
-
-class CookTest : public ::testing::Test, protected testsupport::TouchDriver {
+class CookTest : public ::testing::Test,
+                 protected testsupport::TouchDriver,
+                 protected testsupport::NodeFinder {
 protected:
     void SetUp() override { startOn(640, 960); }
 
@@ -91,18 +77,13 @@ protected:
     /// The layer of the running scene, when it is a T.
     template <class T>
     static T* screen() {
-        engine::Scene* scene = director()->getRunningScene();
-        if (!scene || scene->getChildren().empty()) return nullptr;
-        return dynamic_cast<T*>(scene->getChildren().front());
+        return dynamic_cast<T*>(runningScreen());
     }
 
     /// The open dialog of the running screen, or null.
     static Dialog* openDialog() {
-        engine::Node* layer = screen<engine::Node>();
-        if (!layer) return nullptr;
-        for (engine::Node* child : layer->getChildren())
-            if (auto* dialog = dynamic_cast<Dialog*>(child)) return dialog;
-        return nullptr;
+        const engine::Node* layer = runningScreen();
+        return layer ? findKind<Dialog>(layer) : nullptr;
     }
     /// Taps yes or no on the open dialog and waits for it to close.
     void answer(bool yes) {

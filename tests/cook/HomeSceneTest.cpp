@@ -7,7 +7,6 @@
 #include "scenes/MakeStepOneLayer.h"
 
 using cooktest::CookTest;
-using cooktest::shows;
 using engine::Vec2;
 
 namespace {
@@ -16,9 +15,7 @@ class HomeSceneTest : public CookTest {
 protected:
     /// The button showing `picture` on the running home screen.
     static SpriteButton* button(const char* picture) {
-        for (engine::Node* child : screen<HomeScene>()->getChildren())
-            if (shows(child, picture)) return dynamic_cast<SpriteButton*>(child);
-        return nullptr;
+        return dynamic_cast<SpriteButton*>(findShowing(screen<HomeScene>(), picture));
     }
     static SpriteButton* logo() { return button("start/logo.png"); }
     static SpriteButton* play() { return button("start/btn_play.png"); }

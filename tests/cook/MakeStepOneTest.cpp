@@ -10,7 +10,6 @@
 #include "scenes/MakeStepTwoLayer.h"
 
 using cooktest::CookScreenTest;
-using cooktest::shows;
 using engine::Vec2;
 
 namespace {
@@ -30,9 +29,9 @@ protected:
     }
     Vec2 bowlCentre() const { return adapted(320, 400); }
     engine::Node* bowl() const {
-        return childShowing(screen<engine::Node>(), "add_ingredients/bowl.png");
+        return findShowing(screen<engine::Node>(), "add_ingredients/bowl.png");
     }
-    engine::Node* hand() const { return childShowing(screen<engine::Node>(), "finger.png"); }
+    engine::Node* hand() const { return findShowing(screen<engine::Node>(), "finger.png"); }
 
     void crack(int tag) {
         dragTool(tool(tag), bowlCentre());
@@ -119,14 +118,15 @@ TEST_P(EggOrder, EggsCrackInAnyOrderAndTheShakersComeAfterTheThirdYolk) {
         dragTool(tool(tag), bowlCentre());
         wait(0.5);  // flown to its point over the bowl
         EXPECT_FALSE(tool(tag)->isVisible());
-        EXPECT_EQ(countShowing(screen<engine::Node>(), "add_ingredients/bowl_egg1.png") +
-                      countShowing(screen<engine::Node>(), "add_ingredients/bowl_egg2.png"),
+        EXPECT_EQ(allShowing(screen<engine::Node>(), "add_ingredients/bowl_egg1.png").size() +
+                      allShowing(screen<engine::Node>(), "add_ingredients/bowl_egg2.png").size(),
                   1u);
         wait(0.5);
         ++cracked;
         EXPECT_EQ(count(effectsPlayed(), "egg.mp3"), static_cast<size_t>(cracked));
-        EXPECT_EQ(countShowing(bowl(), "add_ingredients/egg.png"), static_cast<size_t>(cracked));
-        EXPECT_EQ(countShowing(screen<engine::Node>(), "add_ingredients/bowl_egg2.png"), 0u);
+        EXPECT_EQ(allShowing(bowl(), "add_ingredients/egg.png").size(),
+                  static_cast<size_t>(cracked));
+        EXPECT_EQ(allShowing(screen<engine::Node>(), "add_ingredients/bowl_egg2.png").size(), 0u);
         if (cracked < 3) {
             EXPECT_EQ(tool(kPepper)->getPositionX(), pepperWaits);
         }
@@ -210,12 +210,12 @@ TEST_F(MakeStepOneTest, ShakersPourPowderLeavePilesAndTheWhiskComesAfterTheSecon
     for (engine::Node* child : tool(kPepper)->getChildren())
         powders += dynamic_cast<engine::ParticleSystem*>(child) != nullptr;
     EXPECT_EQ(powders, 1u);
-    EXPECT_EQ(countShowing(bowl(), "add_ingredients/pepper.png"), 0u);
+    EXPECT_EQ(allShowing(bowl(), "add_ingredients/pepper.png").size(), 0u);
     wait(2.0);
-    EXPECT_EQ(countShowing(bowl(), "add_ingredients/pepper.png"), 1u);
+    EXPECT_EQ(allShowing(bowl(), "add_ingredients/pepper.png").size(), 1u);
     EXPECT_EQ(tool(kWhisk)->getPositionX(), whiskWaits);  // one pile is not enough
     wait(1.0);
-    EXPECT_EQ(countShowing(bowl(), "add_ingredients/salt.png"), 1u);
+    EXPECT_EQ(allShowing(bowl(), "add_ingredients/salt.png").size(), 1u);
     EXPECT_TRUE(tool(kWhisk)->isCancel());
     wait(1.1);
     EXPECT_FALSE(tool(kWhisk)->isCancel());
@@ -232,14 +232,14 @@ TEST_F(MakeStepOneTest, WhiskingTurnsTheYolksIntoTheMixtureStepByStep) {
     shakeBoth();
     ToolSprite* whisk = tool(kWhisk);
     const Vec2 finger = takeWhiskToBowl();  // move 1
-    EXPECT_TRUE(shows(whisk, "add_ingredients/whrisk1.png"));
+    EXPECT_EQ(pictureOf(whisk), "add_ingredients/whrisk1.png");
     EXPECT_EQ(count(effectsPlayed(), "stir.mp3"), 1u);
     stir(finger, 8);  // 9 moves in the bowl
     EXPECT_EQ(mix(), nullptr);
-    EXPECT_EQ(countShowing(bowl(), "add_ingredients/egg.png"), 3u);
+    EXPECT_EQ(allShowing(bowl(), "add_ingredients/egg.png").size(), 3u);
     stir(finger, 1);  // the 10th: yolks and piles give way to the mixture
     ASSERT_NE(mix(), nullptr);
-    EXPECT_TRUE(shows(mix(), "add_ingredients/mix1.png"));
+    EXPECT_EQ(pictureOf(mix()), "add_ingredients/mix1.png");
     EXPECT_EQ(bowl()->getChildrenCount(), 1u);
     EXPECT_LT(mix()->getOpacity(), 255);
     stir(finger, 1);
@@ -249,10 +249,10 @@ TEST_F(MakeStepOneTest, WhiskingTurnsTheYolksIntoTheMixtureStepByStep) {
 
     // A move outside the bowl shows the clean whisk and does not count.
     move(finger + Vec2(0, 400));
-    EXPECT_TRUE(shows(whisk, "add_ingredients/whrisk0.png"));
+    EXPECT_EQ(pictureOf(whisk), "add_ingredients/whrisk0.png");
     EXPECT_FLOAT_EQ(mix()->getRotation(), 11 * 20.0f);
     move(finger);  // 12
-    EXPECT_TRUE(shows(whisk, "add_ingredients/whrisk1.png"));
+    EXPECT_EQ(pictureOf(whisk), "add_ingredients/whrisk1.png");
 
     const char* stages[] = {"add_ingredients/mix1.png", "add_ingredients/mix2.png",
                             "add_ingredients/mix3.png", "add_ingredients/mix4.png",
@@ -260,10 +260,10 @@ TEST_F(MakeStepOneTest, WhiskingTurnsTheYolksIntoTheMixtureStepByStep) {
     int moves = 12;
     for (int stage = 1; stage <= 5; ++stage) {
         stir(finger, stage * 60 - 1 - moves);
-        EXPECT_TRUE(shows(mix(), stage == 1 ? stages[0] : stages[stage - 2])) << stage;
+        EXPECT_EQ(pictureOf(mix()), stage == 1 ? stages[0] : stages[stage - 2]) << stage;
         stir(finger, 1);
         moves = stage * 60;
-        EXPECT_TRUE(shows(mix(), stages[stage - 1])) << stage;
+        EXPECT_EQ(pictureOf(mix()), stages[stage - 1]) << stage;
     }
     EXPECT_EQ(screen<MakeStepTwoLayer>(), nullptr);
     EXPECT_FALSE(whisk->isCancel());
@@ -282,7 +282,7 @@ TEST_F(MakeStepOneTest, StirSoundAtMostEveryThreeSecondsAndReleaseStopsEverySoun
     const size_t stopsBefore = traceCount({{"ev", "effect"}, {"op", "stopAll"}});
     up(finger);
     EXPECT_EQ(traceCount({{"ev", "effect"}, {"op", "stopAll"}}), stopsBefore + 1);
-    EXPECT_TRUE(shows(tool(kWhisk), "add_ingredients/whrisk0.png"));
+    EXPECT_EQ(pictureOf(tool(kWhisk)), "add_ingredients/whrisk0.png");
     EXPECT_TRUE(tool(kWhisk)->isCancel());
     wait(0.6);
     EXPECT_FALSE(tool(kWhisk)->isCancel());
@@ -322,7 +322,7 @@ TEST_F(MakeStepOneTest, HomeButtonAsksToStartOverNoCarriesOnYesGoesHome) {
     director()->getEventDispatcher()->dispatchKey(engine::KeyCode::MENU, false);
     EXPECT_EQ(logCount("onKeyReleased: back key"), 1u);  // another key is only logged
     EXPECT_EQ(openDialog(), nullptr);
-    engine::Node* home = childShowing(screen<engine::Node>(), "ui/btn_home.png");
+    engine::Node* home = findShowing(screen<engine::Node>(), "ui/btn_home.png");
     ASSERT_NE(home, nullptr);
     tap(centreOf(home));
     ASSERT_NE(openDialog(), nullptr);

@@ -9,7 +9,6 @@
 #include "scenes/MakeStepTwoLayer.h"
 
 using cooktest::CookScreenTest;
-using cooktest::shows;
 using engine::Vec2;
 
 namespace {
@@ -22,8 +21,8 @@ protected:
         run(MakeStepTwoLayer::createScene());
         ASSERT_NE(screen<MakeStepTwoLayer>(), nullptr);
     }
-    engine::Node* pan() const { return childShowing(screen<engine::Node>(), "fry_egg/pot.png"); }
-    engine::Node* fire() const { return childShowing(screen<engine::Node>(), "fry_egg/fire.png"); }
+    engine::Node* pan() const { return findShowing(screen<engine::Node>(), "fry_egg/pot.png"); }
+    engine::Node* fire() const { return findShowing(screen<engine::Node>(), "fry_egg/fire.png"); }
     Vec2 panCentre() const { return adapted(320, 531); }
 
     /// Started, with the oil resting.
@@ -48,7 +47,7 @@ protected:
 TEST_F(MakeStepTwoTest, StovePanAndFlameArriveThenTheOilSlidesIn) {
     start();
     wait(1.1);
-    engine::Node* stove = childShowing(screen<engine::Node>(), "fry_egg/luzi.png");
+    engine::Node* stove = findShowing(screen<engine::Node>(), "fry_egg/luzi.png");
     EXPECT_NEAR(stove->getPositionY(), panCentre().y, 0.5);
     EXPECT_EQ(loopsOf("fire.mp3"), 0u);
     wait(1.9);
@@ -59,9 +58,9 @@ TEST_F(MakeStepTwoTest, StovePanAndFlameArriveThenTheOilSlidesIn) {
     wait(1.0);
     EXPECT_EQ(fire()->getOpacity(), 255);
     EXPECT_FALSE(tool(kOil)->isCancel());
-    EXPECT_TRUE(shows(tool(kOil), "fry_egg/oil.png"));
-    EXPECT_TRUE(shows(tool(kButter), "fry_egg/butter.png"));
-    EXPECT_TRUE(shows(tool(kBowl), "fry_egg/bowl.png"));
+    EXPECT_EQ(pictureOf(tool(kOil)), "fry_egg/oil.png");
+    EXPECT_EQ(pictureOf(tool(kButter)), "fry_egg/butter.png");
+    EXPECT_EQ(pictureOf(tool(kBowl)), "fry_egg/bowl.png");
     EXPECT_NEAR(tool(kOil)->getPositionX(), adapted(120, 890).x, 0.01);
     EXPECT_NEAR(tool(kOil)->getPositionY(), adapted(120, 890).y, 0.01);
     EXPECT_TRUE(tool(kButter)->isCancel());
@@ -85,23 +84,23 @@ TEST_F(MakeStepTwoTest, OilPoursInSevenDropsAndThePoolGrowsThenTheButterComes) {
     EXPECT_FLOAT_EQ(tool(kOil)->getScale(), 2.0f);
     wait(0.7);  // tipped: the pouring bottle takes over
     EXPECT_FALSE(tool(kOil)->isVisible());
-    engine::Node* bottle = childShowing(screen<engine::Node>(), "fry_egg/oil0.png");
+    engine::Node* bottle = findShowing(screen<engine::Node>(), "fry_egg/oil0.png");
     ASSERT_NE(bottle, nullptr);
-    EXPECT_EQ(countShowing(bottle, "fry_egg/oil1.png"), 7u);
-    engine::Node* pool = childShowing(pan(), "fry_egg/oil2.png");
+    EXPECT_EQ(allShowing(bottle, "fry_egg/oil1.png").size(), 7u);
+    engine::Node* pool = findShowing(pan(), "fry_egg/oil2.png");
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->getOpacity(), 0);
 
     wait(1.25);  // the third drop has fallen: the pool shows
     EXPECT_GT(pool->getOpacity(), 0);
-    EXPECT_TRUE(shows(pool, "fry_egg/oil2.png"));
-    EXPECT_LT(countShowing(bottle, "fry_egg/oil1.png"), 7u);
+    EXPECT_EQ(pictureOf(pool), "fry_egg/oil2.png");
+    EXPECT_LT(allShowing(bottle, "fry_egg/oil1.png").size(), 7u);
     wait(0.5);
-    EXPECT_TRUE(shows(pool, "fry_egg/oil3.png"));
+    EXPECT_EQ(pictureOf(pool), "fry_egg/oil3.png");
     EXPECT_TRUE(tool(kButter)->isCancel());
     wait(0.5);
-    EXPECT_TRUE(shows(pool, "fry_egg/oil4.png"));
-    EXPECT_EQ(countShowing(bottle, "fry_egg/oil1.png"), 0u);
+    EXPECT_EQ(pictureOf(pool), "fry_egg/oil4.png");
+    EXPECT_EQ(allShowing(bottle, "fry_egg/oil1.png").size(), 0u);
     wait(1.05);
     EXPECT_FALSE(tool(kButter)->isCancel());
     EXPECT_NEAR(tool(kButter)->getPositionX(), adapted(320, 890).x, 0.01);
@@ -114,9 +113,9 @@ TEST_F(MakeStepTwoTest, ButterMeltsThroughFourPicturesThenTheBowlComes) {
     pourOil();
     dragTool(tool(kButter), panCentre(), 1);  // over the pan at once: the butter starts
     wait(0.95);                               // half a second to the pan, half a second fading
-    EXPECT_EQ(childShowing(pan(), "fry_egg/butter1.png"), nullptr);
+    EXPECT_EQ(findShowing(pan(), "fry_egg/butter1.png"), nullptr);
     wait(0.05);  // moved and faded: the melting butter appears in the pan
-    engine::Node* melt = childShowing(pan(), "fry_egg/butter1.png");
+    engine::Node* melt = findShowing(pan(), "fry_egg/butter1.png");
     ASSERT_NE(melt, nullptr);
     EXPECT_EQ(tool(kButter)->getOpacity(), 0);
     wait(0.5);
@@ -124,9 +123,9 @@ TEST_F(MakeStepTwoTest, ButterMeltsThroughFourPicturesThenTheBowlComes) {
     // Each picture holds for half a second.
     for (const char* next : {"fry_egg/butter2.png", "fry_egg/butter3.png", "fry_egg/butter4.png"}) {
         wait(0.45);
-        EXPECT_FALSE(shows(melt, next)) << next << " too early";
+        EXPECT_NE(pictureOf(melt), next) << "too early";
         wait(0.05);
-        EXPECT_TRUE(shows(melt, next)) << next;
+        EXPECT_EQ(pictureOf(melt), next);
     }
     EXPECT_TRUE(tool(kBowl)->isCancel());
     wait(1.55);
@@ -143,7 +142,7 @@ TEST_F(MakeStepTwoTest, TheEggPoursAndFriesForSeventeenSecondsThenStepThree) {
     dragTool(tool(kBowl), panCentre(), 1);  // one move: the bowl is in the pan at once
     const double inPan = director()->getTotalTime() - 1.0 / 60;  // the move's frame
     EXPECT_FALSE(tool(kBowl)->isVisible());
-    engine::Node* pouring = childShowing(pan(), "fry_egg/bowl1.png");
+    engine::Node* pouring = findShowing(pan(), "fry_egg/bowl1.png");
     ASSERT_NE(pouring, nullptr);
     EXPECT_EQ(pouring->getLocalZOrder(), 10);
     EXPECT_FLOAT_EQ(pouring->getScale(), 0.6f);
@@ -151,22 +150,22 @@ TEST_F(MakeStepTwoTest, TheEggPoursAndFriesForSeventeenSecondsThenStepThree) {
     EXPECT_EQ(loopsOf("fry omelettes.mp3"), 0u);
     EXPECT_EQ(logCount("------playLoofEffect----return"), 1u);
 
-    engine::Node* raw = childShowing(pan(), "fry_egg/egg.png");
+    engine::Node* raw = findShowing(pan(), "fry_egg/egg.png");
     ASSERT_NE(raw, nullptr);
     wait(4.9);
-    EXPECT_TRUE(shows(pouring, "fry_egg/bowl5.png"));
+    EXPECT_EQ(pictureOf(pouring), "fry_egg/bowl5.png");
     EXPECT_EQ(raw->getOpacity(), 0);
     wait(1.6);
-    EXPECT_TRUE(shows(pouring, "fry_egg/bowl6.png"));
+    EXPECT_EQ(pictureOf(pouring), "fry_egg/bowl6.png");
     EXPECT_EQ(raw->getOpacity(), 255);
     wait(2.1);  // 8.6 s: frying
     ASSERT_EQ(pan()->getChildrenCount(), 1u);
     engine::Node* egg = pan()->getChildren().front();
-    EXPECT_TRUE(shows(egg, "fry_egg/egg1.png"));
+    EXPECT_EQ(pictureOf(egg), "fry_egg/egg1.png");
     wait(2.0);
-    EXPECT_TRUE(shows(egg, "fry_egg/egg2.png"));
+    EXPECT_EQ(pictureOf(egg), "fry_egg/egg2.png");
     wait(2.0);
-    EXPECT_TRUE(shows(egg, "fry_egg/egg3.png"));
+    EXPECT_EQ(pictureOf(egg), "fry_egg/egg3.png");
     const size_t stops = traceCount({{"ev", "effect"}, {"op", "stopAll"}});
     wait(2.0);  // 14.6 s: the flame goes out, every sound stops
     EXPECT_EQ(traceCount({{"ev", "effect"}, {"op", "stopAll"}}), stops + 1);
@@ -216,7 +215,7 @@ TEST_F(MakeStepTwoTest, BackKeyAsksToStartOverNoCarriesOnYesGoesHomeAtOnce) {
     wait(4.7);  // the pouring went on while the question was shown
     EXPECT_FALSE(tool(kButter)->isCancel());
 
-    engine::Node* home = childShowing(screen<engine::Node>(), "ui/btn_home.png");
+    engine::Node* home = findShowing(screen<engine::Node>(), "ui/btn_home.png");
     ASSERT_NE(home, nullptr);
     tap(centreOf(home));
     ASSERT_NE(openDialog(), nullptr);

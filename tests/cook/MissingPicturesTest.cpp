@@ -12,12 +12,12 @@ using cooktest::CookTest;
 TEST_F(CookTest, WithoutPicturesEachScreenIsEmptyAndTheLoaderSaysWhy) {
     engine::Scene* (*const factories[])() = {
         &HomeScene::createScene, &MakeStepOneLayer::createScene, &MakeStepTwoLayer::createScene};
+    const testsupport::TempFolder temp("no-pictures");
+    int folders = 0;
     for (auto createScene : factories) {
         startOn(640, 960);
         // A folder never used before: the loader names each missing picture once a process.
-        static int folders = 0;
-        const std::string empty = std::string(TEST_BINARY_DIR) + "/cook-data/no-pictures-" +
-                                  std::to_string(++folders) + "/";
+        const std::string empty = temp / std::to_string(++folders) + "/";
         std::filesystem::create_directories(empty);
         engine::Files::getInstance()->setAssetRoot(empty);
         run(createScene());

@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +14,6 @@
 #include "engine/base/Trace.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Label.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
@@ -28,6 +23,7 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/AudioHelp.h"
 #include "framework/Dialog.h"
+#include "tests/support/NodeFinder.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TouchDriver.h"
 #include "widgets/ZeGridView.h"
@@ -35,7 +31,9 @@
 /// A screen built in-process on a fresh director, with the built assets, fresh settings in a
 /// folder of its own, the device frame of the test, and what it logged and played.
 /// Input goes through the event dispatcher, as the shell delivers it: one event, one frame.
-class ScreenTest : public ::testing::Test, protected testsupport::TouchDriver {
+class ScreenTest : public ::testing::Test,
+                   protected testsupport::TouchDriver,
+                   protected testsupport::NodeFinder {
 protected:
     static constexpr float kFrameSec = 1.0f / 60;
 
@@ -101,20 +99,10 @@ protected:
         return n;
     }
 
-    /// The asset path a sprite shows ("" for other nodes), relative to the asset root.
-    static std::string pictureOf(const engine::Node* node) {
-        const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-        if (!sprite || !sprite->getTexture()) return "";
-        const std::string& path = sprite->getTexture()->getPath();
-        const std::string& root = engine::Files::getInstance()->getAssetRoot();
-        return path.compare(0, root.size(), root) == 0 ? path.substr(root.size()) : path;
-    }
-
     /// Class of the running scene's first child (the screen's layer); "" when there is none.
     static std::string runningLayer() {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (!scene || scene->getChildren().empty()) return "";
-        return engine::ClassName::of(*scene->getChildren().front());
+        const engine::Node* layer = runningScreen();
+        return layer ? engine::ClassName::of(*layer) : "";
     }
 
     /// The highlight put behind the strip item chosen last.
@@ -145,70 +133,8 @@ protected:
         return true;
     }
 
-    /// Calls `visit` on every node below `parent`, depth first in drawing order.
-    static void forEachBelow(const engine::Node* parent,
-                             const std::function<void(engine::Node*)>& visit) {
-        for (engine::Node* child : parent->getChildren()) {
-            visit(child);
-            forEachBelow(child, visit);
-        }
-    }
-
-    /// Every node below `parent` showing `picture`, in the order of `forEachBelow`.
-    static std::vector<engine::Node*> allShowing(const engine::Node* parent,
-                                                 const std::string& picture) {
-        std::vector<engine::Node*> found;
-        forEachBelow(parent, [&](engine::Node* node) {
-            if (pictureOf(node) == picture) found.push_back(node);
-        });
-        return found;
-    }
-
-    /// The first node below `parent` showing `picture`, or null.
-    static engine::Node* findShowing(const engine::Node* parent, const std::string& picture) {
-        const std::vector<engine::Node*> found = allShowing(parent, picture);
-        return found.empty() ? nullptr : found.front();
-    }
-
-    /// The first node below `parent` that is a `Kind`, or null: for parts without a picture.
-    template <class Kind>
-    static Kind* findKind(const engine::Node* parent) {
-        Kind* found = nullptr;
-        forEachBelow(parent, [&](engine::Node* node) {
-            if (!found) found = dynamic_cast<Kind*>(node);
-        });
-        return found;
-    }
-
-    /// Whether `node` is drawn: it and every node above it are visible.
-    static bool isShown(const engine::Node* node) {
-        if (!node) return false;
-        for (; node; node = node->getParent())
-            if (!node->isVisible()) return false;
-        return true;
-    }
-
-    /// Whether `upper` is drawn after, so over, its sibling `lower`.
-    static bool drawnOver(const engine::Node* upper, const engine::Node* lower) {
-        const engine::Node* parent = upper->getParent();
-        if (!parent || parent != lower->getParent()) return false;
-        const std::vector<engine::Node*>& order = parent->getChildren();
-        return std::find(order.begin(), order.end(), upper) >
-               std::find(order.begin(), order.end(), lower);
-    }
-
-    /// Where a node's content box starts on the screen (its lower-left corner, world space).
-    static engine::Vec2 lowerLeftOf(const engine::Node* node) {
-        return node->convertToWorldSpace({0, 0});
-    }
-
     /// The open confirmation dialog of `screen`, or null.
-    static Dialog* openDialog(const engine::Node* screen) {
-        Dialog* found = nullptr;
-        for (engine::Node* child : screen->getChildren())
-            if (auto* dialog = dynamic_cast<Dialog*>(child)) found = dialog;
-        return found;
-    }
+    static Dialog* openDialog(const engine::Node* screen) { return findKind<Dialog>(screen); }
 
     /// Taps the dialog's yes or no button and lets the closing animation end.
     static void answer(Dialog* dialog, bool yes) {
