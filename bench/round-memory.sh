@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Peak memory of whole headless demo rounds: one round with its shots, and one, two, five and
 # ten rounds back to back without them. The figures must stay flat from one round to ten.
-#   bench/round-memory.sh [BINARY [ARGS...]]   (default: build/yolkfield)
+# Each line is the median of RUNS runs (default 3), with the lowest and highest.
+#   [RUNS=N] bench/round-memory.sh [BINARY [ARGS...]]   (default: build/yolkfield)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary="$(realpath "${1:-build/yolkfield}")"
@@ -26,12 +27,21 @@ PY
 run() {
   local name="$1" script="$2"
   shift 2
-  rm -rf "$work/data"
-  (cd "$work" && /usr/bin/time -f '%M %e' -o "$work/time.txt" \
-    "$binary" --headless --seed 1 --data "$work/data" --script "$script" "$@" \
-    >/dev/null 2>&1)
-  read -r peak wall <"$work/time.txt"
-  printf '%-22s peak RSS %7s kB, %6s s wall\n' "$name" "$peak" "$wall"
+  local peaks=() walls=()
+  for _ in $(seq "${RUNS:-3}"); do
+    rm -rf "$work/data"
+    (cd "$work" && /usr/bin/time -f '%M %e' -o "$work/time.txt" \
+      "$binary" --headless --seed 1 --data "$work/data" --script "$script" "$@" \
+      >/dev/null 2>&1)
+    read -r peak wall <"$work/time.txt"
+    peaks+=("$peak")
+    walls+=("$wall")
+  done
+  mapfile -t peaks < <(printf '%s\n' "${peaks[@]}" | sort -n)
+  mapfile -t walls < <(printf '%s\n' "${walls[@]}" | sort -n)
+  local middle=$((${#peaks[@]} / 2))
+  printf '%-22s peak RSS %7s kB (%s-%s), %6s s wall\n' "$name" "${peaks[$middle]}" \
+    "${peaks[0]}" "${peaks[-1]}" "${walls[$middle]}"
 }
 run "demo round, shots" "$PWD/shell/demo.script" "$@"
 for rounds in 1 2 5 10; do run "$rounds round(s)" "$work/rounds-$rounds.script" "$@"; done

@@ -15,14 +15,11 @@ public:
     /// A transparent black picture of the given size.
     Image(int width, int height);
 
-    /// PNG or JPG (by content, not name) through SDL2_image, read through the asset source; an
+    /// PNG or JPG (by content, not name), read through the asset source (see ImageReader); an
     /// empty image when it is neither, cannot be read (not a regular file) or is larger than a
     /// texture may be (checked on the size the decoder reads from the header, before it
     /// allocates), with the reason in `error` when given, else in one log line.
     static Image load(const std::string& fullPath, std::string* error = nullptr);
-    /// The size a picture file gives in its header, without decoding it; {0, 0} with the
-    /// reason in `error` when `load` would refuse it for its kind or size.
-    static Size readSize(const std::string& fullPath, std::string& error);
     /// The largest width or height a picture may have: the GL texture limit once a context
     /// exists (set by the window), a safe default before.
     static void setMaxSide(int side);

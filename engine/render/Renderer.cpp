@@ -168,10 +168,18 @@ Renderer* Renderer::getInstance() {
 void Renderer::install() {
     Director::getInstance()->setSceneDrawer([](Scene* scene) {
         Renderer* renderer = Renderer::getInstance();
+        TextureCache* cache = TextureCache::getInstance();
+        const bool newScreen = scene != renderer->_drawnScene;
         // The screen before is gone by now: its pictures (and their pages) need not stay.
-        if (scene != renderer->_drawnScene) TextureCache::getInstance()->removeUnusedTextures();
+        if (newScreen) {
+            cache->removeUnusedTextures();
+            ++renderer->_screenNumber;
+        }
         renderer->_drawnScene = scene;
         renderer->drawScene(scene, !renderer->_framesUnseen);
+        // A screen still held under this one (pushed over) is not shown: what its pictures
+        // hold is read again from their files when it shows again.
+        if (newScreen) cache->unloadTexturesNotDrawnIn(renderer->_screenNumber);
     });
 }
 

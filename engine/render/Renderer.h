@@ -62,6 +62,9 @@ public:
     void releaseGlResources();
     /// Changes when a GL context is made or released; textures compare it with their upload.
     unsigned getGlGeneration() const { return _generation; }
+    /// Counts the screens drawn (a frame of another scene than the last is a new one): a
+    /// texture notes the one it was last drawn in.
+    unsigned getScreenNumber() const { return _screenNumber; }
     /// True when a GL context is current and the renderer's objects exist in it.
     bool ensureGlReady();
 
@@ -200,6 +203,7 @@ private:
 
     /// The scene the last frame drew; another one means the screen changed.
     const Scene* _drawnScene = nullptr;
+    unsigned _screenNumber = 0;
     unsigned _generation = 1;
     bool _glReady = false;
     bool _reportedNoContext = false;

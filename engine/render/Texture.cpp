@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/render/AtlasIndex.h"
+#include "engine/render/ImageReader.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -51,6 +54,19 @@ std::vector<Vec2> clipPolygon(const std::vector<Vec2>& polygon, Vec2 a, float c)
     return kept;
 }
 
+/// Pixels go to GL a band of rows at a time, through a buffer of about this size: no copy of a
+/// whole picture (16 MB for a full atlas page) is made on the way.
+constexpr size_t kBandBytes = 128 * 1024;
+
+/// The renderer blends with (one, one minus source alpha): pixels go to GL premultiplied.
+void premultiply(uint8_t* pixels, size_t bytes) {
+    for (size_t i = 0; i < bytes; i += 4) {
+        const unsigned a = pixels[i + 3];
+        if (a == 255) continue;
+        for (size_t c = 0; c < 3; ++c) pixels[i + c] = (pixels[i + c] * a + 127) / 255;
+    }
+}
+
 float polygonArea(const std::vector<Vec2>& polygon) {
     float twice = 0;
     for (size_t i = 0; i < polygon.size(); ++i) {
@@ -67,7 +83,7 @@ Texture* Texture::createWithImage(Image image) {
     if (image.isEmpty()) return nullptr;
     return createAutoreleased<Texture>([&](Texture* texture) {
         texture->_size = Size(float(image.getWidth()), float(image.getHeight()));
-        texture->takeAlpha(image);
+        texture->_opaque = image.isOpaque();
         texture->_image = std::move(image);
         return true;
     });
@@ -75,7 +91,7 @@ Texture* Texture::createWithImage(Image image) {
 
 Texture* Texture::createFromFile(const std::string& fullPath, std::string* error) {
     std::string reason;
-    const Size size = Image::readSize(fullPath, reason);
+    const Size size = ImageReader::readSize(fullPath, reason);
     if (!reason.empty()) {
         if (error) *error = reason;
         return nullptr;
@@ -88,13 +104,58 @@ Texture* Texture::createFromFile(const std::string& fullPath, std::string* error
     });
 }
 
-void Texture::takeAlpha(const Image& image) {
-    _opaque = image.isOpaque();
-    _alpha.clear();
-    if (_opaque) return;
-    const std::vector<uint8_t>& pixels = image.getPixels();
-    _alpha.resize(pixels.size() / 4);
-    for (size_t i = 0; i < _alpha.size(); ++i) _alpha[i] = pixels[i * 4 + 3];
+void Texture::takeAlpha(const uint8_t* rows, int firstRow, int count) {
+    const size_t width = size_t(getPixelsWide()), first = size_t(firstRow) * width;
+    const size_t pixels = width * size_t(count);
+    if (firstRow == 0) {
+        _shows.clear();
+        _alpha.clear();
+        _opaque = true;
+    }
+    if (_opaque) {
+        size_t i = 0;
+        while (i < pixels && rows[i * 4 + 3] == 255) ++i;
+        if (i == pixels) return;
+        // Every pixel before shows, at full alpha.
+        _opaque = false;
+        const size_t all = width * size_t(getPixelsHigh());
+        _shows.assign((all + 7) / 8, 0xFF);
+        if (_alphaSampled) _alpha.assign(all, 255);
+    }
+    for (size_t i = 0; i < pixels; ++i) {
+        const uint8_t alpha = rows[i * 4 + 3];
+        const size_t at = first + i;
+        if (alpha == 0) _shows[at / 8] &= uint8_t(~(1u << (at % 8)));
+        if (_alphaSampled) _alpha[at] = alpha;
+    }
+}
+
+int Texture::alphaOfPixel(size_t index) const {
+    if (_opaque) return 255;
+    if (!_image.isEmpty()) return _image.getPixels()[index * 4 + 3];
+    return index < _alpha.size() ? _alpha[index] : 0;
+}
+
+bool Texture::findShowing(size_t index, int count, int& first, int& last) const {
+    // One loop for each way the pixels are kept: this runs over whole masks after every bite.
+    const auto scan = [&](auto shows) {
+        first = 0;
+        while (first < count && !shows(index + size_t(first))) ++first;
+        if (first == count) return false;
+        last = count - 1;
+        while (!shows(index + size_t(last))) --last;
+        return true;
+    };
+    if (!_shows.empty()) {
+        const uint8_t* bits = _shows.data();
+        return scan([bits](size_t i) { return (bits[i / 8] >> (i % 8) & 1) != 0; });
+    }
+    if (!_image.isEmpty()) {
+        const uint8_t* rgba = _image.getPixels().data();
+        return scan([rgba](size_t i) { return rgba[i * 4 + 3] != 0; });
+    }
+    const uint8_t* alpha = _alpha.data();
+    return scan([alpha](size_t i) { return alpha[i] != 0; });
 }
 
 Texture* Texture::createInAtlas(Texture* page, const AtlasFrame& frame) {
@@ -111,11 +172,24 @@ Texture* Texture::createInAtlas(Texture* page, const AtlasFrame& frame) {
 
 Texture::~Texture() {
     if (_page) _page->release();
+    deleteGlTexture();
+}
+
+void Texture::deleteGlTexture() {
     // A name of an earlier context died with that context.
     if (_glName && SDL_GL_GetCurrentContext() &&
         _glGeneration == Renderer::getInstance()->getGlGeneration()) {
         glDeleteTextures(1, &_glName);
     }
+    _glName = 0;
+}
+
+void Texture::unload() {
+    if (!readsFile() || _undecoded || _unreadable) return;
+    deleteGlTexture();
+    std::vector<uint8_t>().swap(_shows);
+    std::vector<uint8_t>().swap(_alpha);
+    _undecoded = true;
 }
 
 Size Texture::getGlSize() const {
@@ -150,13 +224,13 @@ const std::vector<Vec2>& Texture::getOutline() {
 
 std::vector<Vec2> Texture::findOutline() const {
     const Texture& owner = _page ? *_page : *this;
-    const std::vector<uint8_t>& alpha = owner._alpha;
+    const bool known = !owner._image.isEmpty() || !owner._shows.empty() || !owner._alpha.empty();
     const int imageWidth = owner.getPixelsWide(), imageHeight = owner.getPixelsHigh();
     const Rect stored = _page ? _pageRect : Rect(Vec2(0, 0), _size);
     const int left = static_cast<int>(stored.origin.x), top = static_cast<int>(stored.origin.y);
     const int width = static_cast<int>(stored.size.width);
     const int height = static_cast<int>(stored.size.height);
-    if (_opaque || alpha.empty() || width <= 0 || height <= 0 || left + width > imageWidth ||
+    if (_opaque || !known || width <= 0 || height <= 0 || left + width > imageWidth ||
         top + height > imageHeight) {
         return {};
     }
@@ -166,11 +240,8 @@ std::vector<Vec2> Texture::findOutline() const {
     float minX = kNone, minY = kNone, maxX = -kNone, maxY = -kNone;
     float minSum = kNone, maxSum = -kNone, minDiff = kNone, maxDiff = -kNone;
     for (int y = 0; y < height; ++y) {
-        const uint8_t* row = &alpha[size_t(top + y) * imageWidth + left];
-        int first = 0, last = width - 1;
-        while (first < width && row[first] == 0) ++first;
-        if (first == width) continue;
-        while (row[last] == 0) --last;
+        int first = 0, last = 0;
+        if (!owner.findShowing(size_t(top + y) * imageWidth + left, width, first, last)) continue;
         const float x0 = float(first - 1), x1 = float(last + 2), y0 = float(y - 1),
                     y1 = float(y + 2);
         minX = std::min(minX, x0);
@@ -204,28 +275,88 @@ std::vector<Vec2> Texture::findOutline() const {
     return corners;
 }
 
-bool Texture::ensurePixels() {
-    if (!_image.isEmpty()) return true;
-    if (_unreadable || _path.empty()) return false;
-    _image = Image::load(_path);
-    // A file changed under the same name no longer fits what was measured from it.
-    if (_image.getWidth() != getPixelsWide() || _image.getHeight() != getPixelsHigh()) {
-        if (!_image.isEmpty())
-            Log::warn("picture %s changed size since it was loaded: not drawn", _path.c_str());
-        _image = Image();
-        _unreadable = true;
+void Texture::ensureAlphaValues() {
+    Texture& owner = _page ? *_page : *this;
+    if (owner.readsFile() && !owner._alphaSampled) {
+        owner._alphaSampled = true;
+        // Read before for where it shows alone: read again for the values.
+        if (!owner._undecoded && !owner._unreadable && !owner._opaque) {
+            owner._undecoded = true;
+            owner.passRows(false);
+        }
     }
-    if (_undecoded && !_unreadable) takeAlpha(_image);
+    ensureDecoded();
+}
+
+void Texture::ensureDecoded() {
+    Texture& owner = _page ? *_page : *this;
+    if (!owner._undecoded) return;
+    // With a GL context the reading that uploads the pixels tells their alpha too: a file is
+    // read once, and the picture is about to be drawn anyway.
+    if (SDL_GL_GetCurrentContext()) owner.getGlName();
+    if (owner._undecoded) owner.passRows(false);
+}
+
+bool Texture::passRows(bool upload) {
+    const int width = getPixelsWide(), height = getPixelsHigh();
+    std::optional<ImageReader> file;
+    if (_image.isEmpty()) {
+        if (_unreadable || _path.empty()) return false;
+        file.emplace(_path);
+        if (!file->isGood()) {
+            Log::warn("cannot read picture %s: %s", _path.c_str(), file->getError().c_str());
+            return failReading();
+        }
+        // A file changed under the same name no longer fits what was measured from it.
+        if (file->getWidth() != width || file->getHeight() != height) {
+            Log::warn("picture %s changed size since it was loaded: not drawn", _path.c_str());
+            return failReading();
+        }
+    }
+    const size_t rowBytes = size_t(width) * 4;
+    const int bandRows = std::clamp(int(kBandBytes / rowBytes), 1, height);
+    std::vector<uint8_t> band(size_t(bandRows) * rowBytes);
+    if (upload)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    for (int y = 0; y < height; y += bandRows) {
+        const int count = std::min(bandRows, height - y);
+        if (!file)
+            std::memcpy(band.data(), _image.getPixels().data() + size_t(y) * rowBytes,
+                        size_t(count) * rowBytes);
+        else if (!file->readRows(band.data(), count)) {
+            Log::warn("cannot read picture %s: %s", _path.c_str(), file->getError().c_str());
+            return failReading();
+        }
+        if (_undecoded) takeAlpha(band.data(), y, count);
+        if (!upload) continue;
+        premultiply(band.data(), size_t(count) * rowBytes);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.data());
+    }
     _undecoded = false;
-    return !_unreadable;
+    return true;
+}
+
+bool Texture::failReading() {
+    _unreadable = true;
+    // Alpha half read is none: a picture that cannot be decoded shows nothing.
+    if (_undecoded) {
+        std::vector<uint8_t>().swap(_shows);
+        std::vector<uint8_t>().swap(_alpha);
+        _opaque = false;
+    }
+    _undecoded = false;
+    return false;
 }
 
 unsigned Texture::getGlName() {
     if (_page) return _page->getGlName();
     Renderer* renderer = Renderer::getInstance();
+    _drawnScreen = renderer->getScreenNumber();
     const bool made = _glName && _glGeneration == renderer->getGlGeneration();
     if (made && !_alphaChanged) return _glName;
-    if (!renderer->ensureGlReady() || (!_alphaOnly && !ensurePixels())) return 0;
+    if (_unreadable || !renderer->ensureGlReady()) return 0;
     if (!made) {
         glGenTextures(1, &_glName);
         glBindTexture(GL_TEXTURE_2D, _glName);
@@ -238,31 +369,16 @@ unsigned Texture::getGlName() {
         glBindTexture(GL_TEXTURE_2D, _glName);
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    bool uploaded = true;
     if (_alphaOnly)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, getPixelsWide(), getPixelsHigh(), 0, GL_ALPHA,
                      GL_UNSIGNED_BYTE, _alpha.data());
     else
-        uploadImage();
+        uploaded = passRows(true);
     _alphaChanged = false;
     renderer->forgetBoundTexture();
+    if (!uploaded) deleteGlTexture();
     return _glName;
-}
-
-void Texture::uploadImage() {
-    // Premultiplied: the renderer blends with (one, one minus source alpha). A picture its file
-    // can give again is premultiplied in place and freed: the driver holds a copy.
-    const bool keep = _path.empty();
-    std::vector<uint8_t> copy;
-    if (keep) copy = _image.getPixels();
-    std::vector<uint8_t>& pixels = keep ? copy : _image.getPixels();
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-        const unsigned a = pixels[i + 3];
-        if (a == 255) continue;
-        for (size_t c = 0; c < 3; ++c) pixels[i + c] = (pixels[i + c] * a + 127) / 255;
-    }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _image.getWidth(), _image.getHeight(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.data());
-    if (!keep) _image = Image();
 }
 
 Texture* Texture::createAlphaMask(int width, int height) {
@@ -287,7 +403,7 @@ int Texture::texelAlpha(int x, int y) const {
     x = std::clamp(x, 0, width - 1);
     y = std::clamp(y, 0, height - 1);
     if (_opaque) return 255;
-    if (!_page) return _alpha.empty() ? 0 : _alpha[size_t(y) * width + x];
+    if (!_page) return alphaOfPixel(size_t(y) * width + x);
     // Only the stored part of a trimmed picture shows anything.
     const int px = x - int(_trimOffset.x), py = y - int(_trimOffset.y);
     if (px < 0 || py < 0 || px >= int(_pageRect.size.width) || py >= int(_pageRect.size.height))
@@ -296,7 +412,7 @@ int Texture::texelAlpha(int x, int y) const {
 }
 
 float Texture::sampleAlpha(const Vec2& point) {
-    ensureDecoded();
+    ensureAlphaValues();
     // Bilinear between the four texel centres around the point, as linear filtering does.
     const float fx = point.x - 0.5f, fy = point.y - 0.5f;
     const int x = int(std::floor(fx)), y = int(std::floor(fy));

@@ -102,6 +102,11 @@ void TextureCache::removeUnusedTextures() {
     }
 }
 
+void TextureCache::unloadTexturesNotDrawnIn(unsigned screen) {
+    for (auto& entry : _textures)
+        if (entry.second->getDrawnScreen() != screen) entry.second->unload();
+}
+
 void TextureCache::removeAllTextures() {
     for (auto& entry : _textures) entry.second->release();
     _textures.clear();

@@ -28,6 +28,8 @@ public:
     /// Drops the textures nothing but the cache holds (an atlas page once no picture of it is
     /// held), so a screen no longer shown gives its pictures back; they load again when asked.
     void removeUnusedTextures();
+    /// Unloads the pictures (see Texture::unload) not drawn in the renderer's screen `screen`.
+    void unloadTexturesNotDrawnIn(unsigned screen);
 
     /// On by default; applies to pictures loaded afterwards (drop the cache to switch all).
     void setAtlasesEnabled(bool enabled) { _atlasesEnabled = enabled; }

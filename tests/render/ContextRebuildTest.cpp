@@ -53,8 +53,9 @@ TEST_F(ContextRebuildTest, PicturesDrawTheSameInANewContext) {
     Node* scenes[] = {onGround(fromFile), onGround(fromMemory)};
     std::vector<Image> before;
     for (Node* scene : scenes) before.push_back(render(scene, kSide, kSide));
-    EXPECT_EQ(fromFile->getTexture()->getCpuBytes(), size_t(kSide * kSide)) << "alpha only";
-    EXPECT_EQ(fromMemory->getTexture()->getCpuBytes(), size_t(kSide * kSide * 5));
+    EXPECT_EQ(fromFile->getTexture()->getCpuBytes(), size_t(kSide * kSide / 8))
+        << "a bit a pixel: where it shows";
+    EXPECT_EQ(fromMemory->getTexture()->getCpuBytes(), size_t(kSide * kSide * 4)) << "its pixels";
 
     ASSERT_TRUE(window->recreateContext());
     for (size_t i = 0; i < 2; ++i) {
