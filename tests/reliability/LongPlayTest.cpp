@@ -54,8 +54,11 @@ PlayRun play(int rounds) {
                           trace = (dir / "trace.jsonl").string();
         // One malloc arena and no rasteriser threads: the peak then depends on the game's own
         // blocks, not on which threads the busy machine happened to run first (about 2 %).
+        // Without the driver's shader cache every run compiles its shaders: a run that found
+        // them cached (another test had just written them) peaked 2 to 3 MB lower.
         setenv("MALLOC_ARENA_MAX", "1", 1);
         setenv("LP_NUM_THREADS", "0", 1);
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
         freopen("/dev/null", "w", stdout);
         freopen((dir / "stderr.txt").c_str(), "w", stderr);
         execl(GAME_BINARY, GAME_BINARY, "--headless", "--seed", "3", "--data", data.c_str(),
