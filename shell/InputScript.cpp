@@ -1,5 +1,10 @@
 #include "shell/InputScript.h"
 
+// Input scripts:
+// [SECTION] numbers and events
+// [SECTION] commands and their expansion
+// [SECTION] parsing, loading and writing
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +17,8 @@
 #include <cstring>
 #include <functional>
 #include <sstream>
+
+// [SECTION] numbers and events --------------------------------------------------------------------
 
 namespace {
 
@@ -83,6 +90,8 @@ std::string checkCoordinates(const std::vector<double>& values, size_t count) {
             return "coordinates must lie within 1000000 of the origin";
     return "";
 }
+
+// [SECTION] commands and their expansion ----------------------------------------------------------
 
 /// `X Y [F]`: a point and an optional finger number.
 Expander touchCommand(Kind kind) {
@@ -199,6 +208,8 @@ const std::vector<Command>& commandTable() {
     };
     return table;
 }
+
+// [SECTION] parsing, loading and writing ----------------------------------------------------------
 
 Words splitWords(const std::string& line) {
     Words words;

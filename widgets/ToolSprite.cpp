@@ -1,5 +1,13 @@
 #include "widgets/ToolSprite.h"
 
+// A tool the child drags:
+// [SECTION] construction
+// [SECTION] configuration
+// [SECTION] target rectangles
+// [SECTION] queries and the snap-back
+// [SECTION] scene
+// [SECTION] touches
+
 #include "engine/actions/Call.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
@@ -44,7 +52,7 @@ engine::Rect wholeTexture(engine::Texture* texture) {
 }
 }  // namespace
 
-// --- construction -------------------------------------------------------------------------------
+// [SECTION] construction --------------------------------------------------------------------------
 
 ToolSprite* ToolSprite::create(const char* file1, const char* file2) {
     return engine::createAutoreleased<ToolSprite>(
@@ -94,7 +102,7 @@ bool ToolSprite::initData() {
     return true;
 }
 
-// --- configuration ------------------------------------------------------------------------------
+// [SECTION] configuration -------------------------------------------------------------------------
 
 void ToolSprite::setResponsePoint(const Vec2& point) {
     _responsePoint = point;
@@ -111,7 +119,7 @@ void ToolSprite::setNoBackRectByNode(Node* node) {
     if (node) _noBackRect = worldBoxOf(node);
 }
 
-// --- target rectangles --------------------------------------------------------------------------
+// [SECTION] target rectangles ---------------------------------------------------------------------
 
 void ToolSprite::addRect(const Rect& rect, Node* overlayParent) {
     if (isContain(rect)) return;
@@ -145,7 +153,7 @@ void ToolSprite::removeRectByID(int) {
     // Ids are indices: removing one would renumber the rectangles after it, so the list stays.
 }
 
-// --- queries and the snap-back ------------------------------------------------------------------
+// [SECTION] queries and the snap-back -------------------------------------------------------------
 
 Vec2 ToolSprite::getJudgePosition() const {
     return getPosition() + _responseOffset + _parentOrigin;
@@ -165,7 +173,7 @@ void ToolSprite::moveOver(Node*) {
     _isCancel = false;
 }
 
-// --- scene --------------------------------------------------------------------------------------
+// [SECTION] scene ---------------------------------------------------------------------------------
 
 void ToolSprite::onEnter() {
     engine::Sprite::onEnter();
@@ -191,7 +199,7 @@ void ToolSprite::onExit() {
     engine::Sprite::onExit();
 }
 
-// --- touches ------------------------------------------------------------------------------------
+// [SECTION] touches -------------------------------------------------------------------------------
 
 void ToolSprite::releaseTouch() {
     _touch.reset();

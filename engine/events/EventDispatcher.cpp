@@ -1,5 +1,10 @@
 #include "engine/events/EventDispatcher.h"
 
+// Touches and keys to their listeners:
+// [SECTION] registration
+// [SECTION] touches
+// [SECTION] keys
+
 #include <algorithm>
 #include <map>
 #include <unordered_map>
@@ -140,7 +145,7 @@ EventDispatcher::~EventDispatcher() {
     removeAllEventListeners();
 }
 
-// --- registration -------------------------------------------------------------------------------
+// [SECTION] registration --------------------------------------------------------------------------
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     ENGINE_ASSERT(listener && node,
@@ -243,7 +248,7 @@ void EventDispatcher::removeListenersWhere(const std::function<bool(const EventL
     }
 }
 
-// --- touches ------------------------------------------------------------------------------------
+// [SECTION] touches -------------------------------------------------------------------------------
 
 void EventDispatcher::dispatchTouchBegan(int id, float x, float y) {
     // A finger that comes down again without having been lifted: the old touch is over.
@@ -335,7 +340,7 @@ void EventDispatcher::dropClaim(int id, TouchListener* listener) {
     claimers.erase(found);
 }
 
-// --- keys ---------------------------------------------------------------------------------------
+// [SECTION] keys ----------------------------------------------------------------------------------
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
     const unsigned long long addedBefore = _state->nextOrderOfAddition;

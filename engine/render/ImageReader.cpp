@@ -1,5 +1,11 @@
 #include "engine/render/ImageReader.h"
 
+// Reading picture files:
+// [SECTION] JPEG frame size, as the decoder reads it
+// [SECTION] PNG
+// [SECTION] JPEG
+// [SECTION] the reader: size, rows in bands, the whole picture
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
@@ -42,7 +48,7 @@ struct Header {
     uint32_t width = 0, height = 0;
 };
 
-// --- JPEG frame size, as the decoder reads it -----------------------------------------------
+// [SECTION] JPEG frame size, as the decoder reads it ----------------------------------------------
 // The decoder skips stray bytes between segments, which a plain walk of the segments stops
 // at, so the size it will allocate for is asked of the JPEG library itself.
 
@@ -162,7 +168,7 @@ SDL_RWops* openBytes(const std::string& fullPath, std::string& bytes, std::strin
     return stream;
 }
 
-// --- PNG -------------------------------------------------------------------------------------
+// [SECTION] PNG -----------------------------------------------------------------------------------
 
 /// libpng reports errors through a jump; the message is kept for the log line.
 void onPngError(png_structp png, png_const_charp message) {
@@ -206,7 +212,7 @@ bool readPngRows(png_structp png, png_bytepp rows, png_uint_32 count, bool finis
     return true;
 }
 
-// --- JPEG ------------------------------------------------------------------------------------
+// [SECTION] JPEG ----------------------------------------------------------------------------------
 
 /// A JPEG through SDL2_image, converted straight into the picture's pixels.
 Image decodeJpeg(SDL_RWops* file, std::string& reason) {
@@ -234,6 +240,8 @@ Image decodeJpeg(SDL_RWops* file, std::string& reason) {
 }
 
 }  // namespace
+
+// [SECTION] the reader: size, rows in bands, the whole picture ------------------------------------
 
 /// libpng's state of one read, freed however the read ends.
 struct ImageReader::Png {

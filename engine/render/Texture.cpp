@@ -1,5 +1,14 @@
 #include "engine/render/Texture.h"
 
+// A picture on the GPU and what the CPU keeps of it:
+// [SECTION] helpers: clipping, premultiplying, areas
+// [SECTION] creating: from an image, a file, an atlas page
+// [SECTION] lifetime: destroying and unloading
+// [SECTION] quads and outlines
+// [SECTION] reading the file: alpha, bits, bands of rows
+// [SECTION] the GL texture, made on first use
+// [SECTION] alpha masks and sampling
+
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
@@ -17,6 +26,8 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
+
+// [SECTION] helpers: clipping, premultiplying, areas ----------------------------------------------
 
 namespace {
 
@@ -78,6 +89,8 @@ float polygonArea(const std::vector<Vec2>& polygon) {
 }
 
 }  // namespace
+
+// [SECTION] creating: from an image, a file, an atlas page ----------------------------------------
 
 Texture* Texture::createWithImage(Image image) {
     if (image.isEmpty()) return nullptr;
@@ -170,6 +183,8 @@ Texture* Texture::createInAtlas(Texture* page, const AtlasFrame& frame) {
     });
 }
 
+// [SECTION] lifetime: destroying and unloading ---------------------------------------------------
+
 Texture::~Texture() {
     if (_page) _page->release();
     deleteGlTexture();
@@ -195,6 +210,8 @@ void Texture::unload() {
 Size Texture::getGlSize() const {
     return _page ? _page->getGlSize() : _size;
 }
+
+// [SECTION] quads and outlines --------------------------------------------------------------------
 
 bool Texture::placeQuad(Rect& localRect, Rect& texRect) const {
     if (!_page) return true;
@@ -275,6 +292,8 @@ std::vector<Vec2> Texture::findOutline() const {
     return corners;
 }
 
+// [SECTION] reading the file: alpha, bits, bands of rows ------------------------------------------
+
 void Texture::ensureAlphaValues() {
     Texture& owner = _page ? *_page : *this;
     if (owner.readsFile() && !owner._alphaSampled) {
@@ -350,6 +369,8 @@ bool Texture::failReading() {
     return false;
 }
 
+// [SECTION] the GL texture, made on first use -----------------------------------------------------
+
 unsigned Texture::getGlName() {
     if (_page) return _page->getGlName();
     Renderer* renderer = Renderer::getInstance();
@@ -380,6 +401,8 @@ unsigned Texture::getGlName() {
     if (!uploaded) deleteGlTexture();
     return _glName;
 }
+
+// [SECTION] alpha masks and sampling --------------------------------------------------------------
 
 Texture* Texture::createAlphaMask(int width, int height) {
     if (width < 1 || height < 1) return nullptr;

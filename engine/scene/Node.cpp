@@ -1,5 +1,14 @@
 #include "engine/scene/Node.h"
 
+// A node, in the order of its interface:
+// [SECTION] tree
+// [SECTION] geometry
+// [SECTION] transforms
+// [SECTION] scene hooks
+// [SECTION] actions
+// [SECTION] scheduled callbacks
+// [SECTION] drawing
+
 #include <algorithm>
 #include <cmath>
 
@@ -48,7 +57,7 @@ Node::~Node() {
     }
 }
 
-// --- tree ---------------------------------------------------------------------------------------
+// [SECTION] tree ----------------------------------------------------------------------------------
 
 void Node::addChild(Node* child) {
     addChild(child, child ? child->_localZOrder : 0);
@@ -169,7 +178,7 @@ Node* Node::getChildByName(const std::string& name) const {
     return nullptr;
 }
 
-// --- geometry -----------------------------------------------------------------------------------
+// [SECTION] geometry ------------------------------------------------------------------------------
 
 void Node::setPosition(const Vec2& position) {
     _position = position;
@@ -221,7 +230,7 @@ Color3B Node::getDisplayedColor() const {
                    static_cast<unsigned char>(_color.b * p.b / 255));
 }
 
-// --- transforms ---------------------------------------------------------------------------------
+// [SECTION] transforms ----------------------------------------------------------------------------
 
 AffineTransform Node::getNodeToParentTransform() const {
     // Rotate and scale about the anchor, then place the anchor at the position (or the
@@ -270,7 +279,7 @@ bool Node::containsWorldPoint(const Vec2& worldPoint) const {
     return Rect(0, 0, _contentSize.width, _contentSize.height).containsPoint(local);
 }
 
-// --- scene hooks --------------------------------------------------------------------------------
+// [SECTION] scene hooks ---------------------------------------------------------------------------
 
 void Node::callOnEnter() {
     ++_entryHooksRunning;
@@ -319,7 +328,7 @@ void Node::cleanup() {
     forEachChildSafely(_children, [](Node* child) { child->cleanup(); });
 }
 
-// --- actions ------------------------------------------------------------------------------------
+// [SECTION] actions -------------------------------------------------------------------------------
 
 Action* Node::runAction(Action* action) {
     ENGINE_ASSERT(action != nullptr, "runAction with a null action");
@@ -348,7 +357,7 @@ size_t Node::getNumberOfRunningActions() const {
     return Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(this);
 }
 
-// --- scheduled callbacks ------------------------------------------------------------------------
+// [SECTION] scheduled callbacks -------------------------------------------------------------------
 
 void Node::schedule(const ScheduleCallback& callback, float interval, const std::string& key) {
     Director::getInstance()->getScheduler()->schedule(
@@ -372,7 +381,7 @@ bool Node::isScheduled(const std::string& key) const {
     return Director::getInstance()->getScheduler()->isScheduled(key, this);
 }
 
-// --- drawing ------------------------------------------------------------------------------------
+// [SECTION] drawing -------------------------------------------------------------------------------
 
 void Node::visit(Renderer* renderer, const AffineTransform& parentToWorld) {
     if (!_visible) return;

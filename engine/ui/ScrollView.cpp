@@ -1,5 +1,10 @@
 #include "engine/ui/ScrollView.h"
 
+// A scroll view:
+// [SECTION] offsets
+// [SECTION] glide
+// [SECTION] touches
+
 #include <algorithm>
 #include <cmath>
 
@@ -95,7 +100,7 @@ void ScrollView::setContentSize(const Size& size) {
     if (_container) _container->setContentSize(size);
 }
 
-// --- offsets ------------------------------------------------------------------------------------
+// [SECTION] offsets -------------------------------------------------------------------------------
 
 Vec2 ScrollView::getContentOffset() const {
     return _container->getPosition();
@@ -172,7 +177,7 @@ void ScrollView::setContentOffsetInDuration(const Vec2& offset, float seconds) {
     runAction(ScrollOffsetAction::create(offset, seconds));
 }
 
-// --- glide --------------------------------------------------------------------------------------
+// [SECTION] glide ---------------------------------------------------------------------------------
 
 void ScrollView::startDeceleration() {
     schedule([this](float) { decelerate(); }, 0, DECELERATION_KEY);
@@ -203,7 +208,7 @@ void ScrollView::decelerate() {
     if (outOfRange) setContentOffsetInDuration(inRange, kFeel.bounceBackSec);
 }
 
-// --- touches ------------------------------------------------------------------------------------
+// [SECTION] touches -------------------------------------------------------------------------------
 
 bool ScrollView::onTouchBegan(Touch* touch, Event*) {
     // The node's own size is the view size.

@@ -1,5 +1,9 @@
 #include "platform/android/AndroidActivity.h"
 
+// The Android view's native side:
+// [SECTION] the activity: set-up, surfaces, frames, queued input
+// [SECTION] called by org.yolkfield.GameView
+
 #include <jni.h>
 
 #include <utility>
@@ -15,6 +19,8 @@
 #include "shell/WindowInput.h"
 
 using Kind = InputEvent::Kind;
+
+// [SECTION] the activity: set-up, surfaces, frames, queued input ----------------------------------
 
 AndroidActivity* AndroidActivity::getInstance() {
     // Never deleted, like the application: nothing of the game runs in the process's exit.
@@ -163,7 +169,7 @@ void AndroidActivity::finish() {
     _shell.reset();
 }
 
-// --- called by org.yolkfield.GameView ----------------------------------------------------------
+// [SECTION] called by org.yolkfield.GameView ------------------------------------------------------
 
 namespace {
 
