@@ -13,8 +13,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/actions/MoveBy.h"
 #include "engine/audio/AudioPlayer.h"
@@ -63,8 +65,12 @@ const Placement kDish = {nullptr, 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNo
 // the button stops: the dish is drawn filtered, and up to half a unit off its capture where
 // the visible size is fractional.
 const float kFoodClearOfButton = 2;
-// Lowered to clear the button, the food's lowest edge goes no nearer the plate's bottom.
-const float kFoodAbovePlateBottom = 10;
+// Food lies on the plate's body, not on its faint shadow; and like the button, the rim is
+// kept this far from the food's filtered edge.
+const uint8_t kPlateBodyAlpha = 128;
+const float kFoodInsideRim = 2;
+// Halvings of the search for the largest food that fits: a 1/65536 step in scale.
+const int kScaleSteps = 16;
 const int kEatSpriteZ = 20;
 
 struct ButtonRow {
@@ -113,47 +119,98 @@ Image drawFood(engine::RenderTarget* target, const AffineTransform& framing) {
     return target->newImage();
 }
 
-/// The top edge (y up) of the highest pixel that shows in columns [left, right); 0 for none.
-float topOf(const Image& dish, float left, float right) {
-    const int x0 = std::max(0, static_cast<int>(left));
-    const int x1 = std::min(dish.getWidth(), static_cast<int>(std::ceil(right)));
-    for (int row = 0; row < dish.getHeight(); ++row) {
-        for (int x = x0; x < x1; ++x) {
-            if (dish.getPixel(x, row).a > 0) return static_cast<float>(dish.getHeight() - row);
-        }
-    }
-    return 0;
+/// `node` alone drawn into `target`, where its parent puts it.
+Image drawAlone(engine::RenderTarget* target, engine::Node* node) {
+    target->begin();
+    target->visit(node);
+    target->end();
+    return target->newImage();
 }
 
-/// The bottom edge (y up) of the lowest pixel that shows.
-float bottomOf(const Image& dish) {
-    for (int row = dish.getHeight() - 1; row >= 0; --row) {
-        for (int x = 0; x < dish.getWidth(); ++x) {
-            if (dish.getPixel(x, row).a > 0) return static_cast<float>(dish.getHeight() - row - 1);
+/// Each column's shown pixels (y up): the top edge of the highest and the bottom edge of the
+/// lowest; a column that shows nothing has its top at 0 and its bottom at infinity.
+struct Columns {
+    std::vector<float> top, bottom;
+};
+
+Columns columnsOf(const Image& dish) {
+    const int w = dish.getWidth(), h = dish.getHeight();
+    Columns columns{std::vector<float>(w, 0),
+                    std::vector<float>(w, std::numeric_limits<float>::infinity())};
+    for (int row = 0; row < h; ++row) {
+        for (int x = 0; x < w; ++x) {
+            if (dish.getPixel(x, row).a == 0) continue;
+            columns.top[x] = std::max(columns.top[x], static_cast<float>(h - row));
+            columns.bottom[x] = static_cast<float>(h - row - 1);
         }
     }
-    return 0;
+    return columns;
 }
 
-/// How to move the food of `dish` (captured as decorated) so none of it lies in `clear`:
-/// nothing when none does; else down until its top is just under `clear`, and where that
-/// would take its lowest edge below `floorY`, smaller too, about the middle of `clear`.
-std::optional<AffineTransform> framingOf(const Image& dish, const Rect& clear, float floorY) {
+/// Each column's lowest point (y up) that food may reach: where the plate's body, followed
+/// down from its middle `middleY`, ends. Beside the plate that is the middle itself.
+std::vector<float> rimOf(const Image& plate, float middleY) {
+    const int w = plate.getWidth(), h = plate.getHeight();
+    const int middleRow = std::clamp(h - 1 - static_cast<int>(middleY), 0, h - 1);
+    std::vector<float> rim(w);
+    for (int x = 0; x < w; ++x) {
+        int row = middleRow;
+        while (row < h && plate.getPixel(x, row).a >= kPlateBodyAlpha) ++row;
+        rim[x] = static_cast<float>(h - row);
+    }
+    return rim;
+}
+
+/// How to move the food of `dish` (captured as decorated) so none of it lies in `clear` and
+/// none below `rim`: nothing when it is so already; else down until its top is just under
+/// `clear`, or up until it is just over the rim, and where neither is room enough, smaller
+/// too, about the middle of `clear`. Without room at any size, clear of the button wins.
+std::optional<AffineTransform> framingOf(const Image& dish, const Rect& clear,
+                                         const std::vector<float>& rim) {
+    const Columns food = columnsOf(dish);
+    const int width = dish.getWidth();
+    const float right = static_cast<float>(width);
     const float middle = clear.getMidX(), halfWidth = clear.size.width / 2;
     const float ceiling = clear.getMinY();
-    float top = topOf(dish, middle - halfWidth, middle + halfWidth);
-    if (top <= ceiling) return std::nullopt;
-    const float bottom = bottomOf(dish);
-    float scale = 1;
-    for (;;) {
-        scale = std::min(1.0f, (ceiling - floorY) / (top - bottom));
+    const float inf = std::numeric_limits<float>::infinity();
+    // The food scaled by `scale` may be moved up by any amount in the range: y' = y * scale + dy.
+    struct Range {
+        float low, high;
+    };
+    auto rangeAt = [&](float scale) {
+        Range range{-inf, inf};
         // Made smaller, the food under the button comes from a wider band of columns.
-        const float wider = topOf(dish, middle - halfWidth / scale, middle + halfWidth / scale);
-        if (wider <= top) break;
-        top = wider;
+        const float reach = scale > 0 ? halfWidth / scale : inf;
+        const int x0 = static_cast<int>(std::clamp(middle - reach, 0.0f, right));
+        const int x1 = static_cast<int>(std::clamp(std::ceil(middle + reach), 0.0f, right));
+        float top = 0;
+        for (int x = x0; x < x1; ++x) top = std::max(top, food.top[x]);
+        if (top > 0) range.high = ceiling - top * scale;
+        for (int x = 0; x < width; ++x) {
+            if (food.bottom[x] == inf) continue;
+            const float to = middle + (x + 0.5f - middle) * scale;
+            const int under = std::clamp(static_cast<int>(to), 0, width - 1);
+            range.low = std::max(range.low, rim[under] + kFoodInsideRim - food.bottom[x] * scale);
+        }
+        return range;
+    };
+    const Range whole = rangeAt(1);
+    if (whole.low <= 0 && 0 <= whole.high) return std::nullopt;
+    const Range point = rangeAt(0);
+    float scale = 1;
+    if (whole.low > whole.high && point.low <= point.high) {
+        float fits = 0, fitsNot = 1;
+        for (int i = 0; i < kScaleSteps; ++i) {
+            const float half = (fits + fitsNot) / 2;
+            const Range r = rangeAt(half);
+            (r.low <= r.high ? fits : fitsNot) = half;
+        }
+        scale = fits;
     }
-    // x' = middle + (x - middle) * scale, y' = ceiling - (top - y) * scale
-    return AffineTransform{scale, 0, 0, scale, middle * (1 - scale), ceiling - top * scale};
+    const Range range = rangeAt(scale);
+    const float dy = std::min(range.high, std::max(range.low, 0.0f));
+    // x' = middle + (x - middle) * scale
+    return AffineTransform{scale, 0, 0, scale, middle * (1 - scale), dy};
 }
 
 }  // namespace
@@ -286,8 +343,9 @@ void EatLayer::captureDish() {
                          out.getMinY() - kResetButtonTravel - kFoodClearOfButton,
                          out.size.width + 2 * kFoodClearOfButton,
                          out.size.height + 2 * kFoodClearOfButton);
-        const float floorY = _plate->getBoundingBox().getMinY() + kFoodAbovePlateBottom;
-        if (const auto framing = framingOf(_dish, clear, floorY))
+        const Image plate = drawAlone(target, _plate);
+        const float middleY = _plate->getBoundingBox().getMidY();
+        if (const auto framing = framingOf(_dish, clear, rimOf(plate, middleY)))
             _dish = drawFood(target, *framing);
     }
     // A failed write is one log line; the meal goes on from the picture in memory.

@@ -1,6 +1,7 @@
 // Eat again stops in the middle of the screen, over the top of the plate: nothing of the food
-// may hide behind it. Each meal is ended with nothing bitten, the most that can be left, and
-// looked at once the button has dropped in.
+// may hide behind it, and none may hang over the plate's rim onto the table. Each meal is
+// ended with nothing bitten, the most that can be left, and looked at once the button has
+// dropped in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/ActionManager.h"
+#include "engine/storage/Files.h"
 #include "scenes/EatSprite.h"
 #include "tests/eat/EatLayerTestSupport.h"
 
@@ -97,11 +100,42 @@ const Device kDevices[] = {
 // Room the food may take beyond its plate's rim and the button's own: it need not fill
 // every last unit between them.
 const float kSlack = 20;
+// The plate's body, not its faint shadow, is where food may lie.
+const int kPlateBody = 128;
+
+/// The box around the pixels of `food`, moved `down` units, that lie below `middleY` and off
+/// the plate's body in `plate`; zero when none does.
+Rect offThePlate(const Image& food, const Image& plate, float middleY, int down = 0) {
+    int left = food.getWidth(), right = 0, bottom = food.getHeight(), top = 0;
+    for (int y = 0; y < food.getHeight(); ++y) {
+        const int on = y - down;
+        if (on >= middleY) break;
+        for (int x = 0; x < food.getWidth(); ++x) {
+            if (pixelAt(food, x, y).a == 0) continue;
+            if (on >= 0 && pixelAt(plate, x, on).a >= kPlateBody) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            bottom = std::min(bottom, on);
+            top = std::max(top, on + 1);
+        }
+    }
+    if (left >= right) return Rect::ZERO;
+    return Rect(left, bottom, right - left, top - bottom);
+}
+
+/// The default plate and every plate picture the decoration screen offers.
+std::vector<int> allPlates() {
+    std::vector<int> plates = {-1};
+    while (Files::getInstance()->isFileExist("decoration/Category/plate/" +
+                                             std::to_string(plates.size() - 1) + ".png"))
+        plates.push_back(static_cast<int>(plates.size()) - 1);
+    return plates;
+}
 
 class EatAgainClearTest : public EatLayerTest {
 protected:
-    void serve(const Serving& serving) {
-        decorate(3, -1);
+    void serve(const Serving& serving, int plate) {
+        decorate(plate, -1);
         auto* food = dynamic_cast<Sprite*>(decorationLayer->getChildren().front());
         food->setScale(serving.scale);
         food->setPositionY(food->getPositionY() + serving.raise);
@@ -112,59 +146,81 @@ protected:
             food->addChild(fruit);
         }
     }
-    static const Node* plateOf(EatLayer* screen) {
+    static Node* plateOf(EatLayer* screen) {
         for (Node* child : screen->getChildren()) {
             if (child->getLocalZOrder() == 2) return child;
         }
         return nullptr;
     }
+
+    /// Serves on `plate`, ends the meal with nothing bitten, lets eat again drop in and looks.
+    void eatUp(const Device& device, const Serving& serving, int plate) {
+        SCOPED_TRACE(std::string(device.name) + ", " + serving.name + ", plate " +
+                     std::to_string(plate));
+        frame(device.width, device.height);
+        serve(serving, plate);
+        const Size visible = Director::getInstance()->getVisibleSize();
+        const int w = static_cast<int>(visible.width), h = static_cast<int>(visible.height);
+        const Image decorated = render(decorationLayer, w, h);
+        EatLayer* screen = eat();
+        ASSERT_NE(screen->getEatSprite(), nullptr);
+        screen->getEatSprite()->_percentCallback(0.9f);
+        // Eat again's drop run to its end in one go: the frames between draw nothing we look at.
+        Director::getInstance()->getActionManager()->update(1.1f);
+        const Rect again = button(screen, Button::Reset)->getBoundingBox();
+        const Image served = render(screen->getEatSprite(), w, h);
+        Node* plateNode = plateOf(screen);
+        const Image platePicture = render(plateNode, w, h);
+        const float middle = plateNode->getBoundingBox().getMidY();
+
+        const Rect hidden = shownBox(served, again);
+        EXPECT_EQ(hidden, Rect::ZERO) << "food behind eat again, " << describe(hidden);
+        const Rect off = offThePlate(served, platePicture, middle);
+        EXPECT_EQ(off, Rect::ZERO) << "food off the plate, " << describe(off);
+
+        // Moved no further than it had to: as decorated when it was clear of the button and on
+        // the plate...
+        const Rect food = shownBox(served, all(served));
+        const Rect wasFood = shownBox(decorated, all(decorated));
+        const bool wasUnder =
+            shownBox(decorated, columnOf(decorated, again)).getMaxY() > again.getMinY();
+        if (!wasUnder && offThePlate(decorated, platePicture, middle) == Rect::ZERO) {
+            EXPECT_TRUE(near(food, wasFood, 1));
+        } else {
+            // ...else with its top under the button just below it, or raised no higher than
+            // the rim needs...
+            if (wasUnder) {
+                EXPECT_NEAR(shownBox(served, columnOf(served, again)).getMaxY(), again.getMinY(),
+                            4);
+            }
+            // ...and made no smaller than the plate needs.
+            const bool sameSize = std::fabs(food.size.width - wasFood.size.width) <= 1 &&
+                                  std::fabs(food.size.height - wasFood.size.height) <= 1;
+            if (!wasUnder || !sameSize) {
+                EXPECT_NE(offThePlate(served, platePicture, middle, kSlack), Rect::ZERO)
+                    << "the food keeps more than " << kSlack << " units from the rim";
+            }
+        }
+
+        Director::getInstance()->popScene();
+        step(1);
+        decorationLayer->release();
+        decorationLayer = nullptr;
+    }
 };
 
 TEST_F(EatAgainClearTest, NoFoodUnderEatAgainAndTheFoodStaysOnThePlate) {
     for (const Device& device : kDevices) {
-        for (const Serving& serving : kServings) {
-            SCOPED_TRACE(std::string(device.name) + ", " + serving.name);
-            frame(device.width, device.height);
-            serve(serving);
-            const Size visible = Director::getInstance()->getVisibleSize();
-            const int w = static_cast<int>(visible.width), h = static_cast<int>(visible.height);
-            const Image decorated = render(decorationLayer, w, h);
-            EatLayer* screen = eat();
-            ASSERT_NE(screen->getEatSprite(), nullptr);
-            screen->getEatSprite()->_percentCallback(0.9f);
-            wait(1.1);  // eat again has dropped into the middle
-            const Rect again = button(screen, Button::Reset)->getBoundingBox();
-            const Image served = render(screen->getEatSprite(), w, h);
+        for (const Serving& serving : kServings) eatUp(device, serving, 3);
+    }
+}
 
-            const Rect hidden = shownBox(served, again);
-            EXPECT_EQ(hidden, Rect::ZERO) << "food behind eat again, " << describe(hidden);
-            const Rect food = shownBox(served, all(served));
-            const Rect wasFood = shownBox(decorated, all(decorated));
-            const float plateBottom = plateOf(screen)->getBoundingBox().getMinY();
-            EXPECT_GE(food.getMinY(), std::min(plateBottom, wasFood.getMinY())) << "off the plate";
-
-            // Moved no further than it had to: as decorated when it was clear of the button,
-            // else with its top under the button just below it...
-            const float wasTop = shownBox(decorated, columnOf(decorated, again)).getMaxY();
-            const float room = again.getMinY() - plateBottom - kSlack;
-            if (wasTop <= again.getMinY()) {
-                EXPECT_TRUE(near(food, wasFood, 1));
-            } else {
-                const Rect top = shownBox(served, columnOf(served, again));
-                EXPECT_NEAR(top.getMaxY(), again.getMinY(), 4);
-                // ...and made no smaller than the plate needs.
-                if (wasFood.size.height <= room) {
-                    EXPECT_NEAR(food.size.width, wasFood.size.width, 1);
-                    EXPECT_NEAR(food.size.height, wasFood.size.height, 1);
-                } else {
-                    EXPECT_GE(food.size.height, room);
-                }
-            }
-
-            Director::getInstance()->popScene();
-            step(1);
-            decorationLayer->release();
-            decorationLayer = nullptr;
+// Between the waves of a wavy rim the plate ends higher than its lowest tip.
+TEST_F(EatAgainClearTest, EveryPlateHoldsTheWholeFood) {
+    const Serving* kTried[] = {&kServings[0], &kServings[2], &kServings[5]};
+    for (int plate : allPlates()) {
+        for (const Device& device : {kDevices[0], kDevices[1]}) {
+            for (const Serving* serving : kTried) eatUp(device, *serving, plate);
         }
     }
 }
