@@ -31,6 +31,14 @@ inline ::testing::AssertionResult exitedWith(const Result& result, int expected)
     return failure << ", expected " << expected << "; its stderr:\n" << result.errors;
 }
 
+/// For a child about to measure its memory: the address sanitizer keeps freed memory aside
+/// for a while (256 MB by default), which would read as growth; a megabyte keeps its checks.
+inline void keepLittleFreedMemoryAside() {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(asan ? asan : "") + ":quarantine_size_mb=1";
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
+}
+
 inline std::string quoted(const std::string& text) {
     std::string out = "'";
     for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);

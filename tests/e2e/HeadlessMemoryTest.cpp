@@ -19,11 +19,7 @@ long peakKilobytes(const std::string& dir, const std::string& script) {
     writeFile(dir + "/run.script", script);
     const pid_t child = fork();
     if (child == 0) {
-        // The address sanitizer keeps freed memory aside for a while; here that would read
-        // as growth.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        const std::string options = std::string(asan ? asan : "") + ":quarantine_size_mb=1";
-        setenv("ASAN_OPTIONS", options.c_str(), 1);
+        keepLittleFreedMemoryAside();
         execl(TEST_APP_BINARY, TEST_APP_BINARY, "--headless", "--assets", E2E_ASSETS_DIR, "--data",
               (dir + "/data").c_str(), "--script", (dir + "/run.script").c_str(),
               static_cast<char*>(nullptr));

@@ -59,6 +59,7 @@ PlayRun play(int rounds) {
         setenv("MALLOC_ARENA_MAX", "1", 1);
         setenv("LP_NUM_THREADS", "0", 1);
         setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+        gamerun::keepLittleFreedMemoryAside();
         freopen("/dev/null", "w", stdout);
         freopen((dir / "stderr.txt").c_str(), "w", stderr);
         execl(GAME_BINARY, GAME_BINARY, "--headless", "--seed", "3", "--data", data.c_str(),
