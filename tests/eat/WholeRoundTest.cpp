@@ -1,8 +1,9 @@
 // The demo round of ./play, played by the game binary headless: home, the three steps, the
 // decoration with a drink, two fruits and a plate, the meal eaten to the end, and next into a
 // new round. Its trace shows the screens in order and the meal's reports; the data folder holds
-// the captured dish. The round is played on the demo's own frame and on a tall phone, with the
-// screen benchmark's copy of the round for that frame.
+// the captured dish. The round is played on the demo's own frame, on a tall phone with the
+// screen benchmark's copy of the round for that frame, and on a 3:4 tablet with the look
+// pictures' copy.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,13 +48,15 @@ struct Phone {
     const char* name;
     const char* frame;
     const char* script;  // from the source folder
-    int dishHeight;      // the captured dish is the visible area
-    int rollRow;         // a row of the dish through the roll on the plate
+    int dishWidth;       // the captured dish is the visible area, in whole units
+    int dishHeight;
+    int rollRow;  // a row of the dish through the roll on the plate
 };
 
 const Phone kPhones[] = {
-    {"demo", "640x960", "shell/demo.script", 960, 620},
-    {"tall", "1080x1920", "bench/screens/tall.script", 1137, 709},
+    {"demo", "640x960", "shell/demo.script", 640, 960, 620},
+    {"tall", "1080x1920", "bench/screens/tall.script", 640, 1137, 709},
+    {"wide", "1536x2048", "bench/screens/wide.script", 719, 959, 620},
 };
 
 class WholeRound : public ::testing::TestWithParam<Phone> {};
@@ -93,25 +96,26 @@ TEST_P(WholeRound, HomeToANewStepOneThroughAWholeMeal) {
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0]["path"], "eat.png");
     const engine::Image dish = engine::Image::load(dir + "/data/eat.png");
-    ASSERT_EQ(dish.getWidth(), 640);
+    ASSERT_EQ(dish.getWidth(), phone.dishWidth);
     ASSERT_EQ(dish.getHeight(), phone.dishHeight);
-    EXPECT_EQ(dish.getPixel(5, 5).a, 0);                  // only the food, no table
-    EXPECT_EQ(dish.getPixel(320, phone.rollRow).a, 255);  // the roll on the plate
+    const int middle = phone.dishWidth / 2;                  // the design area's centre line
+    EXPECT_EQ(dish.getPixel(5, 5).a, 0);                     // only the food, no table
+    EXPECT_EQ(dish.getPixel(middle, phone.rollRow).a, 255);  // the roll on the plate
     // Nothing of it where eat again stops when the meal is eaten: 112 x 112 about the middle
-    // of the design area, which the dish's rows hold about their own middle.
+    // of the design area, which the dish holds about its own middle.
     const int middleRow = phone.dishHeight / 2;
     int hidden = 0;
     for (int row = middleRow - 56; row < middleRow + 56; ++row) {
-        for (int x = 320 - 56; x < 320 + 56; ++x) hidden += dish.getPixel(x, row).a > 0;
+        for (int x = middle - 56; x < middle + 56; ++x) hidden += dish.getPixel(x, row).a > 0;
     }
     EXPECT_EQ(hidden, 0) << "pixels of food behind eat again";
     // ...and the eating screen shows that dish, drawn one to one over the plate.
     const engine::Image whole = engine::Image::load(dir + "/eat-01-whole.png");
     ASSERT_FALSE(whole.isEmpty());
-    const float toWindow = whole.getWidth() / 640.0f;
+    const float toWindow = whole.getWidth() / float(phone.dishWidth);
     const engine::Color4B shown =
-        whole.getPixel(int(320 * toWindow), int(phone.rollRow * toWindow));
-    const engine::Color4B served = dish.getPixel(320, phone.rollRow);
+        whole.getPixel(int(middle * toWindow), int(phone.rollRow * toWindow));
+    const engine::Color4B served = dish.getPixel(middle, phone.rollRow);
     EXPECT_LE(std::max({std::abs(shown.r - served.r), std::abs(shown.g - served.g),
                         std::abs(shown.b - served.b)}),
               12);
