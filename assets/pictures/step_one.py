@@ -21,10 +21,21 @@ def bowl():
     d.shadow(cx + 6, cy + 22, BOWL_RIM_R, BOWL_RIM_R - 8, 0.16)
     d.circle(cx, cy + 10, BOWL_RIM_R, darker(SKY, 0.85), hl=False)           # outer wall, seen below the rim
     d.circle(cx, cy, BOWL_RIM_R, SKY, hl=False)                              # rim
-    # The inside is a clear mid blue, so egg white, salt and the pale mixture stand out on it.
-    d.raw('<circle cx="%d" cy="%d" r="%d" fill="%s" stroke="%s" stroke-width="4"/>'
-          % (cx, cy + 6, BOWL_RIM_R - 30, d.radial(BOWL_INSIDE, darker(BOWL_INSIDE, 0.86), "bowlin"),
-             darker(SKY, 0.7)))
+    # The inside is a clear mid blue, so egg white, salt and the pale mixture stand out on it. Its wall
+    # darkens towards the rim, most under the far (top left) edge, round a lighter floor, so it reads
+    # as a hollow and not as a flat disc.
+    d.defs["bowlin"] = ('<radialGradient id="bowlin" cx="0.54" cy="0.58" r="0.56">'
+                        '<stop offset="0" stop-color="%s"/><stop offset="0.55" stop-color="%s"/>'
+                        '<stop offset="0.86" stop-color="%s"/><stop offset="1" stop-color="%s"/>'
+                        '</radialGradient>'
+                        % (lighter(BOWL_INSIDE, 0.22), BOWL_INSIDE, darker(BOWL_INSIDE, 0.84),
+                           darker(BOWL_INSIDE, 0.7)))
+    d.raw('<circle cx="%d" cy="%d" r="%d" fill="url(#bowlin)" stroke="%s" stroke-width="4"/>'
+          % (cx, cy + 6, BOWL_RIM_R - 30, darker(SKY, 0.7)))
+    # The rim's top catches the light along the far side.
+    d.curve("M%.1f,%.1f A%d,%d 0 0 1 %.1f,%.1f" % (*polar(cx, cy, BOWL_RIM_R - 14, 160), BOWL_RIM_R - 14,
+                                                  BOWL_RIM_R - 14, *polar(cx, cy, BOWL_RIM_R - 14, 290)),
+            "#FFFFFF", 7, opacity=0.55)
     d.highlight(cx - 120, cy - 150, 70, 18, rot=-40, opacity=0.5)
     d.highlight(cx + 90, cy + 120, 50, 10, rot=-40, opacity=0.3)
     return d
