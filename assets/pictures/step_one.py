@@ -115,9 +115,10 @@ def pile(kind, color, fleck, edge):
               cx + rx * 0.4, base - ht, cx + rx * 0.7, base - ht * 0.4, cx + rx, base, cx, base + 5, cx - rx, base),
            color, stroke=edge)
     rnd = random.Random(kind)
-    for _ in range(18):
+    for i in range(32):   # dark and light grains, so the heap reads as ground powder and not as a stone
         x, y = cx + rnd.uniform(-0.75, 0.75) * rx, base - rnd.uniform(0.1, 0.8) * ht
-        d.circle(x, y, rnd.uniform(1.3, 2.4), fleck, hl=False, flat=True, stroke="none")
+        d.circle(x, y, rnd.uniform(1.1, 2.2), fleck if i % 3 else lighter(color, 0.55), hl=False, flat=True,
+                 stroke="none")
     for _ in range(7):   # grains that bounced off the heap
         x, y = min(w - 5, max(5, cx + rnd.uniform(-1.4, 1.4) * rx)), base + rnd.uniform(-3, 7)
         d.circle(x, y, rnd.uniform(1.5, 2.2), color, hl=False, width=1, stroke=edge)
@@ -203,7 +204,7 @@ def pictures():
     yield "add_ingredients/bowl_egg2.png", crack_frame(True)
     yield "add_ingredients/egg3.png", counter_egg()
     yield "add_ingredients/egg.png", yolk()
-    yield "add_ingredients/pepper.png", pile("pepper", "#6B6B74", "#222228", "#3A3A40")
+    yield "add_ingredients/pepper.png", pile("pepper", "#77706B", "#24211F", "#3E3A37")
     yield "add_ingredients/salt.png", pile("salt", WHITE, "#B9C8D6", SALT_EDGE)
     yield "add_ingredients/pepperX.png", shaker("add_ingredients/pepperX.png", PEPPER, STEEL, (49, 131), False)
     yield "add_ingredients/saltX.png", shaker("add_ingredients/saltX.png", "#FFFFFF", SKY, (57, 129), True)
