@@ -21,10 +21,21 @@ def bowl():
     d.shadow(cx + 6, cy + 22, BOWL_RIM_R, BOWL_RIM_R - 8, 0.16)
     d.circle(cx, cy + 10, BOWL_RIM_R, darker(SKY, 0.85), hl=False)           # outer wall, seen below the rim
     d.circle(cx, cy, BOWL_RIM_R, SKY, hl=False)                              # rim
-    # The inside is a clear mid blue, so egg white, salt and the pale mixture stand out on it.
-    d.raw('<circle cx="%d" cy="%d" r="%d" fill="%s" stroke="%s" stroke-width="4"/>'
-          % (cx, cy + 6, BOWL_RIM_R - 30, d.radial(BOWL_INSIDE, darker(BOWL_INSIDE, 0.86), "bowlin"),
-             darker(SKY, 0.7)))
+    # The inside is a clear mid blue, so egg white, salt and the pale mixture stand out on it. Its wall
+    # darkens towards the rim, most under the far (top left) edge, round a lighter floor, so it reads
+    # as a hollow and not as a flat disc.
+    d.defs["bowlin"] = ('<radialGradient id="bowlin" cx="0.54" cy="0.58" r="0.56">'
+                        '<stop offset="0" stop-color="%s"/><stop offset="0.55" stop-color="%s"/>'
+                        '<stop offset="0.86" stop-color="%s"/><stop offset="1" stop-color="%s"/>'
+                        '</radialGradient>'
+                        % (lighter(BOWL_INSIDE, 0.22), BOWL_INSIDE, darker(BOWL_INSIDE, 0.84),
+                           darker(BOWL_INSIDE, 0.7)))
+    d.raw('<circle cx="%d" cy="%d" r="%d" fill="url(#bowlin)" stroke="%s" stroke-width="4"/>'
+          % (cx, cy + 6, BOWL_RIM_R - 30, darker(SKY, 0.7)))
+    # The rim's top catches the light along the far side.
+    d.curve("M%.1f,%.1f A%d,%d 0 0 1 %.1f,%.1f" % (*polar(cx, cy, BOWL_RIM_R - 14, 160), BOWL_RIM_R - 14,
+                                                  BOWL_RIM_R - 14, *polar(cx, cy, BOWL_RIM_R - 14, 290)),
+            "#FFFFFF", 7, opacity=0.55)
     d.highlight(cx - 120, cy - 150, 70, 18, rot=-40, opacity=0.5)
     d.highlight(cx + 90, cy + 120, 50, 10, rot=-40, opacity=0.3)
     return d
@@ -104,9 +115,10 @@ def pile(kind, color, fleck, edge):
               cx + rx * 0.4, base - ht, cx + rx * 0.7, base - ht * 0.4, cx + rx, base, cx, base + 5, cx - rx, base),
            color, stroke=edge)
     rnd = random.Random(kind)
-    for _ in range(18):
+    for i in range(32):   # dark and light grains, so the heap reads as ground powder and not as a stone
         x, y = cx + rnd.uniform(-0.75, 0.75) * rx, base - rnd.uniform(0.1, 0.8) * ht
-        d.circle(x, y, rnd.uniform(1.3, 2.4), fleck, hl=False, flat=True, stroke="none")
+        d.circle(x, y, rnd.uniform(1.1, 2.2), fleck if i % 3 else lighter(color, 0.55), hl=False, flat=True,
+                 stroke="none")
     for _ in range(7):   # grains that bounced off the heap
         x, y = min(w - 5, max(5, cx + rnd.uniform(-1.4, 1.4) * rx)), base + rnd.uniform(-3, 7)
         d.circle(x, y, rnd.uniform(1.5, 2.2), color, hl=False, width=1, stroke=edge)
@@ -192,7 +204,7 @@ def pictures():
     yield "add_ingredients/bowl_egg2.png", crack_frame(True)
     yield "add_ingredients/egg3.png", counter_egg()
     yield "add_ingredients/egg.png", yolk()
-    yield "add_ingredients/pepper.png", pile("pepper", "#6B6B74", "#222228", "#3A3A40")
+    yield "add_ingredients/pepper.png", pile("pepper", "#77706B", "#24211F", "#3E3A37")
     yield "add_ingredients/salt.png", pile("salt", WHITE, "#B9C8D6", SALT_EDGE)
     yield "add_ingredients/pepperX.png", shaker("add_ingredients/pepperX.png", PEPPER, STEEL, (49, 131), False)
     yield "add_ingredients/saltX.png", shaker("add_ingredients/saltX.png", "#FFFFFF", SKY, (57, 129), True)

@@ -5,6 +5,7 @@ import random
 from art import (BROWN, CREAM, GOLDEN, OMELETTE, STEEL, TOMATO, WHITE, YOLK, Doc, darker, lighter, mix, polar,
                  smooth_path, wobbly_circle)
 from layout import OIL0_SPOUT, OIL_DROP_ANCHOR, OIL_TIP, POT_ANCHOR, POT_SURFACE_R, POUR_BOWL, SIZE, STOVE_ANCHOR
+from _omelette import spots
 
 OIL = "#F2C230"
 BUTTER = "#FFE58A"
@@ -329,12 +330,7 @@ def frying(stage):
     d = Doc(w, h, outline=4)
     base = (mix(RAW_EGG, OMELETTE, 0.5), OMELETTE, mix(OMELETTE, GOLDEN, 0.25))[stage]
     d.path(wobbly_circle(w / 2, h / 2, 0, n=11, amp=0.05, phase=1, rx=184, ry=182), base, stroke=darker(GOLDEN, 0.75))
-    rnd = random.Random(stage)
-    for _ in range((2, 9, 16)[stage]):
-        x, y = polar(w / 2, h / 2, rnd.uniform(20, 150), rnd.uniform(0, 360))
-        r = rnd.uniform(8, 20)
-        d.path(wobbly_circle(x, y, r, n=6, amp=0.2, phase=rnd.random() * 6), mix(base, GOLDEN, 0.3 + 0.3 * stage),
-               flat=True, stroke="none", opacity=0.8)
+    spots(d, w / 2, h / 2, 150, 150, (2, 9, 16)[stage], stage, tan=mix(base, GOLDEN, 0.4 + 0.3 * stage))
     d.raw('<circle cx="%d" cy="%d" r="168" fill="none" stroke="%s" stroke-width="10" opacity="%.2f"/>'
           % (w / 2, h / 2, GOLDEN, 0.2 + 0.25 * stage))
     d.highlight(w / 2 - 80, h / 2 - 90, 64, 14, opacity=0.5 - 0.1 * stage)

@@ -40,7 +40,7 @@ SIZE = {
     "add_roll/decoration frame.png": (600, 170),
     "add_roll/icon_bg_u.png": (130, 130),
     "get_free.png": (120, 120),  # as large as a strip item: placed at its centre, the lock sits in its corner
-    "filling": (100, 100),
+    "filling": (120, 120),
     "icon": (120, 120),
     # decoration and eating
     "plate": (562, 340),
