@@ -4,6 +4,7 @@
 Prints, for the look review's sounds, figures of both builds' Resources folders side by side:
 the fire loop's sizzle, the drink loop's longest gap, the button clicks' pitch and length and
 the bite's length and low end. The sounds are decoded with lame, as the asset build checks them."""
+import math
 import os
 import subprocess
 import sys
@@ -12,7 +13,11 @@ import wave
 
 import numpy as np
 
-SOUNDING_DBFS = -60   # a sound starts and ends where it passes this (as the asset build trims)
+sys.dont_write_bytecode = True  # nothing left in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../assets/sound"))
+from loudness import SILENT, trimmed  # noqa: E402  (where the asset build says a sound starts)
+
+SOUNDING_DBFS = round(20 * math.log10(SILENT))
 SILENT_DBFS = -50     # a loop's gap: where its level stays under this
 GAP_WINDOW_SEC = 0.010
 SIZZLE_HZ = 2000
@@ -28,12 +33,6 @@ def decode(mp3):
             rate, channels = w.getframerate(), w.getnchannels()
             x = np.frombuffer(w.readframes(w.getnframes()), dtype="<i2").astype(float) / 32768
     return x.reshape(-1, channels).mean(axis=1), rate
-
-
-def sounding(x):
-    """The part between the first and the last sample louder than SOUNDING_DBFS."""
-    loud = np.flatnonzero(np.abs(x) >= 10 ** (SOUNDING_DBFS / 20))
-    return x[loud[0]:loud[-1] + 1] if len(loud) else x[:0]
 
 
 def power_spectrum(x, rate):
@@ -70,22 +69,22 @@ def longest_gap_sec(x, rate):
 # (sound, what is measured, figure of its decoded samples and rate, unit)
 FIGURES = [
     ("fire.mp3", "energy above %d Hz (the sizzle)" % SIZZLE_HZ,
-     lambda x, r: 100 * band_share(sounding(x), r, SIZZLE_HZ, r), "%"),
+     lambda x, r: 100 * band_share(trimmed(x), r, SIZZLE_HZ, r), "%"),
     ("drink.mp3", "longest gap under %d dBFS, looped" % SILENT_DBFS,
      lambda x, r: 1000 * longest_gap_sec(x, r), "ms"),
     ("drink.mp3", "length as decoded", lambda x, r: 1000 * len(x) / r, "ms"),
-    ("all button_sound.mp3", "peak frequency", lambda x, r: peak_hz(sounding(x), r), "Hz"),
+    ("all button_sound.mp3", "peak frequency", lambda x, r: peak_hz(trimmed(x), r), "Hz"),
     ("all button_sound.mp3", "length over %d dBFS" % SOUNDING_DBFS,
-     lambda x, r: 1000 * len(sounding(x)) / r, "ms"),
-    ("button_sound.mp3", "peak frequency", lambda x, r: peak_hz(sounding(x), r), "Hz"),
+     lambda x, r: 1000 * len(trimmed(x)) / r, "ms"),
+    ("button_sound.mp3", "peak frequency", lambda x, r: peak_hz(trimmed(x), r), "Hz"),
     ("button_sound.mp3", "length over %d dBFS" % SOUNDING_DBFS,
-     lambda x, r: 1000 * len(sounding(x)) / r, "ms"),
+     lambda x, r: 1000 * len(trimmed(x)) / r, "ms"),
     ("eating.mp3", "length over %d dBFS" % SOUNDING_DBFS,
-     lambda x, r: 1000 * len(sounding(x)) / r, "ms"),
+     lambda x, r: 1000 * len(trimmed(x)) / r, "ms"),
     ("eating.mp3", "energy below %d Hz" % LOW_HZ,
-     lambda x, r: 100 * band_share(sounding(x), r, 0, LOW_HZ), "%"),
+     lambda x, r: 100 * band_share(trimmed(x), r, 0, LOW_HZ), "%"),
     ("eating.mp3", "energy %d to %d Hz" % (LOW_HZ, BODY_HZ),
-     lambda x, r: 100 * band_share(sounding(x), r, LOW_HZ, BODY_HZ), "%"),
+     lambda x, r: 100 * band_share(trimmed(x), r, LOW_HZ, BODY_HZ), "%"),
 ]
 
 
