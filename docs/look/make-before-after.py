@@ -102,13 +102,13 @@ def pixel_box(frame, box):
     ox, oy = (w / scale - DESIGN_W) / 2, (h / scale - DESIGN_H) / 2
     x0, y0, x1, y1 = box
     return (round((x0 + ox) * scale), round(h - (y1 + oy) * scale),
-            round((x1 + ox) * scale), round(h - (y0 + oy) * scale)), scale
+            round((x1 + ox) * scale), round(h - (y0 + oy) * scale))
 
 
 def crop(shots, c):
     path = os.path.join(shots, c.frame, c.shot + ".png")
     im = Image.open(path).convert("RGB")
-    box, scale = pixel_box(c.frame, c.box)
+    box = pixel_box(c.frame, c.box)
     if box[0] < 0 or box[1] < 0 or box[2] > im.width or box[3] > im.height:
         sys.exit("%s: the box %s of %s is outside the shot" % (c.picture, c.box, path))
     size = (round((c.box[2] - c.box[0]) * c.zoom), round((c.box[3] - c.box[1]) * c.zoom))
