@@ -12,16 +12,13 @@ def spots(d, cx, cy, rx, ry, n, seed, tan=mix(OMELETTE, GOLDEN, 0.75)):
     """Browned patches where the egg touched the pan: soft-edged, of uneven size and shape, with a
     few small freckles, so the omelette reads as fried egg rather than as cheese with holes."""
     rnd = random.Random(seed)
-    key = "spot%s" % tan.lstrip("#")
-    d.defs[key] = ('<radialGradient id="%s"><stop offset="0" stop-color="%s" stop-opacity="0.7"/>'
-                   '<stop offset="0.6" stop-color="%s" stop-opacity="0.4"/>'
-                   '<stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient>' % (key, tan, tan, tan))
+    fill = d.fade(tan, "spot%s" % tan.lstrip("#"))
     for _ in range(n):
         x = cx + rnd.uniform(-0.8, 0.8) * rx
         y = cy + rnd.uniform(-0.7, 0.7) * ry
         r = rnd.uniform(12, 34)
-        d.path(wobbly_circle(x, y, r, n=7, amp=0.3, phase=rnd.random() * 6), "url(#%s)" % key, flat=True,
-               stroke="none")
+        d.path(wobbly_circle(x, y, r, n=7, amp=0.3, phase=rnd.random() * 6), fill, flat=True, stroke="none",
+               opacity=0.7)
         for _ in range(rnd.randint(0, 2)):
             d.circle(x + rnd.uniform(-r, r) * 0.6, y + rnd.uniform(-r, r) * 0.6, rnd.uniform(1.6, 3),
                      darker(GOLDEN, 0.85), hl=False, flat=True, stroke="none", opacity=0.6)
