@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/base/Log.h"
 #include "engine/platform/LaunchSettings.h"
 #include "engine/scene/Director.h"

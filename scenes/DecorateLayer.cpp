@@ -17,7 +17,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"

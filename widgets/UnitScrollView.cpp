@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/KeyValueStore.h"
