@@ -11,7 +11,6 @@
 // [SECTION] next, reset, leaving
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -19,6 +18,7 @@
 
 #include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Sprite.h"
@@ -106,14 +106,8 @@ const char* const kButtonSound = "all button_sound.mp3";
 const char* const kChooseSound = "choose.mp3";
 const char* const kLandBurst = "startSuccess.plist";
 
-std::string format(const char* pattern, const char* name, int index = 0) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, name, index);
-    return text;
-}
-
 std::string itemPicture(int category, int index) {
-    return format("decoration/Category/%s/%d.png", decTypeSrc[category], index);
+    return engine::format("decoration/Category/%s/%d.png", decTypeSrc[category], index);
 }
 
 engine::FiniteTimeAction* slideBy(const Vec2& delta) {
@@ -182,7 +176,7 @@ void DecorateLayer::initUI() {
 
     for (int c = 0; c < kCategoryCount; ++c) {
         SpriteButton* button = SpriteButton::create(
-            format("decoration/category_%s.png", decTypeSrc[c]).c_str(),
+            engine::format("decoration/category_%s.png", decTypeSrc[c]).c_str(),
             [this](engine::Ref* sender) { decBtnCallback(sender); }, true, true);
         const float w = button->getContentSize().width;
         AdapterScreen::getInstance()->setExactPosition(button, 320 - (w + kCategoryGap) * (1 - c),
@@ -259,8 +253,8 @@ void DecorateLayer::decBtnCallback(engine::Ref* sender) {
 
 void DecorateLayer::loadCategory(int category) {
     _unitScrollView->loadingUnitScrollViewWithType(
-        format("decoration/Category/%s_icon", decTypeSrc[category]).c_str(), "", decNum[category],
-        itemflags::firstDecoration(category));
+        engine::format("decoration/Category/%s_icon", decTypeSrc[category]).c_str(), "",
+        decNum[category], itemflags::firstDecoration(category));
     _category = category;
     _selectBg = nullptr;  // it went away with the old items
 }

@@ -9,12 +9,12 @@
 // [SECTION] the dish and the bites
 // [SECTION] buttons and the dialog's answers
 
-#include <cstdio>
 #include <string>
 #include <utility>
 
 #include "engine/actions/MoveBy.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
@@ -93,9 +93,7 @@ const float kResetButtonMoveSec = 1.0f;
 const int kResetButtonMoveTag = 1;
 
 std::string itemPicture(const char* category, int index) {
-    char name[64];
-    std::snprintf(name, sizeof name, kItemFormat, category, index);
-    return name;
+    return engine::format(kItemFormat, category, index);
 }
 
 /// The decorated food drawn into `target`, moved by `framing` after its own transforms.

@@ -9,7 +9,6 @@
 // [SECTION] choosing fillings
 // [SECTION] next, rolling
 
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -17,6 +16,7 @@
 
 #include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Retained.h"
 #include "engine/events/EventDispatcher.h"
@@ -107,9 +107,7 @@ const char* const kLandBurst = "startSuccess.plist";
 const char* const kRollStars = "star.plist";
 
 std::string fillingPicture(int index) {
-    char name[64];
-    std::snprintf(name, sizeof name, kFillingFormat, index);
-    return name;
+    return engine::format(kFillingFormat, index);
 }
 
 engine::FiniteTimeAction* slideBy(const Vec2& delta) {
