@@ -70,12 +70,9 @@ const Vec2 kCategoryAnchor = {0.5f, 1};
 
 const char* const kFood = "decoration/1.png";
 const char* const kFoodOverlay = "decoration/2.png";
-const Vec2 kFoodOnPlate = {281, 154};  // plate coordinates
-const char* const kCupBack = "decoration/Category/drink/cup1.png";
-const char* const kCupFront = "decoration/Category/drink/cup0.png";
+const Vec2 kFoodOnPlate = {281, 154};   // plate coordinates
 const Vec2 kCupFlightEnd = {192, 674};  // background coordinates: centre of the flying cup
 const Vec2 kCupOnTable = {192, 504};    // background coordinates: foot of the placed cup
-const char* const kSelectBg = "add_roll/icon_bg_u.png";
 
 // The flying plate and cup pass under the plate and the food.
 constexpr int kStripZ = 0;
@@ -263,10 +260,7 @@ void DecorateLayer::onUnitCallback(int, engine::MenuItem* item, int index) {
     AudioHelp::getInstance()->playEffect(kChooseSound);
     engine::Log::print("%d", index);
 
-    if (_selectBg) _selectBg->removeFromParent();
-    _selectBg = engine::Sprite::create(kSelectBg);
-    _selectBg->setPosition(ScreenParts::centreOf(item));
-    item->addChild(_selectBg, -1);
+    _selectBg = ScreenParts::highlightChosen(item, _selectBg);
 
     switch (_category) {
         case kPlate:
@@ -339,15 +333,10 @@ void DecorateLayer::landFruit(int index, const Vec2& point) {
 }
 
 void DecorateLayer::chooseDrink(engine::MenuItem* item, int index) {
-    engine::Sprite* flying = engine::Sprite::create(kCupBack);
+    engine::Sprite* flying =
+        ScreenParts::cupWith(engine::Sprite::create(itemPicture(kDrink, index)));
     flying->setScale(0);
     flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(Vec2())));
-    for (const std::string& picture : {itemPicture(kDrink, index), std::string(kCupFront)}) {
-        engine::Sprite* layer = engine::Sprite::create(picture);
-        layer->setAnchorPoint(Vec2());
-        layer->setPosition(Vec2());
-        flying->addChild(layer);
-    }
     addChild(flying, kFlyingZ);
     fly(flying,
         engine::Spawn::create(
@@ -359,19 +348,12 @@ void DecorateLayer::chooseDrink(engine::MenuItem* item, int index) {
 
 void DecorateLayer::landDrink(int index) {
     if (_drink) _drink->removeFromParent();
-    _drink = engine::Sprite::create(kCupBack);
+    _drink = ScreenParts::cupWith(engine::Sprite::create(itemPicture(kDrink, index)));
     _drink->setAnchorPoint({0.5f, 0});
     _drink->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnTable)));
     addChild(_drink);
     ScreenParts::starBurst(_drink, kLandBurst, kBurstZ);
-
-    engine::Sprite* drink = engine::Sprite::create(itemPicture(kDrink, index));
-    drink->setAnchorPoint(Vec2());
-    _drink->addChild(drink);
     g_iDrinkIndex = index;
-    engine::Sprite* front = engine::Sprite::create(kCupFront);
-    front->setAnchorPoint(Vec2());
-    _drink->addChild(front);
 }
 
 // [SECTION] next, reset, leaving ------------------------------------------------------------------

@@ -52,8 +52,6 @@ const Placement kDefaultPlate = {
     "decoration/default_plate.png", 320, 350, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 const int kPlateZ = 2;
 const char* const kItemFormat = "decoration/Category/%s/%d.png";
-const char* const kCupBack = "decoration/Category/drink/cup1.png";
-const char* const kCupFront = "decoration/Category/drink/cup0.png";
 const Vec2 kCupOnBackground(192, 504);  // where the cup stands, in the background's picture
 // The dish picture is the whole visible area, centred on the design area.
 const Placement kDish = {nullptr, 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
@@ -162,21 +160,13 @@ bool EatLayer::init() {
 // [SECTION] the drink -----------------------------------------------------------------------------
 
 void EatLayer::addDrink() {
-    _cup = Sprite::create(kCupBack);
-    _cup->setAnchorPoint(Vec2(0.5f, 0));
-    _cup->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnBackground)));
-    addChild(_cup, 0);
-
     // The drink is its own mask: full at first, it empties from the top.
     const std::string drink = itemPicture("drink", g_iDrinkIndex);
     _drink = ShadeSprite::create(drink, drink, Vec2(0, 0), Vec2(0, 0), kShadeActionDown);
-    if (_drink) {
-        _drink->setAnchorPoint(Vec2(0, 0));
-        _cup->addChild(_drink);
-    }
-    Sprite* front = Sprite::create(kCupFront);
-    front->setAnchorPoint(Vec2(0, 0));
-    _cup->addChild(front);
+    _cup = ScreenParts::cupWith(_drink);
+    _cup->setAnchorPoint(Vec2(0.5f, 0));
+    _cup->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnBackground)));
+    addChild(_cup, 0);
 
     // Claims every touch, so lifting any finger stops the drinking.
     engine::TouchListener* listener = engine::TouchListener::create();

@@ -56,7 +56,6 @@ const char* const kIconFolder = "add_roll/Foods_Icon";
 constexpr int kFillingCount = 28;
 
 const char* const kFillingFormat = "add_roll/Foods/%d.png";
-const char* const kSelectBg = "add_roll/icon_bg_u.png";
 const char* const kRollFront = "add_roll/Omelettes_b.png";
 const char* const kFinger = "finger.png";
 const Vec2 kFingerPoint = {250, 404};  // omelette coordinates, above the roll's keep line
@@ -190,10 +189,7 @@ void MakeStepThreeLayer::onUnitCallback(int, engine::MenuItem* item, int index) 
     if (!itemflags::isAvailable(itemflags::kFirstFilling + index)) return;
     engine::Log::print("%d", index);
 
-    if (_selectBg) _selectBg->removeFromParent();
-    _selectBg = engine::Sprite::create(kSelectBg);
-    _selectBg->setPosition(ScreenParts::centreOf(item));
-    item->addChild(_selectBg, -1);
+    _selectBg = ScreenParts::highlightChosen(item, _selectBg);
 
     const Vec2 point = landingPoint(index);
     engine::Sprite* flying = engine::Sprite::create(fillingPicture(index));
