@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/base/ClassicNumbers.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 
@@ -73,6 +74,7 @@ const FloatKey kFloatKeys[] = {
 /// The finite number in a <real>, <integer> or <string> value.
 std::optional<float> numberOf(const pugi::xml_node& value) {
     const char* text = value.child_value();
+    const ClassicNumbers numbers;
     char* end = nullptr;
     const float number = std::strtof(text, &end);
     if (end == text || !std::isfinite(number)) return std::nullopt;
