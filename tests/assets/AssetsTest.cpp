@@ -289,6 +289,8 @@ TEST_F(AssetsTest, PicturesHaveTheSizesTheLayoutsAssume) {
         {"add_roll/decoration frame.png", 600, 170},
         {"decoration/1.png", 560, 370},
         {"decoration/2.png", 560, 370},
+        {"decoration/roll_back.png", 560, 370},
+        {"decoration/roll_front.png", 560, 370},
         {"decoration/default_plate.png", 562, 340},
         {"decoration/Category/drink/cup1.png", 170, 340},
         {"decoration/Category/drink/cup0.png", 170, 340},
