@@ -19,6 +19,10 @@
 #include <vector>
 
 #include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/SineOut.h"
+#include "engine/actions/Spawn.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -337,6 +341,7 @@ void EatLayer::captureDish() {
                                                                 static_cast<int>(visible.height));
     if (!target) return;
     _dish = drawFood(target, AffineTransform::IDENTITY);
+    std::optional<AffineTransform> framing;
     if (_resetBtn && !_dish.isEmpty()) {
         const Rect out = _resetBtn->getBoundingBox();  // eat again stops 1000 lower
         const Rect clear(out.getMinX() - kFoodClearOfButton,
@@ -345,18 +350,39 @@ void EatLayer::captureDish() {
                          out.size.height + 2 * kFoodClearOfButton);
         const Image plate = drawAlone(target, _plate);
         const float middleY = _plate->getBoundingBox().getMidY();
-        if (const auto framing = framingOf(_dish, clear, rimOf(plate, middleY)))
-            _dish = drawFood(target, *framing);
+        framing = framingOf(_dish, clear, rimOf(plate, middleY));
+        if (framing) _dish = drawFood(target, *framing);
     }
     // A failed write is one log line; the meal goes on from the picture in memory.
     if (!_dish.isEmpty()) engine::RenderTarget::saveToFile(_dish, kDishFile);
+    serveDish(framing);
 }
 
-void EatLayer::getScribbleCallback(float) {
+void EatLayer::serveDish(const std::optional<AffineTransform>& framing) {
     engine::Texture* picture = engine::Texture::createWithImage(std::move(_dish));
     _dish = engine::Image();
     if (!picture) return;  // nothing was captured: logged, and nothing to eat
-    Sprite* dish = Sprite::createWithTexture(picture);
+    _servedDish = Sprite::createWithTexture(picture);
+    kDish.apply(_servedDish);
+    addChild(_servedDish, kEatSpriteZ);
+    if (!framing) return;
+    // Shown first where the decoration left the food, then eased to where it is eaten: the
+    // framing p' = s * p + t undone about the sprite's centre.
+    const float s = framing->a;
+    const Vec2 centre = _servedDish->getPosition();
+    _servedDish->setPosition((centre - Vec2(framing->tx, framing->ty)) * (1 / s));
+    _servedDish->setScale(1 / s);
+    _servedDish->runAction(engine::SineOut::create(engine::Spawn::create(
+        {engine::MoveTo::create(kBiteMaskDelaySec, centre),
+         engine::ScaleTo::create(kBiteMaskDelaySec, 1)})));
+}
+
+void EatLayer::getScribbleCallback(float) {
+    if (!_servedDish) return;
+    // The bite mask takes over the dish, now at rest where it is eaten.
+    Sprite* dish = Sprite::createWithTexture(_servedDish->getTexture());
+    _servedDish->removeFromParent();
+    _servedDish = nullptr;
     kDish.apply(dish);
 
     _eatSprite = EatSprite::create();
