@@ -18,9 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/BounceOut.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/ScaleTo.h"
+#include "engine/actions/SineIn.h"
 #include "engine/actions/SineOut.h"
 #include "engine/actions/Spawn.h"
 #include "engine/audio/AudioPlayer.h"
@@ -97,6 +99,9 @@ const char* const kBiteMask = "eat.png";
 const char* const kBiteParticles = "biting.plist";
 const char* const kChewSound = "sound/eating.mp3";
 const char* const kDrinkSound = "drink.mp3";
+const char* const kCelebrationStars = "star.plist";
+const int kCelebrationZ = 30;
+const float kSideStarsX = 170;  // from the plate's middle, either side
 
 // [SECTION] timings and the end of the meal -------------------------------------------------------
 const float kBiteMaskDelaySec = 0.2f;
@@ -372,9 +377,9 @@ void EatLayer::serveDish(const std::optional<AffineTransform>& framing) {
     const Vec2 centre = _servedDish->getPosition();
     _servedDish->setPosition((centre - Vec2(framing->tx, framing->ty)) * (1 / s));
     _servedDish->setScale(1 / s);
-    _servedDish->runAction(engine::SineOut::create(engine::Spawn::create(
-        {engine::MoveTo::create(kBiteMaskDelaySec, centre),
-         engine::ScaleTo::create(kBiteMaskDelaySec, 1)})));
+    _servedDish->runAction(engine::SineOut::create(
+        engine::Spawn::create({engine::MoveTo::create(kBiteMaskDelaySec, centre),
+                               engine::ScaleTo::create(kBiteMaskDelaySec, 1)})));
 }
 
 void EatLayer::getScribbleCallback(float) {
@@ -401,6 +406,7 @@ void EatLayer::onEatenShare(float share) {
     engine::Log::print("%f", share);
     if (!(static_cast<double>(share) > kMealEatenShare)) return;
     _eatSprite->setEnable(false);
+    celebrate();
     if (_resetBtn) {
         _resetBtn->setEnable(true);
         moveResetButton(-kResetButtonTravel);
@@ -408,10 +414,23 @@ void EatLayer::onEatenShare(float share) {
     if (_nextBtn) _nextBtn->setVisible(true);
 }
 
+void EatLayer::celebrate() {
+    // Stars over the empty plate, above what is left of the food, and a cheer.
+    const Vec2 middle =
+        convertToNodeSpace(_plate->convertToWorldSpace(ScreenParts::centreOf(_plate)));
+    for (float side : {-1.0f, 0.0f, 1.0f})
+        ScreenParts::addBurst(this, kCelebrationStars, middle + Vec2(side * kSideStarsX, 0),
+                              kCelebrationZ);
+    AudioHelp::getInstance()->playCongratulationEffect();
+}
+
 // [SECTION] buttons and the dialog's answers ------------------------------------------------------
 
 void EatLayer::moveResetButton(float dy) {
-    engine::Action* move = engine::MoveBy::create(kResetButtonMoveSec, Vec2(0, dy));
+    // It drops in with a bounce and leaves picking up speed.
+    engine::FiniteTimeAction* travel = engine::MoveBy::create(kResetButtonMoveSec, Vec2(0, dy));
+    engine::Action* move = dy < 0 ? static_cast<engine::Action*>(engine::BounceOut::create(travel))
+                                  : engine::SineIn::create(travel);
     move->setTag(kResetButtonMoveTag);
     _resetBtn->runAction(move);
 }

@@ -50,6 +50,8 @@ private:
     void serveDish(const std::optional<engine::AffineTransform>& framing);
     /// The bite mask's report: the meal ends strictly above 78 %.
     void onEatenShare(float share);
+    /// The meal is eaten: stars and a cheer.
+    void celebrate();
     bool onCupTouchBegan(engine::Touch* touch, engine::Event* event);
     void onCupTouchEnded(engine::Touch* touch, engine::Event* event);
     void stopDrinking();

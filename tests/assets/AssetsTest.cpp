@@ -110,7 +110,7 @@ TEST_F(AssetsTest, TableCoversEveryScreenAndFamily) {
     EXPECT_EQ(perScreen.size(), 8u);
     // The numbered families expand fully: 28 fillings twice, 20 + 20 + 21 items twice.
     EXPECT_EQ(perScreen["step three"], 5 + 28 * 2 + 1);
-    EXPECT_EQ(perScreen["decoration"], 7 + (20 + 20 + 21) * 2 + 2);
+    EXPECT_EQ(perScreen["decoration"], 9 + (20 + 20 + 21) * 2 + 2);
 }
 
 TEST_F(AssetsTest, EveryPictureDecodes) {
