@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/base/ClassicNumbers.h"
+
 namespace engine {
 
 std::string format(const char* format, ...) {
@@ -16,6 +18,8 @@ std::string format(const char* format, ...) {
 std::string formatArgs(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
+    // The same text in any locale the process runs in.
+    const ClassicNumbers numbers;
     const int length = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
     if (length <= 0) return std::string();
