@@ -64,7 +64,7 @@ TEST(Console, VerboseShowsEveryLogLineAndWarningsAlwaysShow) {
     const std::vector<std::string> said = linesOf(verbose.result.errors);
     size_t logLines = TraceReader::with(verbose.trace, {{"ev", "log"}}).size();
     EXPECT_EQ(said.size(), logLines) << "each log line of the trace, on the terminal";
-    EXPECT_EQ(said.at(0), "year = 2026");
+    EXPECT_EQ(said.at(0), "yolkfield: year = 2026") << "every terminal line names the game";
 
     // A missing picture is a warning: on the terminal without --verbose, and counted.
     const testsupport::TempFolder emptyAssets("console-assets");
@@ -73,7 +73,7 @@ TEST(Console, VerboseShowsEveryLogLineAndWarningsAlwaysShow) {
     ASSERT_TRUE(gamerun::exitedWith(broken.result, 0));
     const std::vector<std::string> warnings = linesOf(broken.result.errors);
     ASSERT_FALSE(warnings.empty());
-    EXPECT_EQ(warnings[0].rfind("cannot load picture ", 0), 0u) << warnings[0];
+    EXPECT_EQ(warnings[0].rfind("yolkfield: cannot load picture ", 0), 0u) << warnings[0];
     ASSERT_FALSE(broken.out.empty());
     EXPECT_NE(broken.out.back().find(", " + std::to_string(warnings.size()) + " warning"),
               std::string::npos)
