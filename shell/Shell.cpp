@@ -58,23 +58,19 @@ void printNote(const std::string& line) {
 /// which is share/yolkfield under the user's home).
 constexpr const char* BUILT_ASSETS = "Resources";
 constexpr const char* INSTALLED_ASSETS = "../share/games/yolkfield";
-/// The window's icon: drawn by the build next to the binary, or installed with the others.
+/// The window's icon, from the folder that holds the asset root: drawn by the build next to
+/// its Resources, or installed with the desktop's icons.
 constexpr const char* BUILT_ICON = "icon/yolkfield-64.png";
-constexpr const char* INSTALLED_ICON = "../share/icons/hicolor/64x64/apps/yolkfield.png";
+constexpr const char* INSTALLED_ICON = "../icons/hicolor/64x64/apps/yolkfield.png";
 /// A window is kept at least this share of the frame on each side, so the game stays playable.
 constexpr int MIN_WINDOW_DIVISOR = 4;
-
-std::string binaryFolder() {
-    char* basePath = SDL_GetBasePath();
-    const std::string base = basePath ? basePath : "./";
-    SDL_free(basePath);
-    return base;
-}
 
 std::string assetDirectory() {
     if (const char* fromTests = std::getenv("YOLKFIELD_RESOURCES"); fromTests && *fromTests)
         return fromTests;
-    const std::string base = binaryFolder();
+    char* basePath = SDL_GetBasePath();
+    const std::string base = basePath ? basePath : "./";
+    SDL_free(basePath);
     std::error_code ignored;
     if (!std::filesystem::is_directory(base + BUILT_ASSETS, ignored) &&
         std::filesystem::is_directory(base + INSTALLED_ASSETS, ignored))
@@ -331,6 +327,8 @@ bool Shell::openWindow(engine::Application& app) {
         SDL_SetWindowMinimumSize(sdlWindow, std::max(1, window.width / MIN_WINDOW_DIVISOR),
                                  std::max(1, window.height / MIN_WINDOW_DIVISOR));
         if (!_options.fullscreen) fitToDesktop(sdlWindow, window.width, window.height);
+        _windowedWidth = window.width;
+        _windowedHeight = window.height;
         showWindowIcon();
     }
 #endif
@@ -349,26 +347,31 @@ bool Shell::openWindow(engine::Application& app) {
 }
 
 void Shell::showWindowIcon() {
-    const std::string base = binaryFolder();
+    std::error_code ignored;
+    std::filesystem::path root = std::filesystem::absolute(_assetRoot, ignored).lexically_normal();
+    if (root.filename().empty()) root = root.parent_path();  // written with a final '/'
+    const std::filesystem::path holder = root.parent_path();
     for (const char* place : {BUILT_ICON, INSTALLED_ICON}) {
-        SDL_Surface* icon = IMG_Load((base + place).c_str());
+        SDL_Surface* icon = IMG_Load((holder / place).c_str());
         if (!icon) continue;
         SDL_SetWindowIcon(_window->getSdlWindow(), icon);
         SDL_FreeSurface(icon);
         return;
     }
-    engine::Log::print("no window icon next to the binary");
+    engine::Log::print("no window icon beside the assets");
 }
 
 void Shell::toggleFullscreen() {
-    const bool leaving = _window->isFullscreen();
-    _window->setFullscreen(!leaving);
-    if (!leaving) return;
-    // The window comes back at the size it had before (the frame's, when it started
-    // fullscreen), which may not fit the screen.
-    int width = 0, height = 0;
-    SDL_GetWindowSize(_window->getSdlWindow(), &width, &height);
-    fitToDesktop(_window->getSdlWindow(), width, height);
+    SDL_Window* window = _window->getSdlWindow();
+    if (!_window->isFullscreen()) {
+        SDL_GetWindowSize(window, &_windowedWidth, &_windowedHeight);
+        _window->setFullscreen(true);
+        return;
+    }
+    _window->setFullscreen(false);
+    // The window manager brings back the size from before, the frame's own after a start in
+    // fullscreen, which may not fit the screen (its title bar off the top).
+    fitToDesktop(window, _windowedWidth, _windowedHeight);
 }
 
 bool Shell::recreateGlContext() {

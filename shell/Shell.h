@@ -92,6 +92,8 @@ private:
     ShellOptions _options;
     std::string _assetRoot;
     std::string _dataDir;
+    int _windowedWidth = 0;  // the window's size before it went fullscreen
+    int _windowedHeight = 0;
     bool _keepsSettings = true;  // false: _dataDir is a temporary folder of this run alone
     std::optional<InputScript> _script;
     size_t _scriptNext = 0;  // the script event to play next

@@ -13,9 +13,12 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/platform/Application.h"
+#include "shell/FrameRunner.h"
 #include "tests/audio/AudioCapture.h"
 
 using engine::AudioPlayer;
+using engine::PlayState;
 
 namespace {
 
@@ -28,10 +31,8 @@ int peak(std::vector<int16_t>::const_iterator begin, std::vector<int16_t>::const
     return loudest;
 }
 
-/// Records what SDL's disk driver is fed while a sound starts, then is changed by `change`
-/// after 0.25 s and goes on for 0.35 s more.
-std::vector<int16_t> record(const std::function<void(AudioPlayer&)>& start,
-                            const std::function<void(AudioPlayer&)>& change) {
+/// Records what SDL's disk driver is fed while `play` runs.
+std::vector<int16_t> recordWhile(const std::function<void(AudioPlayer&)>& play) {
     const std::string out = std::string(TEST_BINARY_DIR) + "/audio-disk-output.raw";
     SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
     SDL_setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);  // SDL 2 reads this name
@@ -39,10 +40,7 @@ std::vector<int16_t> record(const std::function<void(AudioPlayer&)>& start,
     player->useBackend(engine::MixerAudioBackend::open());
     player->setBackgroundMusicVolume(1.0f);
     player->setEffectsVolume(1.0f);
-    start(*player);
-    SDL_Delay(250);
-    change(*player);
-    SDL_Delay(350);
+    play(*player);
     player->shutdown();  // closes the device, so the file is complete
 
     std::ifstream in(out, std::ios::binary);
@@ -52,6 +50,24 @@ std::vector<int16_t> record(const std::function<void(AudioPlayer&)>& start,
     std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
     return samples;
 }
+
+/// What the device is fed while a sound starts, then is changed by `change` after 0.25 s and
+/// goes on for 0.35 s more.
+std::vector<int16_t> record(const std::function<void(AudioPlayer&)>& start,
+                            const std::function<void(AudioPlayer&)>& change) {
+    return recordWhile([&](AudioPlayer& player) {
+        start(player);
+        SDL_Delay(250);
+        change(player);
+        SDL_Delay(350);
+    });
+}
+
+class IdleApp : public engine::Application {
+public:
+    IdleApp() : Application("background test") {}
+    bool applicationDidFinishLaunching() override { return true; }
+};
 
 TEST(DiskAudioTest, MusicAndEffectsReallyReachTheDevice) {
     const auto music = [](AudioPlayer& p) { p.playBackgroundMusic(fixturePath("tone.mp3")); };
@@ -84,6 +100,44 @@ TEST(DiskAudioTest, MusicAndEffectsReallyReachTheDevice) {
             EXPECT_EQ(endPeak, 0);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DiskAudioTest, TheBackgroundIsSilentAndTheSoundsGoOnInTheForeground) {
+    IdleApp app;
+    FrameRunner runner(app);
+    AudioCapture capture;
+    const auto deliver = [&runner](InputEvent::Kind kind) {
+        InputEvent event;
+        event.kind = kind;
+        runner.deliver(event);
+    };
+    PlayState musicInTheBackground = PlayState::Stopped;
+    // The music, then 0.35 s in the background with an effect started there too, then back.
+    const std::vector<int16_t> samples = recordWhile([&](AudioPlayer& player) {
+        player.playBackgroundMusic(fixturePath("tone.mp3"));
+        SDL_Delay(250);
+        deliver(InputEvent::Kind::Background);
+        player.playEffect(fixturePath("tone.mp3"), true);
+        SDL_Delay(350);
+        musicInTheBackground = player.backend().musicState();
+        deliver(InputEvent::Kind::Foreground);
+        SDL_Delay(250);
+    });
+    ASSERT_GT(samples.size(), kSamplesPerSecond * 3 / 4);
+    const auto at = [&samples](double seconds) {
+        return samples.begin() + std::ptrdiff_t(seconds * kSamplesPerSecond);
+    };
+    EXPECT_GT(peak(samples.begin(), at(0.2)), 1000);
+    // What the device had mixed before the pause still plays out: a tenth of a second.
+    EXPECT_EQ(peak(at(0.35), at(0.55)), 0) << "the background is silent";
+    EXPECT_GT(peak(samples.end() - kSamplesPerSecond / 10, samples.end()), 1000);
+    EXPECT_EQ(musicInTheBackground, PlayState::Playing) << "the game's own state is untouched";
+    for (const std::string& line : capture.trace)
+        EXPECT_EQ(line.find("pause"), std::string::npos) << "no call of the game's: " << line;
 }
 
 }  // namespace
