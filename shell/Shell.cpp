@@ -91,8 +91,8 @@ void silenceAlsa() {
 }
 
 constexpr const char* NO_DISPLAY =
-    "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set, or it does not "
-    "answer): start the game from a desktop session, or play without a window with --headless";
+    "no display to open the window on (DISPLAY and WAYLAND_DISPLAY name none that answers): "
+    "start the game in a desktop session, or play without a window with --headless";
 
 /// SDL_VIDEODRIVER names a driver (the tests' offscreen windows): it is taken as asked.
 bool videoDriverAsked() {

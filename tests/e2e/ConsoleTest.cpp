@@ -32,7 +32,8 @@ ConsoleRun playGame(const std::string& name, std::vector<std::string> extra) {
     run.temp = std::make_shared<testsupport::TempFolder>("console-" + name);
     run.dir = run.temp->path();
     gamerun::writeFile(run.dir + "/round.script", "wait 1\nshot shots/home.png\n");
-    std::filesystem::create_directories(run.dir + "/shots");
+    for (const char* shots : {"/shots", "/out/shots"})
+        std::filesystem::create_directories(run.dir + shots);
     std::vector<std::string> args = {"--headless",   "--seed",  "1",          "--today",
                                      "2026-03-05",   "--data",  "data",       "--script",
                                      "round.script", "--trace", "trace.jsonl"};
@@ -56,6 +57,15 @@ TEST(Console, AHeadlessRunSaysWhereThingsGoAndEndsWithOneLine) {
     // The chatter is all in the trace.
     for (const char* text : {"-------", "showBanner1"})
         EXPECT_FALSE(TraceReader::with(run.trace, {{"ev", "log"}, {"text", text}}).empty()) << text;
+}
+
+TEST(Console, ShotsGoIntoTheFolderOfShots) {
+    const ConsoleRun run = playGame("shots", {"--shots", "out"});
+    ASSERT_TRUE(gamerun::exitedWith(run.result, 0));
+    ASSERT_GE(run.out.size(), 2u);
+    EXPECT_EQ(run.out[1], "yolkfield: shots go to " + run.dir + "/out/shots/");
+    EXPECT_TRUE(std::filesystem::is_regular_file(run.dir + "/out/shots/home.png"));
+    EXPECT_FALSE(std::filesystem::exists(run.dir + "/shots/home.png"));
 }
 
 TEST(Console, VerboseShowsEveryLogLineAndWarningsAlwaysShow) {

@@ -103,6 +103,29 @@ TEST(Errors, OutputsThatCannotBeWrittenAreOneLineAndStatusOne) {
     }
 }
 
+TEST(Errors, NoDisplayIsOneLineAndStatusOne) {
+    const testsupport::TempFolder temp("NoDisplay");
+    const std::string& dir = temp.path();
+    for (const std::string& display : {std::string("DISPLAY"), std::string("DISPLAY=:9999")}) {
+        SCOPED_TRACE(display);
+        const std::vector<std::string> unset = {"-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                                                "-u", "XDG_RUNTIME_DIR"};
+        std::vector<std::string> args = unset;
+        if (display == "DISPLAY")
+            args.insert(args.end(), {"-u", "DISPLAY"});
+        else
+            args.push_back(display);
+        args.insert(args.end(), {TEST_APP_BINARY, "--data", dir + "/data", "--mute"});
+        const auto result = gamerun::run("env", args, dir);
+        EXPECT_TRUE(gamerun::exitedWith(result, 1));
+        EXPECT_EQ(gamerun::linesWith(gamerun::readLines(dir + "/stderr.txt"), "yolkfield: "),
+                  std::vector<std::string>{
+                      "yolkfield: no display to open the window on (DISPLAY and WAYLAND_DISPLAY "
+                      "name none that answers): start the game in a desktop session, or play "
+                      "without a window with --headless"});
+    }
+}
+
 TEST(Errors, HelpAndTheManPageListEveryOption) {
     const testsupport::TempFolder temp("Help");
     const std::string& dir = temp.path();
