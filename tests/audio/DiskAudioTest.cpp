@@ -13,8 +13,6 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/MixerAudioBackend.h"
-#include "engine/platform/Application.h"
-#include "shell/FrameRunner.h"
 #include "tests/audio/AudioCapture.h"
 
 using engine::AudioPlayer;
@@ -63,12 +61,6 @@ std::vector<int16_t> record(const std::function<void(AudioPlayer&)>& start,
     });
 }
 
-class IdleApp : public engine::Application {
-public:
-    IdleApp() : Application("background test") {}
-    bool applicationDidFinishLaunching() override { return true; }
-};
-
 TEST(DiskAudioTest, MusicAndEffectsReallyReachTheDevice) {
     const auto music = [](AudioPlayer& p) { p.playBackgroundMusic(fixturePath("tone.mp3")); };
     const auto effect = [](AudioPlayer& p) { p.playEffect(fixturePath("tone.mp3"), true); };
@@ -106,25 +98,19 @@ TEST(DiskAudioTest, MusicAndEffectsReallyReachTheDevice) {
 
 namespace {
 
-TEST(DiskAudioTest, TheBackgroundIsSilentAndTheSoundsGoOnInTheForeground) {
-    IdleApp app;
-    FrameRunner runner(app);
+TEST(DiskAudioTest, AHeldOutputIsSilentAndTheSoundsGoOnAfterwards) {
     AudioCapture capture;
-    const auto deliver = [&runner](InputEvent::Kind kind) {
-        InputEvent event;
-        event.kind = kind;
-        runner.deliver(event);
-    };
     PlayState musicInTheBackground = PlayState::Stopped;
-    // The music, then 0.35 s in the background with an effect started there too, then back.
+    // The music, then 0.35 s held (the app in the background) with an effect started there
+    // too, then let go.
     const std::vector<int16_t> samples = recordWhile([&](AudioPlayer& player) {
         player.playBackgroundMusic(fixturePath("tone.mp3"));
         SDL_Delay(250);
-        deliver(InputEvent::Kind::Background);
+        player.setOutputPaused(true);
         player.playEffect(fixturePath("tone.mp3"), true);
         SDL_Delay(350);
         musicInTheBackground = player.backend().musicState();
-        deliver(InputEvent::Kind::Foreground);
+        player.setOutputPaused(false);
         SDL_Delay(250);
     });
     ASSERT_GT(samples.size(), kSamplesPerSecond * 3 / 4);
@@ -133,7 +119,7 @@ TEST(DiskAudioTest, TheBackgroundIsSilentAndTheSoundsGoOnInTheForeground) {
     };
     EXPECT_GT(peak(samples.begin(), at(0.2)), 1000);
     // What the device had mixed before the pause still plays out: a tenth of a second.
-    EXPECT_EQ(peak(at(0.35), at(0.55)), 0) << "the background is silent";
+    EXPECT_EQ(peak(at(0.35), at(0.55)), 0) << "held: silent";
     EXPECT_GT(peak(samples.end() - kSamplesPerSecond / 10, samples.end()), 1000);
     EXPECT_EQ(musicInTheBackground, PlayState::Playing) << "the game's own state is untouched";
     for (const std::string& line : capture.trace)

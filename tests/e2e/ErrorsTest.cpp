@@ -133,7 +133,7 @@ TEST(Errors, HelpAndTheManPageListEveryOption) {
     EXPECT_TRUE(gamerun::exitedWith(result, 0));
     EXPECT_EQ(result.errors, "");
     const std::string usage = gamerun::readFile(dir + "/stdout.txt");
-    const std::string manPage = gamerun::readFile(TEST_SOURCE_DIR "/../shell/yolkfield.6");
+    const std::string manPage = gamerun::readFile(TEST_SOURCE_DIR "/../desktop/yolkfield.6");
     int listed = 0;
     for (const std::string& line : gamerun::readLines(dir + "/stdout.txt")) {
         if (line.rfind("  --", 0) != 0) continue;

@@ -96,7 +96,7 @@ TEST(Install, TheReadmesRecipePlaysFromItsPrefixAndLeavesItAsInstalled) {
         << "installed stripped";
 
     const std::string entry = gamerun::readFile(prefix + "/" + desktopEntry);
-    for (const std::string line :
+    for (const std::string& line :
          {std::string("Type=Application"), "Exec=\"" + prefix + "/bin/yolkfield\"",
           std::string("Icon=yolkfield")})
         EXPECT_NE(entry.find("\n" + line + "\n"), std::string::npos) << line << "\n" << entry;

@@ -11,14 +11,14 @@ set_target_properties(yolkfield PROPERTIES INSTALL_RPATH_USE_LINK_PATH TRUE)
 # The desktop entry starts the binary by its full path (~/.local/bin is not always on a
 # session's PATH): written when installing, for the prefix installed to.
 set(DESKTOP_ENTRY ${CMAKE_BINARY_DIR}/install/${APP_ID}.desktop)
-install(CODE "set(DESKTOP_TEMPLATE \"${CMAKE_SOURCE_DIR}/shell/yolkfield.desktop.in\")
+install(CODE "set(DESKTOP_TEMPLATE \"${CMAKE_SOURCE_DIR}/desktop/yolkfield.desktop.in\")
   set(DESKTOP_ENTRY \"${DESKTOP_ENTRY}\")")
-install(SCRIPT ${CMAKE_SOURCE_DIR}/shell/desktop-entry.cmake)
+install(SCRIPT ${CMAKE_SOURCE_DIR}/desktop/desktop-entry.cmake)
 install(FILES ${DESKTOP_ENTRY} DESTINATION share/applications)
-configure_file(${CMAKE_SOURCE_DIR}/shell/yolkfield.metainfo.xml.in
+configure_file(${CMAKE_SOURCE_DIR}/desktop/yolkfield.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/install/${APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/install/${APP_ID}.metainfo.xml DESTINATION share/metainfo)
-install(FILES ${CMAKE_SOURCE_DIR}/shell/yolkfield.6 DESTINATION share/man/man6)
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/yolkfield.6 DESTINATION share/man/man6)
 
 if(TARGET assets)
   # The contact sheet is for reviewing the pictures, not for playing.

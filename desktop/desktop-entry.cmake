@@ -1,6 +1,6 @@
 # Writes the desktop entry at install time, its Exec= the installed binary's full path (run by
 # `cmake --install`, where CMAKE_INSTALL_PREFIX is the prefix installed to):
-#   DESKTOP_TEMPLATE (shell/yolkfield.desktop.in) and DESKTOP_ENTRY (the file to write).
+#   DESKTOP_TEMPLATE (desktop/yolkfield.desktop.in) and DESKTOP_ENTRY (the file to write).
 set(binary "${CMAKE_INSTALL_PREFIX}/bin/yolkfield")
 # A string value escapes a backslash as \\ ...
 string(REPLACE "\\" "\\\\" DESKTOP_TRY_EXEC "${binary}")
