@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -31,7 +32,9 @@ int peak(std::vector<int16_t>::const_iterator begin, std::vector<int16_t>::const
 
 /// Records what SDL's disk driver is fed while `play` runs.
 std::vector<int16_t> recordWhile(const std::function<void(AudioPlayer&)>& play) {
-    const std::string out = std::string(TEST_BINARY_DIR) + "/audio-disk-output.raw";
+    // A file of this process's own: the tests run side by side.
+    const std::string out =
+        std::string(TEST_BINARY_DIR) + "/audio-disk-output-" + std::to_string(getpid()) + ".raw";
     SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
     SDL_setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);  // SDL 2 reads this name
     AudioPlayer* player = AudioPlayer::getInstance();

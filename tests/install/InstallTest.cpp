@@ -143,6 +143,15 @@ TEST(Install, TheReadmesRecipePlaysFromItsPrefixAndLeavesItAsInstalled) {
     EXPECT_EQ(clash.errors, "yolkfield: the data folder " + assets +
                                 "/ is the asset folder: name another one with --data DIR\n");
     EXPECT_TRUE(installedFiles(prefix) == packaged);
+
+    // The README's uninstall takes every installed file and leaves the player's settings.
+    ASSERT_EQ(run("xargs -d '\\n' rm -f < " +
+                      gamerun::quoted(std::string(TEST_BINARY_DIR) + "/install_manifest.txt"),
+                  root + "/uninstall.log"),
+              0)
+        << gamerun::readFile(root + "/uninstall.log");
+    EXPECT_TRUE(installedFiles(prefix).empty());
+    EXPECT_TRUE(fs::is_regular_file(home + "/.local/share/yolkfield/settings.xml"));
 }
 
 }  // namespace
