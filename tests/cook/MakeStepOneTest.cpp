@@ -324,6 +324,7 @@ TEST_F(MakeStepOneTest, HomeButtonAsksToStartOverNoCarriesOnYesGoesHome) {
     EXPECT_EQ(openDialog(), nullptr);
     engine::Node* home = findShowing(screen<engine::Node>(), "ui/btn_home.png");
     ASSERT_NE(home, nullptr);
+    settle();
     tap(centreOf(home));
     ASSERT_NE(openDialog(), nullptr);
     EXPECT_EQ(openDialog()->getContentLabel()->getString(), "Are you sure you want to start over?");

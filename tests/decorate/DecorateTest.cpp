@@ -353,7 +353,7 @@ TEST_F(DecorateTest, NextWaitsForTheFoodAndForEverythingChosenToLand) {
         step(1);
         ASSERT_EQ(runningLayer(), "EatLayer");
         engine::Director::getInstance()->popScene();
-        step(1);
+        settle();  // back on the screen, its buttons take presses a moment later
     }
     EXPECT_EQ(g_iDrinkIndex, 1);
     EXPECT_EQ(g_iPlateIndex, 1);

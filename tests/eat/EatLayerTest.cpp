@@ -279,6 +279,7 @@ TEST_F(EatScreenTest, LeavingWhileAFingerHoldsTheCupStopsTheDrinkingSound) {
     EatLayer* screen = eat();
     const Vec2 cup = centreOf(screen->getDrink()->getParent());
     const Vec2 back = centreOf(button(screen, Button::Back));
+    settle();
     dispatcher()->dispatchTouchBegan(1, cup.x, cup.y);
     step(2);
     trace.clear();
@@ -297,6 +298,7 @@ TEST_F(EatScreenTest, BackShowsTheDecorationAndTheNextMealIsCapturedAfresh) {
     EatLayer* screen = eat();
     const uint32_t firstMeal = EatSprite::calcute(render(screen->getEatSprite(), 640, 960));
     const Vec2 back = centreOf(button(screen, Button::Back));
+    settle();
     tap(back);
     step(1);
     EXPECT_EQ(Director::getInstance()->getSceneStackSize(), 1u);
@@ -355,6 +357,7 @@ TEST_F(EatScreenTest, HomeAsksFirstAndYesGoesHome) {
     decorate(-1, -1);
     EatLayer* screen = eat();
     const Vec2 home = centreOf(button(screen, Button::Home));
+    settle();
     tap(home);
     Dialog* dialog = findKind<Dialog>(screen);
     ASSERT_NE(dialog, nullptr);
@@ -365,6 +368,7 @@ TEST_F(EatScreenTest, HomeAsksFirstAndYesGoesHome) {
         if (item->getUserData() == reinterpret_cast<void*>(Dialog::kPositiveItemData)) yes = item;
     }
     ASSERT_NE(yes, nullptr);
+    settle();
     tap(centreOf(yes));
     wait(0.5);
     EXPECT_NE(lastSceneName().find("HomeScene"), std::string::npos) << lastSceneName();
