@@ -17,7 +17,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -32,6 +32,7 @@
 #include "scenes/Placement.h"
 #include "scenes/QuestionDialog.h"
 #include "scenes/ScreenParts.h"
+#include "widgets/ItemFlags.h"
 #include "widgets/ToolSprite.h"
 #include "widgets/UnitScrollView.h"
 
@@ -259,7 +260,7 @@ void DecorateLayer::decBtnCallback(engine::Ref* sender) {
 void DecorateLayer::loadCategory(int category) {
     _unitScrollView->loadingUnitScrollViewWithType(
         format("decoration/Category/%s_icon", decTypeSrc[category]).c_str(), "", decNum[category],
-        100 * category + 100);
+        itemflags::firstDecoration(category));
     _category = category;
     _selectBg = nullptr;  // it went away with the old items
 }

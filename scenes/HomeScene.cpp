@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/render/Sprite.h"

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Retained.h"
@@ -24,7 +24,6 @@
 #include "engine/events/TouchListener.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
-#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/MenuItem.h"
 #include "framework/AudioHelp.h"
 #include "framework/SpriteButton.h"
@@ -32,6 +31,7 @@
 #include "scenes/FramedStrip.h"
 #include "scenes/Placement.h"
 #include "scenes/ScreenParts.h"
+#include "widgets/ItemFlags.h"
 #include "widgets/ToolSprite.h"
 #include "widgets/UnitScrollView.h"
 
@@ -54,7 +54,6 @@ const Placement kNextBtn = {"ui/btn_next.png", 20, 120, {1, 0}, kBorderRight, kB
 constexpr float kStripSpacing = 20;
 const char* const kIconFolder = "add_roll/Foods_Icon";
 constexpr int kFillingCount = 28;
-constexpr int kFillingKeyBase = 0;
 
 const char* const kFillingFormat = "add_roll/Foods/%d.png";
 const char* const kSelectBg = "add_roll/icon_bg_u.png";
@@ -142,7 +141,8 @@ bool MakeStepThreeLayer::init() {
     _unitScrollView = FramedStrip::addTo(
         _stripFrame, kStripSpacing,
         [this](int tag, engine::MenuItem* item, int index) { onUnitCallback(tag, item, index); });
-    _unitScrollView->loadingUnitScrollViewWithType(kIconFolder, "", kFillingCount, kFillingKeyBase);
+    _unitScrollView->loadingUnitScrollViewWithType(kIconFolder, "", kFillingCount,
+                                                   itemflags::kFirstFilling);
 
     _omelette = kOmelette.createSprite();
     _omelette->setPositionX(_omelette->getPositionX() - kOffScreen);
@@ -189,7 +189,7 @@ Vec2 MakeStepThreeLayer::landingPoint(int index) {
 
 void MakeStepThreeLayer::onUnitCallback(int, engine::MenuItem* item, int index) {
     if (_phase != Phase::kChoosing) return;  // nothing more lands once the strip leaves
-    if (!engine::KeyValueStore::getInstance()->getBoolForKey(std::to_string(index), true)) return;
+    if (!itemflags::isAvailable(itemflags::kFirstFilling + index)) return;
     engine::Log::print("%d", index);
 
     if (_selectBg) _selectBg->removeFromParent();

@@ -1,4 +1,4 @@
-#include "platform/android/AndroidActivity.h"
+#include "android/AndroidActivity.h"
 
 // The Android view's native side:
 // [SECTION] the activity: set-up, surfaces, frames, queued input

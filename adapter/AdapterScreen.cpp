@@ -1,4 +1,4 @@
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
