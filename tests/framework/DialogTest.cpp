@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -258,6 +259,41 @@ TEST_F(DialogTest, AFingerDownWhereAButtonCameAnswersNothing) {
     up(yes, 2);
     wait(0.5f);
     EXPECT_TRUE(screen->answers.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The question starts clear of the left edge of the light box drawn for it on the popup, on
+// a tall phone as on the design frame.
+TEST_F(DialogTest, TheQuestionKeepsAMarginInsideItsBox) {
+    const Image popupPicture =
+        Image::load(Files::getInstance()->fullPathForFilename("ui/default_popup.png"));
+    ASSERT_FALSE(popupPicture.isEmpty());
+    for (const Size frame : {Size(640, 960), Size(1080, 1920)}) {
+        SCOPED_TRACE(frame.height);
+        director()->setFrameSize(frame);
+        AdapterScreen::getInstance()->setUpScreenAdapter(640, 960);
+        Dialog* dialog = screen->openDialog(102, 2, "Are you sure you want to start over?");
+        settle();
+        const Node* popup = dialog->getContentLabel()->getParent();
+        const Rect question = worldBox(dialog->getContentLabel());
+        // The box's left edge, as drawn: the first light pixel from the left on the question's
+        // middle row (picture rows run down).
+        const Vec2 middle = popup->convertToNodeSpace(Vec2(question.getMinX(), question.getMidY()));
+        const int row = popupPicture.getHeight() - 1 - int(middle.y);
+        int boxLeft = 0;
+        while (boxLeft < popupPicture.getWidth()) {
+            const Color4B c = popupPicture.getPixel(boxLeft, row);
+            if (c.r > 220 && c.g > 220 && c.b > 180) break;
+            ++boxLeft;
+        }
+        ASSERT_LT(boxLeft, popupPicture.getWidth()) << "no light box on that row";
+        const float boxLeftX = popup->convertToWorldSpace(Vec2(float(boxLeft), middle.y)).x;
+        EXPECT_GE(question.getMinX() - boxLeftX, 8.0f) << "the text touches the box's edge";
+        dialog->removeFromParent();
+    }
 }
 
 }  // namespace
