@@ -65,6 +65,7 @@ constexpr float kFingerScale = 1.5f;
 constexpr int kFingerZ = 100;
 
 constexpr int kFixedFillings = 2;  // fillings 0 and 1 lie where they land
+constexpr int kFillingTag = 1000;  // a landed filling's tag: this plus its index
 constexpr int kFixedZ = 1;
 constexpr int kFreeZ = 2;
 constexpr int kBurstZ = 30;
@@ -215,12 +216,14 @@ void MakeStepThreeLayer::landFilling(int index, const Vec2& point) {
     if (index < kFixedFillings) {
         engine::Sprite* filling = engine::Sprite::create(fillingPicture(index));
         filling->setPosition(point);
+        filling->setTag(kFillingTag + index);
         _omelette->addChild(filling, kFixedZ);
         return;
     }
     ToolSprite* filling = ToolSprite::create(fillingPicture(index).c_str(), nullptr);
     if (!filling) return;  // a missing picture: logged by the texture cache, nothing lands
     filling->setPosition(point);
+    filling->setTag(kFillingTag + index);
     ScreenParts::keepOnCentralPart(filling, _omelette, kOmelette.picture, kMoveAreaScale);
     _omelette->addChild(filling, kFreeZ);
     ScreenParts::starBurst(filling, kLandBurst, kBurstZ);
@@ -241,10 +244,20 @@ void MakeStepThreeLayer::nextBtnCallback(engine::Ref*) {
                  engine::Call::create([this]() { setUpRolling(); })}));
             break;
         case Phase::kRolled:
+            handOverFillings();
             engine::Director::getInstance()->replaceScene(DecorateLayer::createScene());
             break;
         default:  // next is hidden meanwhile
             break;
+    }
+}
+
+void MakeStepThreeLayer::handOverFillings() {
+    // Where they lie now: the kept free fillings may have been dragged since the roll.
+    g_keptFillings.clear();
+    for (engine::Node* child : _rolledOmelette->getChildren()) {
+        if (child->getTag() >= kFillingTag)
+            g_keptFillings.push_back({child->getTag() - kFillingTag, child->getPosition()});
     }
 }
 
