@@ -22,9 +22,10 @@ async function layout(page) {
   return page.evaluate(() => {
     const canvas = document.getElementById('canvas');
     const box = canvas.getBoundingClientRect();
-    const button = document.getElementById('fullscreen');
-    const strip = getComputedStyle(button).display === 'none' ? 0 : 48;
-    const turn = document.getElementById('turn');
+    // (A page without the button or the picture has no strip and shows no picture.)
+    const button = document.getElementById('fullscreen') || document.createElement('button');
+    const strip = button.isConnected && getComputedStyle(button).display !== 'none' ? 48 : 0;
+    const turn = document.getElementById('turn') || document.createElement('div');
     return {
       page: { width: innerWidth, height: innerHeight - strip, top: strip },
       box: { left: box.left, top: box.top, width: box.width, height: box.height },
@@ -34,8 +35,8 @@ async function layout(page) {
         return { width: gl.drawingBufferWidth, height: gl.drawingBufferHeight };
       })(),
       dpr: devicePixelRatio,
-      frame: window.yolkfield.frame,
-      turnShown: getComputedStyle(turn).display !== 'none',
+      frame: window.yolkfield.frame || [canvas.width, canvas.height],
+      turnShown: turn.isConnected && getComputedStyle(turn).display !== 'none',
       turnBox: turn.getBoundingClientRect().toJSON(),
       button: button.getBoundingClientRect().toJSON(),
     };
