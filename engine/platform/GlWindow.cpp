@@ -102,6 +102,10 @@ bool GlWindow::makeCurrent() {
     return false;
 }
 
+void GlWindow::releaseCurrent() {
+    SDL_GL_MakeCurrent(_window, nullptr);
+}
+
 void GlWindow::swap() {
     SDL_GL_SwapWindow(_window);
 }
