@@ -422,7 +422,7 @@ void MakeStepOneLayer::whisk(ToolSprite* whisk) {
         if (stage > kMixStages) {
             finish();
         } else if (_mix) {
-            _mix->setTexture(mixPicture(stage));
+            ScreenParts::crossfade(_mix, mixPicture(stage), 0.5f);
         }
     }
 }

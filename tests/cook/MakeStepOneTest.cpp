@@ -263,6 +263,7 @@ TEST_F(MakeStepOneTest, WhiskingTurnsTheYolksIntoTheMixtureStepByStep) {
         EXPECT_EQ(pictureOf(mix()), stage == 1 ? stages[0] : stages[stage - 2]) << stage;
         stir(finger, 1);
         moves = stage * 60;
+        wait(0.6);  // the stage fades in over the one before
         EXPECT_EQ(pictureOf(mix()), stages[stage - 1]) << stage;
     }
     EXPECT_EQ(screen<MakeStepTwoLayer>(), nullptr);
