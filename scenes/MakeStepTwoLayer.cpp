@@ -18,6 +18,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "framework/AudioHelp.h"
+#include "scenes/IdleNudge.h"
 #include "scenes/MakeStepThreeLayer.h"
 #include "scenes/Placement.h"
 #include "scenes/ScreenParts.h"
@@ -62,7 +63,7 @@ const Vec2 kBurnerAnchor(0.49f, 0.47f);  // the stove and the flame share the bu
 const Vec2 kPotAnchor(0.49f, 0.66f);     // the middle of the cooking surface
 const Vec2 kOffScreen(1000, 1000);       // the pan waits up and to the right
 const Vec2 kButterStart(1320, 890);
-const Vec2 kOilStart(-880, 890);
+const Vec2 kOilStart(-880, 870);
 const Vec2 kBowlStart(1540, 890);
 const float kSlideBy = 1000;  // each tool slides this far to its resting place
 const float kButterScale = 1.5f, kBowlScale = 1.5f;
@@ -157,6 +158,9 @@ bool MakeStepTwoLayer::init() {
                          this))
         return false;
     addWayOut();
+    addChild(IdleNudge::create([this]() -> engine::Node* {
+        return isDialogShown() ? nullptr : IdleNudge::firstReady({_oil, _butter, _bowl});
+    }));
     return true;
 }
 
