@@ -250,7 +250,6 @@ bool EatLayer::init() {
         SpriteButton* button = SpriteButton::create(
             row.place.picture, [this, handler](engine::Ref* sender) { (this->*handler)(sender); },
             true, true);
-        if (!button) return button;  // the picture is missing (logged)
         row.place.apply(button);
         addChild(button, row.z);
         return button;
@@ -259,7 +258,7 @@ bool EatLayer::init() {
     _homeBtn = addButton(kHomeButton, &EatLayer::homeBtnCallback);
     _resetBtn = addButton(kResetButton, &EatLayer::resetBtnCallback);
     _nextBtn = addButton(kNextButton, &EatLayer::nextBtnCallback);
-    if (_nextBtn) _nextBtn->setVisible(false);
+    _nextBtn->setVisible(false);
 
     captureDish();  // after the buttons: the food is kept clear of eat again
     // The meal eaten: next, to a new round.
@@ -412,11 +411,9 @@ void EatLayer::onEatenShare(float share) {
     if (!(static_cast<double>(share) > kMealEatenShare)) return;
     _eatSprite->setEnable(false);
     celebrate();
-    if (_resetBtn) {
-        _resetBtn->setEnable(true);
-        moveResetButton(-kResetButtonTravel);
-    }
-    if (_nextBtn) _nextBtn->setVisible(true);
+    _resetBtn->setEnable(true);
+    moveResetButton(-kResetButtonTravel);
+    _nextBtn->setVisible(true);
 }
 
 void EatLayer::celebrate() {
@@ -444,7 +441,7 @@ void EatLayer::resetBtnCallback(engine::Ref*) {
     // Still under the finger as it leaves: a second tap would send it another 1000 up, out
     // of reach of the next meal's drop.
     if (_resetBtn->getActionByTag(kResetButtonMoveTag)) return;
-    if (_nextBtn) _nextBtn->setVisible(false);
+    _nextBtn->setVisible(false);
     if (_eatSprite) {
         _eatSprite->setEnable(true);
         _eatSprite->reset();
