@@ -29,6 +29,7 @@
 #include "scenes/EatLayer.h"
 #include "scenes/FramedStrip.h"
 #include "scenes/HomeScene.h"
+#include "scenes/IdleNudge.h"
 #include "scenes/Placement.h"
 #include "scenes/QuestionDialog.h"
 #include "scenes/ScreenParts.h"
@@ -210,6 +211,12 @@ void DecorateLayer::initUI() {
         [this](int tag, engine::MenuItem* item, int index) { onUnitCallback(tag, item, index); });
 
     _keyboardListener = listenForBackKey();
+    // Once something is chosen, next leads on to the meal.
+    addChild(IdleNudge::create([this]() -> engine::Node* {
+        const bool chosen = g_iDrinkIndex != -1 || g_iPlateIndex != -1 ||
+                            _food->getChildrenCount() > _fillings.size() + 1;
+        return !isDialogShown() && _nextBtn->isEnable() && chosen ? _nextBtn : nullptr;
+    }));
 }
 
 void DecorateLayer::dressFood() {

@@ -38,6 +38,7 @@
 #include "scenes/DishFraming.h"
 #include "scenes/EatSprite.h"
 #include "scenes/HomeScene.h"
+#include "scenes/IdleNudge.h"
 #include "scenes/MakeStepOneLayer.h"
 #include "scenes/Placement.h"
 #include "scenes/QuestionDialog.h"
@@ -161,6 +162,10 @@ bool EatLayer::init() {
     _nextBtn->setVisible(false);
 
     captureDish();  // after the buttons: the food is kept clear of eat again
+    // The meal eaten: next, to a new round.
+    addChild(IdleNudge::create([this]() -> engine::Node* {
+        return _nextBtn && _nextBtn->isVisible() ? _nextBtn : nullptr;
+    }));
     scheduleOnce([this](float elapsed) { getScribbleCallback(elapsed); }, kBiteMaskDelaySec,
                  "getScribbleCallback");
     return true;

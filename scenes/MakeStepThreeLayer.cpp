@@ -29,6 +29,7 @@
 #include "framework/SpriteButton.h"
 #include "scenes/DecorateLayer.h"
 #include "scenes/FramedStrip.h"
+#include "scenes/IdleNudge.h"
 #include "scenes/Placement.h"
 #include "scenes/ScreenParts.h"
 #include "widgets/ItemFlags.h"
@@ -163,6 +164,15 @@ bool MakeStepThreeLayer::init() {
     _omelette->addChild(_finger, kFingerZ);
 
     addWayOut();
+    // Once a filling is on, next; before that the strip is the thing, and later the hand
+    // and next's own jumps show the way.
+    addChild(IdleNudge::create([this]() -> engine::Node* {
+        if (isDialogShown() || _phase != Phase::kChoosing) return nullptr;
+        for (engine::Node* child : _omelette->getChildren()) {
+            if (child->getTag() >= kFillingTag) return _nextBtn;
+        }
+        return nullptr;
+    }));
     return true;
 }
 

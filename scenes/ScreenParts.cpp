@@ -38,6 +38,18 @@ void ScreenParts::starBurst(engine::Node* node, const char* file, int z) {
     AudioHelp::getInstance()->playEffect(kStarSound);
 }
 
+void ScreenParts::crossfade(engine::Sprite* sprite, const std::string& picture, float sec) {
+    engine::Sprite* next = engine::Sprite::create(picture);
+    if (!next) return;  // a missing picture: logged by the texture cache
+    next->setPosition(centreOf(sprite));
+    next->setOpacity(0);
+    sprite->addChild(next);
+    next->runAction(engine::Sequence::create(
+        {engine::FadeIn::create(sec),
+         engine::Call::create([sprite, picture] { sprite->setTexture(picture); }),
+         engine::RemoveSelf::create()}));
+}
+
 void ScreenParts::keepOnCentralPart(ToolSprite* tool, engine::Node* base, const char* basePicture,
                                     float scale) {
     // A hidden copy of the base's picture, shrunk in place, measures the part.

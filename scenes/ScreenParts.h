@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Geometry.h"
 #include "engine/scene/Scene.h"
 
@@ -28,6 +30,9 @@ public:
     static void addBurst(engine::Node* parent, const char* file, const engine::Vec2& point, int z);
     /// A burst of `file` in the middle of `node`, and the star sound.
     static void starBurst(engine::Node* node, const char* file, int z);
+    /// Fades `picture` in over what `sprite` shows, then shows it alone: a stage of cooking
+    /// turns into the next instead of cutting to it.
+    static void crossfade(engine::Sprite* sprite, const std::string& picture, float sec);
     /// Keeps `tool` on the central part of `base`: the picture `basePicture` shrunk by `scale`
     /// around `base`'s middle (the tool's own box stays).
     static void keepOnCentralPart(ToolSprite* tool, engine::Node* base, const char* basePicture,

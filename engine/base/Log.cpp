@@ -14,6 +14,7 @@ namespace {
 std::recursive_mutex g_lock;
 Log::Terminal g_terminal = Log::Terminal::EVERY_LINE;
 int g_warnings = 0;
+std::string g_prefix;
 
 std::function<void(const std::string&)>& listener() {
     static std::function<void(const std::string&)> current;
@@ -25,7 +26,7 @@ void write(const std::string& line, bool warning) {
     if (warning) ++g_warnings;
     const bool shown = g_terminal == Log::Terminal::EVERY_LINE ||
                        (warning && g_terminal == Log::Terminal::WARNINGS_ONLY);
-    if (shown) std::fprintf(stderr, "%s\n", line.c_str());
+    if (shown) std::fprintf(stderr, "%s%s\n", g_prefix.c_str(), line.c_str());
     Trace::event("log", {{"text", line}});
     if (listener()) listener()(line);
 }
@@ -50,6 +51,11 @@ void Log::warn(const char* text, ...) {
 void Log::setTerminal(Terminal terminal) {
     std::lock_guard<std::recursive_mutex> guard(g_lock);
     g_terminal = terminal;
+}
+
+void Log::setTerminalPrefix(const std::string& prefix) {
+    std::lock_guard<std::recursive_mutex> guard(g_lock);
+    g_prefix = prefix;
 }
 
 void Log::setQuiet(bool quiet) {

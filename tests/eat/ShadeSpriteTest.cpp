@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "engine/render/Sprite.h"
 #include "scenes/ShadeSprite.h"
@@ -143,9 +144,14 @@ TEST_F(ShadeSpriteTest, TheShapeEmptiesFromTheTop) {
 }
 
 TEST_F(ShadeSpriteTest, MissingPicturesAndSpritesGiveAnEmptyShadeThatRuns) {
-    for (ShadeSprite* empty :
-         {ShadeSprite::create("nope.png", "nope.png", Vec2(), Vec2(), kShadeActionDown),
-          ShadeSprite::create(nullptr, Sprite::create(), kShadeActionDown)}) {
+    // Each made only when its turn comes: the frames of the one before would let it go.
+    const std::function<ShadeSprite*()> makers[] = {
+        [] {
+            return ShadeSprite::create("nope.png", "nope.png", Vec2(), Vec2(), kShadeActionDown);
+        },
+        [] { return ShadeSprite::create(nullptr, Sprite::create(), kShadeActionDown); }};
+    for (const auto& make : makers) {
+        ShadeSprite* empty = make();
         ASSERT_NE(empty, nullptr);
         EXPECT_EQ(empty->getContentSize(), Size(0, 0));
         layer->addChild(empty);
