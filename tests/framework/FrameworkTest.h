@@ -20,13 +20,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
+#include "tests/support/ScreenDriver.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/TouchDriver.h"
 #include "tests/support/TraceReader.h"
 
 namespace fwtest {
 
-class FrameworkTest : public ::testing::Test, protected testsupport::TouchDriver {
+class FrameworkTest : public ::testing::Test, protected testsupport::ScreenDriver {
 protected:
     void SetUp() override {
         director()->reset();
