@@ -8,7 +8,7 @@
 
 #include <utility>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "app/GameApp.h"
 #include "engine/base/Log.h"
 #include "engine/platform/GlWindow.h"

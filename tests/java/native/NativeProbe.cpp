@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "android/AndroidActivity.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/KeyboardListener.h"
@@ -25,7 +26,6 @@
 #include "platform/QoAdsDelegate.h"
 #include "platform/QoSystemFunction.h"
 #include "platform/SystemFunctionManager.h"
-#include "platform/android/AndroidActivity.h"
 #include "shell/InputScript.h"
 
 namespace {
