@@ -154,7 +154,10 @@ int Shell::start(engine::Application& app) {
     engine::Director::getInstance()->reset();  // also puts the trace on the game clock
     if (const int status = openOutputs(); status != EXIT_OK) return status;
     _started = true;
-    setUpFiles();
+    if (!setUpFiles()) {
+        finish();
+        return EXIT_FAILED;
+    }
     seedRandom();
     engine::LaunchSettings::setToday(_options.today);
     if (!openWindow(app)) {
@@ -208,12 +211,19 @@ int Shell::openOutputs() {
     return EXIT_OK;
 }
 
-void Shell::setUpFiles() {
+bool Shell::setUpFiles() {
     engine::Files* files = engine::Files::getInstance();
-    files->setAssetRoot(_options.assetsDir.empty() ? assetDirectory() : _options.assetsDir);
+    const std::string assets = _options.assetsDir.empty() ? assetDirectory() : _options.assetsDir;
+    files->setAssetRoot(assets);
+    if (!files->hasAssets()) {
+        // Nothing could be shown: a black screen for the whole round would say nothing.
+        printError("no assets at " + assets + ": neither a folder nor an asset archive");
+        return false;
+    }
     engine::TextureCache::getInstance()->setAtlasesEnabled(!_options.noAtlas);
     files->setWritablePath(dataFolder());
     engine::KeyValueStore::getInstance()->open();
+    return true;
 }
 
 void Shell::seedRandom() {

@@ -65,7 +65,8 @@ private:
     /// --data, or the per-user data folder (with an old settings file moved into it).
     std::string dataFolder() const;
     int openOutputs();
-    void setUpFiles();
+    /// False, after one line, when the asset root itself is missing or broken.
+    bool setUpFiles();
     void seedRandom();
     bool openWindow(engine::Application& app);
     void chooseAudio();

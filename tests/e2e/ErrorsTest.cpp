@@ -93,6 +93,24 @@ TEST(Errors, OutputsThatCannotBeWrittenAreOneLineAndStatusOne) {
     }
 }
 
+TEST(Errors, AMissingOrBrokenAssetRootStopsWithOneLineAndStatusOne) {
+    const testsupport::TempFolder temp("NoAssets");
+    const std::string& dir = temp.path();
+    gamerun::writeFile(dir + "/s.script", "wait 1\n");
+    gamerun::writeFile(dir + "/broken.zip", "PK\x03\x04 not really an archive");
+    for (const std::string& root : {dir + "/nonexistent", dir + "/broken.zip", dir + "/s.script"}) {
+        SCOPED_TRACE(root);
+        const auto result = gamerun::run(GAME_BINARY,
+                                         {"--headless", "--assets", root, "--data", dir + "/data",
+                                          "--script", "s.script", "--trace", "trace.jsonl"},
+                                         dir);
+        EXPECT_TRUE(gamerun::exitedWith(result, 1));
+        EXPECT_EQ(gamerun::linesWith(gamerun::readLines(dir + "/stderr.txt"), "no assets at"),
+                  std::vector<std::string>{"yolkfield: no assets at " + root +
+                                           ": neither a folder nor an asset archive"});
+    }
+}
+
 TEST(Errors, HelpListsEveryOption) {
     const testsupport::TempFolder temp("Help");
     const std::string& dir = temp.path();
