@@ -10,8 +10,10 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -110,8 +112,10 @@ int Shell::main(int argc, char** argv, const AppFactory& createApp) {
         return EXIT_USAGE;
     }
     if (options->help) {
-        std::fputs(ShellOptions::usage(), stdout);
-        return EXIT_OK;
+        if (std::fputs(ShellOptions::usage(), stdout) >= 0 && std::fflush(stdout) == 0)
+            return EXIT_OK;
+        printError(std::string("cannot write the help: ") + std::strerror(errno));
+        return EXIT_FAILED;
     }
     StopSignal::install();
     // The terminal shows warnings and where things go; the trace keeps every line.

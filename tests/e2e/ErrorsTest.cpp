@@ -111,6 +111,17 @@ TEST(Errors, AMissingOrBrokenAssetRootStopsWithOneLineAndStatusOne) {
     }
 }
 
+TEST(Errors, HelpThatCannotBeWrittenIsStatusOne) {
+    const testsupport::TempFolder temp("HelpToFull");
+    const std::string command =
+        gamerun::quoted(GAME_BINARY) + " --help >/dev/full 2>" + gamerun::quoted(temp / "err.txt");
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_EQ(gamerun::readFile(temp / "err.txt"),
+              "yolkfield: cannot write the help: No space left on device\n");
+}
+
 TEST(Errors, HelpListsEveryOption) {
     const testsupport::TempFolder temp("Help");
     const std::string& dir = temp.path();
