@@ -11,8 +11,10 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -146,8 +148,11 @@ int Shell::main(int argc, char** argv, const AppFactory& createApp) {
         return EXIT_USAGE;
     }
     if (options->help || options->version) {
-        std::fputs(options->help ? ShellOptions::usage() : ShellOptions::versionLine(), stdout);
-        return EXIT_OK;
+        const char* text = options->help ? ShellOptions::usage() : ShellOptions::versionLine();
+        if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) return EXIT_OK;
+        printError(std::string("cannot write the ") + (options->help ? "help: " : "version: ") +
+                   std::strerror(errno));
+        return EXIT_FAILED;
     }
     StopSignal::install();
     engine::Log::setTerminalPrefix("yolkfield: ");
@@ -192,7 +197,10 @@ int Shell::start(engine::Application& app) {
     if (const int status = chooseFolders(); status != EXIT_OK) return status;
     if (const int status = openOutputs(); status != EXIT_OK) return status;
     _started = true;
-    setUpFiles();
+    if (!setUpFiles()) {
+        finish();
+        return EXIT_FAILED;
+    }
     seedRandom();
     engine::LaunchSettings::setToday(_options.today);
     if (!openWindow(app)) {
@@ -279,12 +287,18 @@ int Shell::openOutputs() {
     return EXIT_OK;
 }
 
-void Shell::setUpFiles() {
+bool Shell::setUpFiles() {
     engine::Files* files = engine::Files::getInstance();
     files->setAssetRoot(_assetRoot);
+    if (!files->hasAssets()) {
+        // Nothing could be shown: a black screen for the whole round would say nothing.
+        printError("no assets at " + _assetRoot + ": neither a folder nor an asset archive");
+        return false;
+    }
     engine::TextureCache::getInstance()->setAtlasesEnabled(!_options.noAtlas);
     files->setWritablePath(_dataDir);
     engine::KeyValueStore::getInstance()->open();
+    return true;
 }
 
 void Shell::seedRandom() {

@@ -67,7 +67,8 @@ private:
     /// file moved into it): EXIT_OK, or the status after one line saying what is wrong.
     int chooseFolders();
     int openOutputs();
-    void setUpFiles();
+    /// False, after one line, when the asset root itself is missing or broken.
+    bool setUpFiles();
     void seedRandom();
     bool openWindow(engine::Application& app);
     void showWindowIcon();
