@@ -64,6 +64,8 @@ void AndroidActivity::surfaceCreated(int width, int height) {
         return;
     }
     _shell = std::move(shell);
+    // The view swaps after every frame it asks for, so every frame must be drawn.
+    engine::Renderer::getInstance()->setSkipsUnchangedFrames(false);
     _ended = _shell->getRunner()->isFinished();
 }
 
