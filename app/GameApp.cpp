@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/base/Log.h"
 #include "engine/platform/LaunchSettings.h"
 #include "engine/scene/Director.h"
@@ -11,6 +11,7 @@
 #include "platform/AdvertiseAdapter.h"
 #include "platform/BannerVisibiltyService.h"
 #include "scenes/HomeScene.h"
+#include "widgets/ItemFlags.h"
 
 namespace {
 
@@ -25,13 +26,16 @@ constexpr float kDesignHeight = 960;
 /// The day of the first launch, two digits.
 const char* const kFirstDayKey = "data";
 
-/// Item number ranges [first, end) of the fillings and the three decoration groups; the odd
-/// numbers among them are the items the daily reset marks unavailable.
+/// The items of the fillings and of the three decoration groups; the odd numbers among them
+/// are the items the daily reset marks unavailable.
 struct ItemRange {
     int first;
-    int end;
+    int count;
 };
-constexpr ItemRange kItemRanges[] = {{0, 34}, {100, 120}, {200, 220}, {300, 321}};
+constexpr ItemRange kItemRanges[] = {{itemflags::kFirstFilling, 34},
+                                     {itemflags::firstDecoration(0), 20},
+                                     {itemflags::firstDecoration(1), 20},
+                                     {itemflags::firstDecoration(2), 21}};
 
 }  // namespace
 
@@ -89,9 +93,9 @@ std::string GameApp::getcurrTime() {
 void GameApp::initConfig() {
     engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
     for (const ItemRange& range : kItemRanges) {
-        for (int item = range.first; item < range.end; ++item) {
+        for (int item = range.first; item < range.first + range.count; ++item) {
             if (item % 2 == 0) continue;
-            store->setBoolForKey(std::to_string(item), false);
+            itemflags::setAvailable(item, false);
             store->flush();
         }
     }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeOut.h"

@@ -18,7 +18,7 @@ SpriteButton* SpriteButton::create(const char* file, const Callback& callback, b
 
 bool SpriteButton::init(const char* file, const Callback& callback, bool swallowTouches,
                         bool grayOnPress) {
-    if (!file || !initWithFile(file)) return false;
+    if (!initWithFileOrEmpty(file ? file : "")) return false;
     _grayOnPress = grayOnPress;
     _touchListener = engine::TouchListener::create();
     _touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {

@@ -19,7 +19,7 @@ class SpriteButton : public engine::Sprite {
 public:
     using Callback = std::function<void(engine::Ref* sender)>;
 
-    /// Null when the picture cannot be loaded.
+    /// Empty (and so untouchable, of size 0) when the picture cannot be loaded.
     static SpriteButton* create(const char* file, const Callback& callback, bool swallowTouches,
                                 bool grayOnPress);
 

@@ -17,7 +17,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -32,6 +32,7 @@
 #include "scenes/Placement.h"
 #include "scenes/QuestionDialog.h"
 #include "scenes/ScreenParts.h"
+#include "widgets/ItemFlags.h"
 #include "widgets/ToolSprite.h"
 #include "widgets/UnitScrollView.h"
 
@@ -41,6 +42,7 @@ using Question = QuestionDialog::Question;
 engine::Layer* decorationLayer = nullptr;
 int g_iPlateIndex = -1;
 int g_iDrinkIndex = -1;
+std::vector<KeptFilling> g_keptFillings;
 
 namespace {
 
@@ -69,6 +71,17 @@ const Vec2 kCategoryAnchor = {0.5f, 1};
 
 const char* const kFood = "decoration/1.png";
 const char* const kFoodOverlay = "decoration/2.png";
+// The child's own roll: its fillings lie between these two (food size, like kFood).
+const char* const kRollBack = "decoration/roll_back.png";
+const char* const kRollFront = "decoration/roll_front.png";
+const char* const kFillingFormat = "add_roll/Foods/%d.png";
+// Where step three's roll puts a filling on this smaller one: both rolls share their middle
+// line, and each its lip (where the flap's edge lies), so what showed above the lip still does.
+constexpr float kRollMiddleX = 280;
+constexpr float kStepThreeLipY = 165;  // step three's omelette coordinates
+constexpr float kServedLipY = 134;     // food coordinates
+constexpr float kRollWidthShare = 0.64f;
+constexpr float kFillingScale = 0.8f;
 const Vec2 kFoodOnPlate = {281, 154};  // plate coordinates
 const char* const kCupBack = "decoration/Category/drink/cup1.png";
 const char* const kCupFront = "decoration/Category/drink/cup0.png";
@@ -151,6 +164,8 @@ bool DecorateLayer::init() {
 void DecorateLayer::initUI() {
     g_iPlateIndex = -1;
     g_iDrinkIndex = -1;
+    _fillings.swap(g_keptFillings);
+    g_keptFillings.clear();
 
     _bg = kBackground.createSprite();
     addChild(_bg);
@@ -160,7 +175,7 @@ void DecorateLayer::initUI() {
     addChild(_decorationLayer.get(), kFoodLayerZ);
 
     // The food rests on the plate; both start 1000 to the right and slide in together.
-    _food = engine::Sprite::create(kFood);
+    _food = engine::Sprite::create(_fillings.empty() ? kFood : kRollBack);
     _food->setPosition(_decorationLayer->convertToNodeSpace(
         _plate->convertToWorldSpace(kFoodOnPlate + Vec2(kOffScreen, 0))));
     _decorationLayer->addChild(_food);
@@ -177,7 +192,7 @@ void DecorateLayer::initUI() {
     kResetBtn.apply(_resetBtn);
     addChild(_resetBtn);
 
-    addOverlay();
+    dressFood();
 
     for (int c = 0; c < kCategoryCount; ++c) {
         SpriteButton* button = SpriteButton::create(
@@ -206,8 +221,18 @@ void DecorateLayer::initUI() {
     _keyboardListener = listenForBackKey();
 }
 
-void DecorateLayer::addOverlay() {
-    engine::Sprite* overlay = engine::Sprite::create(kFoodOverlay);
+void DecorateLayer::dressFood() {
+    for (const KeptFilling& kept : _fillings) {
+        char picture[64];
+        std::snprintf(picture, sizeof picture, kFillingFormat, kept.index);
+        engine::Sprite* filling = engine::Sprite::create(picture);
+        filling->setScale(kFillingScale);
+        filling->setPosition(kRollMiddleX + (kept.point.x - kRollMiddleX) * kRollWidthShare,
+                             kServedLipY + (kept.point.y - kStepThreeLipY) * kFillingScale);
+        _food->addChild(filling);
+    }
+    // Added before any fruit, so fruits lie on top.
+    engine::Sprite* overlay = engine::Sprite::create(_fillings.empty() ? kFoodOverlay : kRollFront);
     overlay->setAnchorPoint(Vec2());
     overlay->setPosition(Vec2());
     _food->addChild(overlay);
@@ -259,7 +284,7 @@ void DecorateLayer::decBtnCallback(engine::Ref* sender) {
 void DecorateLayer::loadCategory(int category) {
     _unitScrollView->loadingUnitScrollViewWithType(
         format("decoration/Category/%s_icon", decTypeSrc[category]).c_str(), "", decNum[category],
-        100 * category + 100);
+        itemflags::firstDecoration(category));
     _category = category;
     _selectBg = nullptr;  // it went away with the old items
 }
@@ -407,7 +432,7 @@ void DecorateLayer::onPositiveClick(void* data) {
             _drink = nullptr;
         }
         _food->removeAllChildren();
-        addOverlay();
+        dressFood();
         _plate->setTexture(kDefaultPlate.picture);
         g_iDrinkIndex = g_iPlateIndex = -1;
         _isDialogShown = false;

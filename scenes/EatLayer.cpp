@@ -18,7 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/BounceOut.h"
 #include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/SineIn.h"
+#include "engine/actions/SineOut.h"
+#include "engine/actions/Spawn.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -93,6 +99,9 @@ const char* const kBiteMask = "eat.png";
 const char* const kBiteParticles = "biting.plist";
 const char* const kChewSound = "sound/eating.mp3";
 const char* const kDrinkSound = "drink.mp3";
+const char* const kCelebrationStars = "star.plist";
+const int kCelebrationZ = 30;
+const float kSideStarsX = 170;  // from the plate's middle, either side
 
 // [SECTION] timings and the end of the meal -------------------------------------------------------
 const float kBiteMaskDelaySec = 0.2f;
@@ -240,7 +249,6 @@ bool EatLayer::init() {
         SpriteButton* button = SpriteButton::create(
             row.place.picture, [this, handler](engine::Ref* sender) { (this->*handler)(sender); },
             true, true);
-        if (!button) return button;  // the picture is missing (logged)
         row.place.apply(button);
         addChild(button, row.z);
         return button;
@@ -249,7 +257,7 @@ bool EatLayer::init() {
     _homeBtn = addButton(kHomeButton, &EatLayer::homeBtnCallback);
     _resetBtn = addButton(kResetButton, &EatLayer::resetBtnCallback);
     _nextBtn = addButton(kNextButton, &EatLayer::nextBtnCallback);
-    if (_nextBtn) _nextBtn->setVisible(false);
+    _nextBtn->setVisible(false);
 
     captureDish();  // after the buttons: the food is kept clear of eat again
     scheduleOnce([this](float elapsed) { getScribbleCallback(elapsed); }, kBiteMaskDelaySec,
@@ -337,6 +345,7 @@ void EatLayer::captureDish() {
                                                                 static_cast<int>(visible.height));
     if (!target) return;
     _dish = drawFood(target, AffineTransform::IDENTITY);
+    std::optional<AffineTransform> framing;
     if (_resetBtn && !_dish.isEmpty()) {
         const Rect out = _resetBtn->getBoundingBox();  // eat again stops 1000 lower
         const Rect clear(out.getMinX() - kFoodClearOfButton,
@@ -345,18 +354,39 @@ void EatLayer::captureDish() {
                          out.size.height + 2 * kFoodClearOfButton);
         const Image plate = drawAlone(target, _plate);
         const float middleY = _plate->getBoundingBox().getMidY();
-        if (const auto framing = framingOf(_dish, clear, rimOf(plate, middleY)))
-            _dish = drawFood(target, *framing);
+        framing = framingOf(_dish, clear, rimOf(plate, middleY));
+        if (framing) _dish = drawFood(target, *framing);
     }
     // A failed write is one log line; the meal goes on from the picture in memory.
     if (!_dish.isEmpty()) engine::RenderTarget::saveToFile(_dish, kDishFile);
+    serveDish(framing);
 }
 
-void EatLayer::getScribbleCallback(float) {
+void EatLayer::serveDish(const std::optional<AffineTransform>& framing) {
     engine::Texture* picture = engine::Texture::createWithImage(std::move(_dish));
     _dish = engine::Image();
     if (!picture) return;  // nothing was captured: logged, and nothing to eat
-    Sprite* dish = Sprite::createWithTexture(picture);
+    _servedDish = Sprite::createWithTexture(picture);
+    kDish.apply(_servedDish);
+    addChild(_servedDish, kEatSpriteZ);
+    if (!framing) return;
+    // Shown first where the decoration left the food, then eased to where it is eaten: the
+    // framing p' = s * p + t undone about the sprite's centre.
+    const float s = framing->a;
+    const Vec2 centre = _servedDish->getPosition();
+    _servedDish->setPosition((centre - Vec2(framing->tx, framing->ty)) * (1 / s));
+    _servedDish->setScale(1 / s);
+    _servedDish->runAction(engine::SineOut::create(
+        engine::Spawn::create({engine::MoveTo::create(kBiteMaskDelaySec, centre),
+                               engine::ScaleTo::create(kBiteMaskDelaySec, 1)})));
+}
+
+void EatLayer::getScribbleCallback(float) {
+    if (!_servedDish) return;
+    // The bite mask takes over the dish, now at rest where it is eaten.
+    Sprite* dish = Sprite::createWithTexture(_servedDish->getTexture());
+    _servedDish->removeFromParent();
+    _servedDish = nullptr;
     kDish.apply(dish);
 
     _eatSprite = EatSprite::create();
@@ -375,17 +405,29 @@ void EatLayer::onEatenShare(float share) {
     engine::Log::print("%f", share);
     if (!(static_cast<double>(share) > kMealEatenShare)) return;
     _eatSprite->setEnable(false);
-    if (_resetBtn) {
-        _resetBtn->setEnable(true);
-        moveResetButton(-kResetButtonTravel);
-    }
-    if (_nextBtn) _nextBtn->setVisible(true);
+    celebrate();
+    _resetBtn->setEnable(true);
+    moveResetButton(-kResetButtonTravel);
+    _nextBtn->setVisible(true);
+}
+
+void EatLayer::celebrate() {
+    // Stars over the empty plate, above what is left of the food, and a cheer.
+    const Vec2 middle =
+        convertToNodeSpace(_plate->convertToWorldSpace(ScreenParts::centreOf(_plate)));
+    for (float side : {-1.0f, 0.0f, 1.0f})
+        ScreenParts::addBurst(this, kCelebrationStars, middle + Vec2(side * kSideStarsX, 0),
+                              kCelebrationZ);
+    AudioHelp::getInstance()->playCongratulationEffect();
 }
 
 // [SECTION] buttons and the dialog's answers ------------------------------------------------------
 
 void EatLayer::moveResetButton(float dy) {
-    engine::Action* move = engine::MoveBy::create(kResetButtonMoveSec, Vec2(0, dy));
+    // It drops in with a bounce and leaves picking up speed.
+    engine::FiniteTimeAction* travel = engine::MoveBy::create(kResetButtonMoveSec, Vec2(0, dy));
+    engine::Action* move = dy < 0 ? static_cast<engine::Action*>(engine::BounceOut::create(travel))
+                                  : engine::SineIn::create(travel);
     move->setTag(kResetButtonMoveTag);
     _resetBtn->runAction(move);
 }
@@ -394,7 +436,7 @@ void EatLayer::resetBtnCallback(engine::Ref*) {
     // Still under the finger as it leaves: a second tap would send it another 1000 up, out
     // of reach of the next meal's drop.
     if (_resetBtn->getActionByTag(kResetButtonMoveTag)) return;
-    if (_nextBtn) _nextBtn->setVisible(false);
+    _nextBtn->setVisible(false);
     if (_eatSprite) {
         _eatSprite->setEnable(true);
         _eatSprite->reset();

@@ -1,6 +1,6 @@
 #include "scenes/FramedStrip.h"
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "widgets/UnitScrollView.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/render/Sprite.h"
@@ -81,7 +81,6 @@ bool HomeScene::init() {
         kLogo, [this](engine::Ref* sender) { logoBtnCallback(sender); }, true, true);
     _playButton = SpriteButton::create(
         kPlay, [this](engine::Ref* sender) { startBtnCallback(sender); }, true, true);
-    if (!_logoButton || !_playButton) return false;  // the picture's loader said which
     adapter->setExactPosition(_logoButton, kLogoStart.x, kLogoStart.y, Vec2(0.5f, 0.5f),
                               kBorderNone, kBorderTop);
     addChild(_logoButton);

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
@@ -189,18 +189,15 @@ bool MakeStepOneLayer::init() {
     addChild(bowlCopy);
     const engine::Rect bowlRect = bowlCopy->getBoundingBox();
 
-    // A tool without its picture cannot be played; the picture's loader has said which.
     for (int i = 0; i < kEggCount; ++i) {
         const ToolRow row = {kEggPicture, eggPos[i] + kEggStart, i, 1, kEggZOrder - i};
         ToolSprite* egg = row.create(bowlRect, this);
-        if (!egg) return false;
         egg->setRotation(eggRotation[i]);
         addChild(egg, row.z);
         _eggs.emplace_back(egg);
     }
-    if (!ToolRow::addAll(this, {{_pepper, kPepperRow}, {_salt, kSaltRow}, {_whisk, kWhiskRow}},
-                         bowlRect, this))
-        return false;
+    ToolRow::addAll(this, {{_pepper, kPepperRow}, {_salt, kSaltRow}, {_whisk, kWhiskRow}}, bowlRect,
+                    this);
     _whisk->setResponsePoint(kWhiskJudgePoint);
     addWayOut();
     return true;

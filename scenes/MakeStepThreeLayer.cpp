@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Retained.h"
@@ -24,7 +24,6 @@
 #include "engine/events/TouchListener.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
-#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/MenuItem.h"
 #include "framework/AudioHelp.h"
 #include "framework/SpriteButton.h"
@@ -32,6 +31,7 @@
 #include "scenes/FramedStrip.h"
 #include "scenes/Placement.h"
 #include "scenes/ScreenParts.h"
+#include "widgets/ItemFlags.h"
 #include "widgets/ToolSprite.h"
 #include "widgets/UnitScrollView.h"
 
@@ -54,7 +54,6 @@ const Placement kNextBtn = {"ui/btn_next.png", 20, 120, {1, 0}, kBorderRight, kB
 constexpr float kStripSpacing = 20;
 const char* const kIconFolder = "add_roll/Foods_Icon";
 constexpr int kFillingCount = 28;
-constexpr int kFillingKeyBase = 0;
 
 const char* const kFillingFormat = "add_roll/Foods/%d.png";
 const char* const kSelectBg = "add_roll/icon_bg_u.png";
@@ -66,6 +65,7 @@ constexpr float kFingerScale = 1.5f;
 constexpr int kFingerZ = 100;
 
 constexpr int kFixedFillings = 2;  // fillings 0 and 1 lie where they land
+constexpr int kFillingTag = 1000;  // a landed filling's tag: this plus its index
 constexpr int kFixedZ = 1;
 constexpr int kFreeZ = 2;
 constexpr int kBurstZ = 30;
@@ -142,7 +142,8 @@ bool MakeStepThreeLayer::init() {
     _unitScrollView = FramedStrip::addTo(
         _stripFrame, kStripSpacing,
         [this](int tag, engine::MenuItem* item, int index) { onUnitCallback(tag, item, index); });
-    _unitScrollView->loadingUnitScrollViewWithType(kIconFolder, "", kFillingCount, kFillingKeyBase);
+    _unitScrollView->loadingUnitScrollViewWithType(kIconFolder, "", kFillingCount,
+                                                   itemflags::kFirstFilling);
 
     _omelette = kOmelette.createSprite();
     _omelette->setPositionX(_omelette->getPositionX() - kOffScreen);
@@ -189,7 +190,7 @@ Vec2 MakeStepThreeLayer::landingPoint(int index) {
 
 void MakeStepThreeLayer::onUnitCallback(int, engine::MenuItem* item, int index) {
     if (_phase != Phase::kChoosing) return;  // nothing more lands once the strip leaves
-    if (!engine::KeyValueStore::getInstance()->getBoolForKey(std::to_string(index), true)) return;
+    if (!itemflags::isAvailable(itemflags::kFirstFilling + index)) return;
     engine::Log::print("%d", index);
 
     if (_selectBg) _selectBg->removeFromParent();
@@ -215,12 +216,14 @@ void MakeStepThreeLayer::landFilling(int index, const Vec2& point) {
     if (index < kFixedFillings) {
         engine::Sprite* filling = engine::Sprite::create(fillingPicture(index));
         filling->setPosition(point);
+        filling->setTag(kFillingTag + index);
         _omelette->addChild(filling, kFixedZ);
         return;
     }
     ToolSprite* filling = ToolSprite::create(fillingPicture(index).c_str(), nullptr);
     if (!filling) return;  // a missing picture: logged by the texture cache, nothing lands
     filling->setPosition(point);
+    filling->setTag(kFillingTag + index);
     ScreenParts::keepOnCentralPart(filling, _omelette, kOmelette.picture, kMoveAreaScale);
     _omelette->addChild(filling, kFreeZ);
     ScreenParts::starBurst(filling, kLandBurst, kBurstZ);
@@ -241,10 +244,20 @@ void MakeStepThreeLayer::nextBtnCallback(engine::Ref*) {
                  engine::Call::create([this]() { setUpRolling(); })}));
             break;
         case Phase::kRolled:
+            handOverFillings();
             engine::Director::getInstance()->replaceScene(DecorateLayer::createScene());
             break;
         default:  // next is hidden meanwhile
             break;
+    }
+}
+
+void MakeStepThreeLayer::handOverFillings() {
+    // Where they lie now: the kept free fillings may have been dragged since the roll.
+    g_keptFillings.clear();
+    for (engine::Node* child : _rolledOmelette->getChildren()) {
+        if (child->getTag() >= kFillingTag)
+            g_keptFillings.push_back({child->getTag() - kFillingTag, child->getPosition()});
     }
 }
 

@@ -152,9 +152,8 @@ bool MakeStepTwoLayer::init() {
     const engine::Rect panRect = _pot->getBoundingBox();
     _pot->setPosition(_pot->getPosition() + kOffScreen);
 
-    if (!ToolRow::addAll(this, {{_butter, kButterRow}, {_oil, kOilRow}, {_bowl, kBowlRow}}, panRect,
-                         this))
-        return false;
+    ToolRow::addAll(this, {{_butter, kButterRow}, {_oil, kOilRow}, {_bowl, kBowlRow}}, panRect,
+                    this);
     addWayOut();
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/base/Geometry.h"
 
 namespace engine {

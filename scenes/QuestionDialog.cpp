@@ -1,6 +1,6 @@
 #include "scenes/QuestionDialog.h"
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "framework/Dialog.h"
 #include "framework/GameBaseScene.h"
 

@@ -1,6 +1,6 @@
 #include "scenes/ScreenParts.h"
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"

@@ -15,12 +15,6 @@ using engine::Vec2;
 namespace {
 // Mask pixels at or below this alpha do not show the picture.
 const float kMaskAlphaThreshold = 0.05f;
-
-/// A sprite of the picture, or null (the engine has logged the missing file).
-Sprite* loadSprite(const std::string& file) {
-    Sprite* sprite = Sprite::create(file);
-    return sprite && sprite->getTexture() ? sprite : nullptr;
-}
 }  // namespace
 
 ShadeSprite* ShadeSprite::create(const std::string& srcFile, const std::string& maskFile,
@@ -43,9 +37,9 @@ ShadeSprite::~ShadeSprite() {
 
 bool ShadeSprite::initSprite(const std::string& srcFile, const std::string& maskFile,
                              const Vec2& srcPos, const Vec2& maskPos, shde_action_type type) {
-    Sprite* src = loadSprite(srcFile);
-    Sprite* mask = loadSprite(maskFile);
-    if (!src || !mask) return false;
+    // Empty when a picture is missing (the loader has said which): the drink then stays still.
+    Sprite* src = Sprite::create(srcFile);
+    Sprite* mask = Sprite::create(maskFile);
     _actionType = type;
     mask->setAnchorPoint(Vec2(0, 0));
     mask->setPosition(maskPos);
@@ -56,7 +50,8 @@ bool ShadeSprite::initSprite(const std::string& srcFile, const std::string& mask
 }
 
 bool ShadeSprite::initSprite(Sprite* src, Sprite* mask) {
-    if (!src || !mask) return false;
+    if (!src) src = Sprite::create();
+    if (!mask) mask = Sprite::create();
     _srcSprite.reset(src);
     _maskSprite.reset(mask);
     setContentSize(mask->getContentSize());

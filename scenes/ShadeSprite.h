@@ -23,11 +23,11 @@ enum shde_action_type : int {
 /// speed, so the shape looks as if it empties or fills: the drink in its cup.
 class ShadeSprite : public engine::Node {
 public:
-    /// Null when either picture cannot be loaded.
+    /// An empty picture in place of one that cannot be loaded (the loader has said which).
     static ShadeSprite* create(const std::string& srcFile, const std::string& maskFile,
                                const engine::Vec2& srcPos, const engine::Vec2& maskPos,
                                shde_action_type type);
-    /// Ready sprites, kept where they are; null when either is null.
+    /// Ready sprites, kept where they are; a null one is taken as an empty sprite.
     static ShadeSprite* create(engine::Sprite* src, engine::Sprite* mask, shde_action_type type);
     ~ShadeSprite() override;
 

@@ -5,7 +5,6 @@
 
 ToolSprite* ToolRow::create(const engine::Rect& target, ToolSpriteDelegate* delegate) const {
     ToolSprite* tool = ToolSprite::create(picture, nullptr);
-    if (!tool) return nullptr;
     tool->setPosition(ScreenParts::adapted(start));
     tool->setTag(tag);
     tool->setScale(scale);
@@ -15,12 +14,10 @@ ToolSprite* ToolRow::create(const engine::Rect& target, ToolSpriteDelegate* dele
     return tool;
 }
 
-bool ToolRow::addAll(engine::Node* parent, std::initializer_list<Slot> slots,
+void ToolRow::addAll(engine::Node* parent, std::initializer_list<Slot> slots,
                      const engine::Rect& target, ToolSpriteDelegate* delegate) {
     for (const Slot& slot : slots) {
         slot.tool = slot.row.create(target, delegate);
-        if (!slot.tool) return false;
         parent->addChild(slot.tool, slot.row.z);
     }
-    return true;
 }

@@ -21,7 +21,7 @@ struct ToolRow {
     bool locked = true;
 
     /// A new tool of this row aimed at `target` and reporting to `delegate`, not yet added;
-    /// null when its picture cannot be loaded (the loader has said which).
+    /// without its picture (the loader has said which) an empty one that still plays.
     ToolSprite* create(const engine::Rect& target, ToolSpriteDelegate* delegate) const;
 
     /// A row and the member that keeps its tool.
@@ -29,8 +29,7 @@ struct ToolRow {
         ToolSprite*& tool;
         const ToolRow& row;
     };
-    /// Each slot's tool, made and added to `parent` at its row's z-order; false at the first
-    /// picture that cannot be loaded (a step without its tool cannot be played).
-    static bool addAll(engine::Node* parent, std::initializer_list<Slot> slots,
+    /// Each slot's tool, made and added to `parent` at its row's z-order.
+    static void addAll(engine::Node* parent, std::initializer_list<Slot> slots,
                        const engine::Rect& target, ToolSpriteDelegate* delegate);
 };

@@ -3,6 +3,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Director.h"
+#include "shell/FrameClock.h"
 #include "shell/ScriptRecorder.h"
 
 using Kind = InputEvent::Kind;
@@ -69,7 +70,12 @@ void FrameRunner::deliver(const InputEvent& event) {
 
 void FrameRunner::runFrame() {
     engine::Director* director = engine::Director::getInstance();
-    if (director->isAnimating()) director->mainLoop();
+    if (director->isAnimating()) {
+        if (_clock) director->setNextFrameTime(_clock->next(director->getAnimationInterval()));
+        director->mainLoop();
+    } else if (_clock) {
+        _clock->restart();  // the time in the background is not the game's
+    }
     ++_frame;
     if (_frameHook) _frameHook();
 }

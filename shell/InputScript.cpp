@@ -18,6 +18,8 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/base/ClassicNumbers.h"
+
 // [SECTION] numbers and events --------------------------------------------------------------------
 
 namespace {
@@ -34,6 +36,7 @@ struct Command {
 };
 
 std::optional<double> number(const std::string& word) {
+    const engine::ClassicNumbers numbers;
     char* end = nullptr;
     const double value = std::strtod(word.c_str(), &end);
     if (word.empty() || *end != '\0' || !std::isfinite(value)) return std::nullopt;
@@ -222,6 +225,7 @@ Words splitWords(const std::string& line) {
 std::string formatCoordinate(float value) {
     const double limit = InputScript::MAX_COORDINATE;
     const double kept = std::isnan(value) ? 0.0 : std::clamp(double(value), -limit, limit);
+    const engine::ClassicNumbers numbers;
     char text[32];  // "-1000000.00" at most
     std::snprintf(text, sizeof text, "%.2f", kept);
     std::string s = text;
@@ -305,6 +309,7 @@ std::string InputScript::formatLine(const InputEvent& event) {
                            (event.finger != 1 ? " " + std::to_string(event.finger) : "");
     switch (event.kind) {
         case Kind::Wait: {
+            const engine::ClassicNumbers numbers;
             char seconds[32];
             // Three decimals are exact enough: they come back to the same frame count.
             std::snprintf(seconds, sizeof seconds, "%.3f",
@@ -336,5 +341,7 @@ std::string InputScript::formatLine(const InputEvent& event) {
 }
 
 float InputScript::roundTrip(float coordinate) {
-    return std::strtof(formatCoordinate(coordinate).c_str(), nullptr);
+    const std::string text = formatCoordinate(coordinate);
+    const engine::ClassicNumbers numbers;
+    return std::strtof(text.c_str(), nullptr);
 }

@@ -168,6 +168,9 @@ int Shell::start(engine::Application& app) {
     _runner->setShotHandler([this](const std::string& file) { saveShot(file); });
     _runner->setContextLossHandler([this] { recreateGlContext(); });
     if (_recorder.isOpen()) _runner->setRecorder(&_recorder);
+    // Live play follows real time; a script, --fast and a recording (whose replay counts
+    // frames) stay frame-exact.
+    if (!_script && !_options.fast && !_recorder.isOpen()) _runner->setClock(&_clock);
 
     // The launch's flushes (a first launch flushes after each of its values) are written
     // once, when the hook returns; a launch cut short is simply a first launch again.
@@ -327,7 +330,9 @@ void Shell::afterFrame() {
     }
     if (_options.stats) showStats();
     showFrame();
+#ifndef __EMSCRIPTEN__  // a page's animation frames pace themselves
     if (!_options.fast) paceRealTime();
+#endif
     // Live input is read before each frame (step); a script only listens for the window closing.
     if (_script) pollWindow();
 }

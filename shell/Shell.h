@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "shell/FrameClock.h"
 #include "shell/FrameRunner.h"
 #include "shell/InputScript.h"
 #include "shell/ScriptRecorder.h"
@@ -94,6 +95,7 @@ private:
     ScriptRecorder _recorder;
     std::unique_ptr<engine::GlWindow> _window;
     std::unique_ptr<FrameRunner> _runner;
+    FrameClock _clock;
     WindowInput _windowInput;
     std::deque<InputEvent> _liveInput;
     unsigned long long _paceStart = 0;

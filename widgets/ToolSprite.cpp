@@ -61,7 +61,8 @@ ToolSprite* ToolSprite::create(const char* file1, const char* file2) {
 
 ToolSprite* ToolSprite::createWithTexture(engine::Texture* texture) {
     return engine::createAutoreleased<ToolSprite>([&](ToolSprite* tool) {
-        if (!tool->initWithTexture(texture) || !tool->initData()) return false;
+        if (!(tool->initWithTexture(texture) || tool->Sprite::init()) || !tool->initData())
+            return false;
         tool->setTextures(texture, texture);
         return true;
     });
@@ -75,9 +76,9 @@ ToolSprite::~ToolSprite() {
 }
 
 bool ToolSprite::init(const char* file1, const char* file2) {
-    if (!file1) return false;
+    if (!file1) file1 = "";
     if (!file2) file2 = file1;
-    if (!initWithFile(file2)) return false;
+    if (!initWithFileOrEmpty(file2)) return false;
     setTextureByFileName(file1, file2);
     return initData();
 }

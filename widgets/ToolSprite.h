@@ -18,7 +18,7 @@ class ToolSpriteDelegate;
 /// coordinates) lies in one of its target rectangles while dragged and when released.
 class ToolSprite : public engine::Sprite {
 public:
-    /// Shows `file1` (or `file2` when given); null when the picture cannot be loaded.
+    /// Shows `file1` (or `file2` when given); empty when the picture cannot be loaded.
     static ToolSprite* create(const char* file1, const char* file2 = nullptr);
     static ToolSprite* createWithTexture(engine::Texture* texture);
     ~ToolSprite() override;

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
-#include "engine/storage/KeyValueStore.h"
+#include "widgets/ItemFlags.h"
 #include "widgets/ZuDecorationAdapter.h"
 
 namespace {
@@ -45,13 +45,12 @@ void UnitScrollView::loadingUnitScrollViewWithType(const std::string& folder,
     for (engine::Sprite* sprite : sprites)
         if (sprite->getTexture() && seriesSize == engine::Size())
             seriesSize = sprite->getContentSize();
-    engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
     for (int i = 0; i < count; ++i) {
         engine::Sprite* sprite = sprites[i];
         if (!sprite->getTexture()) sprite->setContentSize(seriesSize);
         const int key = keyBase + i;
         engine::Log::print("%d", key);
-        if (store->getBoolForKey(std::to_string(key), true)) continue;
+        if (itemflags::isAvailable(key)) continue;
         engine::Sprite* badge = engine::Sprite::create(kBadgePicture);
         badge->setPosition(AdapterScreen::getInstance()->getCenterFromNode(sprite, 0, 0));
         sprite->addChild(badge);

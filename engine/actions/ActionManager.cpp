@@ -4,6 +4,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
+#include "engine/base/Retained.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -118,10 +119,8 @@ void ActionManager::update(float dt) {
     const size_t count = _entries.size();
     for (size_t i = 0; i < count; ++i) {
         if (_entries[i].removed || isTargetPaused(_entries[i].target)) continue;
-        // Keep the node alive while its action runs: a callback may remove it.
-        Node* target = _entries[i].target;
+        const auto target = keepAlive(_entries[i].target);
         Action* action = _entries[i].action;
-        target->retain();
         _stepping = action;
         action->step(dt);
         _stepping = nullptr;
@@ -132,7 +131,6 @@ void ActionManager::update(float dt) {
         } else if (!_entries[i].removed && action->isDone()) {
             stopEntry(_entries[i]);
         }
-        target->release();
     }
     _updating = false;
     purgeRemoved();

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/base/ClassicNumbers.h"
 #include "engine/base/Trace.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ std::function<void(const std::string&)>& listener() {
 std::string format(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
+    const ClassicNumbers numbers;
     const int length = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
     if (length <= 0) return std::string();

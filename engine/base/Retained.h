@@ -57,4 +57,11 @@ private:
     T* _object = nullptr;
 };
 
+/// Holds `object` to the end of the caller's scope, for code that runs a callback which may drop
+/// the object's last other reference (remove its node from the tree, replace the scene).
+template <class T>
+Retained<T> keepAlive(T* object) {
+    return Retained<T>(object);
+}
+
 }  // namespace engine

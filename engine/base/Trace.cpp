@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/base/ClassicNumbers.h"
+
 namespace engine {
 
 namespace {
@@ -83,6 +85,7 @@ bool Trace::isEnabled() {
 
 std::string Trace::format(double t, const char* ev,
                           std::initializer_list<std::pair<const char*, TraceValue>> fields) {
+    const ClassicNumbers numbers;
     char time[32];
     std::snprintf(time, sizeof time, "%.3f", t);
     std::string line = "{\"t\":";

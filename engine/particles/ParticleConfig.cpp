@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <set>
 
+#include "engine/base/ClassicNumbers.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 
@@ -73,6 +75,7 @@ const FloatKey kFloatKeys[] = {
 /// The finite number in a <real>, <integer> or <string> value.
 std::optional<float> numberOf(const pugi::xml_node& value) {
     const char* text = value.child_value();
+    const ClassicNumbers numbers;
     char* end = nullptr;
     const float number = std::strtof(text, &end);
     if (end == text || !std::isfinite(number)) return std::nullopt;
@@ -109,10 +112,15 @@ bool ParticleConfig::loadFile(const std::string& path) {
     const std::string fullPath = files->fullPathForFilename(path);
     std::optional<std::string> text;
     if (!fullPath.empty()) text = files->readFile(fullPath);
+    // An effect is made again at every tap: a missing file is named once while it is
+    // missing, as a missing picture is.
+    static std::set<std::string> reportedMissing;
     if (!text) {
-        Log::warn("ParticleSystem: cannot read particle description '%s'", path.c_str());
+        if (reportedMissing.insert(path).second)
+            Log::warn("ParticleSystem: cannot read particle description '%s'", path.c_str());
         return false;
     }
+    reportedMissing.erase(path);
     return loadText(*text, path);
 }
 

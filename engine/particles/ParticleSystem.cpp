@@ -159,7 +159,11 @@ void ParticleSystem::addParticle() {
     const float sizeScale = (std::fabs(_scaleX) + std::fabs(_scaleY)) / 2;
 
     Particle p;
-    const Vec2 spread(pick({0, _config.positionVariance.x}), pick({0, _config.positionVariance.y}));
+    // One draw after the other: in one call's arguments their order would be the compiler's
+    // choice. y first, as the pictures were made.
+    const float spreadY = pick({0, _config.positionVariance.y});
+    const float spreadX = pick({0, _config.positionVariance.x});
+    const Vec2 spread(spreadX, spreadY);
     p.origin = toParent.apply(Vec2());
     p.position = toParent.apply(spread);
     const float angle = pick(_config.angle) * kDegreesToRadians;

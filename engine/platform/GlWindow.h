@@ -34,6 +34,8 @@ public:
     GlWindow& operator=(const GlWindow&) = delete;
 
     bool makeCurrent();
+    /// Leaves the context current on no thread, so that another thread may make it current.
+    void releaseCurrent();
     void swap();
     /// Destroys the GL context and makes a new one, as a phone does over a pause: every GL
     /// object is gone and the renderer, textures and render targets make theirs again on

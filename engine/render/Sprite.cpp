@@ -18,7 +18,7 @@ Sprite* Sprite::create() {
 Sprite* Sprite::create(const std::string& file) {
     // The cache has already logged a missing picture; the sprite stays empty.
     return createAutoreleased<Sprite>(
-        [&](Sprite* sprite) { return sprite->initWithFile(file) || sprite->init(); });
+        [&](Sprite* sprite) { return sprite->initWithFileOrEmpty(file); });
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture) {
@@ -50,6 +50,10 @@ bool Sprite::init() {
 bool Sprite::initWithFile(const std::string& file) {
     Texture* texture = TextureCache::getInstance()->addImage(file);
     return texture && initWithTexture(texture);
+}
+
+bool Sprite::initWithFileOrEmpty(const std::string& file) {
+    return initWithFile(file) || Sprite::init();
 }
 
 bool Sprite::initWithTexture(Texture* texture) {

@@ -26,8 +26,11 @@ public:
     /// A subclass may override it and load its picture there with `initWithFile` or
     /// `initWithTexture`, which run only the sprite's own set-up.
     bool init() override;
-    /// False for a missing picture, so a subclass's init can fail on it.
+    /// False for a missing picture.
     bool initWithFile(const std::string& file);
+    /// The picture, or an empty sprite when it cannot be loaded (the loader has logged which):
+    /// what every factory makes, so that a damaged picture leaves a working node.
+    bool initWithFileOrEmpty(const std::string& file);
     /// The whole texture; false when it is null.
     bool initWithTexture(Texture* texture);
     /// `rect` in the picture's pixels, origin at its top-left corner.

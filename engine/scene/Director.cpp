@@ -39,116 +39,131 @@ Director::Director()
 // --- scenes -------------------------------------------------------------------------------------
 
 void Director::runWithScene(Scene* scene) {
-    if (!scene || _runningScene || !_sceneStack.empty()) return;
+    if (_runningScene || getSceneStackSize() > 0) return;
     pushScene(scene);
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (!scene) return;
-    if (_sceneStack.empty()) {
-        pushScene(scene);
-        return;
-    }
-    releaseStackedScene(_sceneStack.back());
-    _sceneStack.back() = scene;
-    scene->retain();
-    _nextScene = scene;
-    _sendCleanupToScene = true;
+    queueChange(getSceneStackSize() == 0 ? SceneChange::PUSH : SceneChange::REPLACE, scene);
 }
 
 void Director::pushScene(Scene* scene) {
-    if (!scene) return;
-    scene->retain();
-    _sceneStack.push_back(scene);
-    _nextScene = scene;
-    _sendCleanupToScene = false;
+    queueChange(SceneChange::PUSH, scene);
 }
 
 void Director::popScene() {
-    if (_sceneStack.empty()) return;
-    releaseStackedScene(_sceneStack.back());
-    _sceneStack.pop_back();
-    if (_sceneStack.empty()) {
+    const size_t depth = getSceneStackSize();
+    if (depth == 1)
         end();
-        return;
-    }
-    _nextScene = _sceneStack.back();
-    _sendCleanupToScene = true;
+    else if (depth > 1)
+        queueChange(SceneChange::POP);
 }
 
 void Director::popToRootScene() {
-    if (_sceneStack.size() <= 1) return;
-    while (_sceneStack.size() > 1) {
-        releaseStackedScene(_sceneStack.back());
-        _sceneStack.pop_back();
-    }
-    _nextScene = _sceneStack.back();
-    _sendCleanupToScene = true;
-}
-
-void Director::releaseStackedScene(Scene* scene) {
-    // The running scene keeps its own reference until the switch; others wait for it.
-    if (scene == _runningScene)
-        scene->release();
-    else
-        _droppedScenes.push_back(scene);
-}
-
-void Director::releaseDroppedScenes() {
-    std::vector<Scene*> dropped;
-    dropped.swap(_droppedScenes);
-    for (Scene* scene : dropped) {
-        scene->cleanup();
-        scene->release();
-    }
+    if (getSceneStackSize() > 1) queueChange(SceneChange::POP_TO_ROOT);
 }
 
 void Director::end() {
     _ended = true;
-    _purgePending = true;
+    // Nothing asked for before or after the end matters: every scene leaves.
+    _changes.clear();
+    _changes.push_back({SceneChange::END, {}});
 }
 
-void Director::setNextScene() {
-    Scene* next = _nextScene;
-    _nextScene = nullptr;
-    if (_runningScene && _runningScene != next) exitRunningScene(_sendCleanupToScene);
-    releaseDroppedScenes();
+void Director::queueChange(SceneChange::Kind kind, Scene* scene) {
+    const bool needsScene = kind == SceneChange::PUSH || kind == SceneChange::REPLACE;
+    if ((needsScene && !scene) || isEndQueued()) return;
+    _changes.push_back({kind, Retained<Scene>(scene)});
+}
+
+bool Director::isEndQueued() const {
+    return !_changes.empty() && _changes.front().kind == SceneChange::END;
+}
+
+size_t Director::getSceneStackSize() const {
+    size_t depth = _sceneStack.size();
+    for (const SceneChange& change : _changes) {
+        if (change.kind == SceneChange::PUSH) ++depth;
+        if (change.kind == SceneChange::POP) --depth;
+        if (change.kind == SceneChange::POP_TO_ROOT) depth = 1;
+        if (change.kind == SceneChange::END) depth = 0;
+    }
+    return depth;
+}
+
+void Director::applySceneChanges() {
+    std::vector<SceneChange> changes;
+    changes.swap(_changes);
+    std::vector<Retained<Scene>> dropped;
+    for (SceneChange& change : changes) applyChange(change, dropped);
+    Scene* next = _sceneStack.empty() ? nullptr : _sceneStack.back().get();
+    if (_runningScene && _runningScene != next) {
+        const bool stillStacked = std::any_of(
+            _sceneStack.begin(), _sceneStack.end(),
+            [this](const Retained<Scene>& scene) { return scene == _runningScene.get(); });
+        exitRunningScene(!stillStacked);
+    }
+    for (Retained<Scene>& scene : dropped) {
+        scene->cleanup();
+        scene.reset();
+    }
     if (next && next != _runningScene) {
-        next->retain();
-        _runningScene = next;
+        _runningScene.reset(next);
         Trace::event("scene", {{"name", screenName(next)}});
         next->callOnEnter();
         next->callOnEnterTransitionDidFinish();
     }
 }
 
+void Director::applyChange(SceneChange& change, std::vector<Retained<Scene>>& dropped) {
+    switch (change.kind) {
+        case SceneChange::PUSH:
+            _sceneStack.push_back(std::move(change.scene));
+            break;
+        case SceneChange::REPLACE:
+            dropTop(dropped);
+            _sceneStack.push_back(std::move(change.scene));
+            break;
+        case SceneChange::POP:
+            dropTop(dropped);
+            break;
+        case SceneChange::POP_TO_ROOT:
+            while (_sceneStack.size() > 1) dropTop(dropped);
+            break;
+        case SceneChange::END:
+            break;
+    }
+}
+
+void Director::dropTop(std::vector<Retained<Scene>>& dropped) {
+    // The running scene is let go by its exit; the others after it.
+    if (_sceneStack.back() != _runningScene.get()) dropped.push_back(std::move(_sceneStack.back()));
+    _sceneStack.pop_back();
+}
+
 void Director::exitRunningScene(bool cleanup) {
     // Cleared first: an exit hook that asks for the running scene gets none.
-    Scene* old = _runningScene;
-    _runningScene = nullptr;
+    Retained<Scene> old = std::move(_runningScene);
     old->onExitTransitionDidStart();
     old->onExit();
     if (cleanup) old->cleanup();
-    old->release();
 }
 
 void Director::purgeScenes() {
-    _nextScene = nullptr;
+    _changes.clear();
     if (_runningScene) exitRunningScene(true);
-    releaseDroppedScenes();
-    std::vector<Scene*> stack;
+    std::vector<Retained<Scene>> stack;
     stack.swap(_sceneStack);
-    for (Scene* scene : stack) {
+    for (Retained<Scene>& scene : stack) {
         scene->cleanup();
-        scene->release();
+        scene.reset();
     }
-    _purgePending = false;
 }
 
 // --- frame loop ---------------------------------------------------------------------------------
 
 void Director::mainLoop() {
-    if (_purgePending) {
+    if (isEndQueued()) {
         purgeScenes();
         AutoreleasePool::getInstance()->drain();
         return;
@@ -156,13 +171,16 @@ void Director::mainLoop() {
     // A scene change is applied at two fixed points: before the updates for one asked for
     // between frames (a touch, a key, the start-up), after them for one asked for by an action
     // or scheduled callback. Either way the frame is drawn with the scene that runs.
-    if (_nextScene) setNextScene();
-    const float dt = static_cast<float>(_animationInterval);
+    applySceneChanges();
+    const float dt = static_cast<float>(_nextFrameTime >= 0 ? _nextFrameTime : _animationInterval);
+    _nextFrameTime = -1;
     _totalTime.store(getTotalTime() + dt, std::memory_order_relaxed);
     ++_frameCount;
     _scheduler->update(dt);
-    if (_nextScene && !_purgePending) setNextScene();
-    if (_sceneDrawer && _runningScene && !_nextScene) _sceneDrawer(_runningScene);
+    if (!isEndQueued()) applySceneChanges();
+    // After an end the running scene shows its last frame.
+    if (_sceneDrawer && _runningScene && (_changes.empty() || isEndQueued()))
+        _sceneDrawer(_runningScene.get());
     AutoreleasePool::getInstance()->drain();
 }
 
@@ -181,6 +199,7 @@ void Director::reset() {
     _totalTime = 0;
     _frameCount = 0;
     _animationInterval = 1.0 / 60.0;
+    _nextFrameTime = -1;
 }
 
 // --- resolution ---------------------------------------------------------------------------------

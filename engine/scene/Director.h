@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Retained.h"
 
 namespace engine {
 
@@ -19,11 +20,12 @@ enum class ResolutionPolicy {
     NO_BORDER,
 };
 
-/// Runs the frame loop and the stack of scenes. A scene change requested by an action or a
-/// scheduled callback takes effect when the frame's updates are done, before the frame is
-/// drawn, so a callback may replace its own scene safely and the next frame's input reaches
-/// the new scene. One requested between frames (from an input handler) takes effect at the
-/// start of the next frame; until then no input reaches the leaving scene.
+/// Runs the frame loop and owns the stack of scenes. A scene change is queued and applied at a
+/// fixed point of the frame: one requested by an action or a scheduled callback when the
+/// frame's updates are done, before the frame is drawn, so a callback may replace its own
+/// scene safely and the next frame's input reaches the new scene; one requested between frames
+/// (from an input handler) at the start of the next frame. Until then no input reaches the
+/// leaving scene.
 class Director {
 public:
     static Director* getInstance();
@@ -39,18 +41,22 @@ public:
     bool isEnded() const { return _ended; }
     /// A replace, push, pop or end waits for its point in the frame; the running scene is
     /// leaving meanwhile and takes no input.
-    bool isSceneChangePending() const { return _nextScene || _purgePending; }
-    Scene* getRunningScene() const { return _runningScene; }
-    size_t getSceneStackSize() const { return _sceneStack.size(); }
+    bool isSceneChangePending() const { return !_changes.empty(); }
+    Scene* getRunningScene() const { return _runningScene.get(); }
+    /// The depth of the stack once the queued changes are applied.
+    size_t getSceneStackSize() const;
 
     // --- frame loop ---------------------------------------------------------------------------
     void setAnimationInterval(double seconds) { _animationInterval = seconds; }
     double getAnimationInterval() const { return _animationInterval; }
+    /// The game time the next frame advances by, that frame only (live play follows real
+    /// time); without it a frame advances by one interval.
+    void setNextFrameTime(double seconds) { _nextFrameTime = seconds; }
     void stopAnimation() { _animating = false; }
     void startAnimation() { _animating = true; }
     bool isAnimating() const { return _animating; }
-    /// One frame: apply a pending scene change, advance time by one interval, apply a change
-    /// the updates asked for, draw, drain the autorelease pool.
+    /// One frame: apply a pending scene change, advance time (by one interval, or the time
+    /// set for it), apply a change the updates asked for, draw, drain the autorelease pool.
     void mainLoop();
     /// Runs `frames` frames at once (tests and scripts).
     void stepFrames(int frames);
@@ -86,12 +92,23 @@ public:
     void reset();
 
 private:
+    /// A requested change of the scene stack, applied at the frame's next fixed point.
+    struct SceneChange {
+        enum Kind { PUSH, REPLACE, POP, POP_TO_ROOT, END };
+        Kind kind;
+        Retained<Scene> scene;
+    };
+
     Director();
-    void setNextScene();
+    void queueChange(SceneChange::Kind kind, Scene* scene = nullptr);
+    bool isEndQueued() const;
+    /// Applies the queued changes to the stack, then lets the running scene go and starts the
+    /// stack's top if they differ. Scenes taken off the stack live until then.
+    void applySceneChanges();
+    void applyChange(SceneChange& change, std::vector<Retained<Scene>>& dropped);
+    void dropTop(std::vector<Retained<Scene>>& dropped);
     /// Runs the running scene's exit hooks (and its cleanup when asked) and lets it go.
     void exitRunningScene(bool cleanup);
-    void releaseStackedScene(Scene* scene);
-    void releaseDroppedScenes();
     void purgeScenes();
     void updateViewScale();
 
@@ -99,17 +116,14 @@ private:
     std::unique_ptr<ActionManager> _actionManager;
     std::unique_ptr<EventDispatcher> _eventDispatcher;
 
-    std::vector<Scene*> _sceneStack;
-    /// Scenes dropped from the stack while not running; released at the next scene switch,
-    /// so a callback that pops or replaces them never sees them freed under its feet.
-    std::vector<Scene*> _droppedScenes;
-    Scene* _runningScene = nullptr;
-    Scene* _nextScene = nullptr;
-    bool _sendCleanupToScene = false;
+    std::vector<Retained<Scene>> _sceneStack;
+    std::vector<SceneChange> _changes;
+    /// Held apart from the stack: a scene popped or replaced keeps running until the switch.
+    Retained<Scene> _runningScene;
     bool _ended = false;
-    bool _purgePending = false;
 
     double _animationInterval = 1.0 / 60.0;
+    double _nextFrameTime = -1;  // none
     bool _animating = true;
     // Atomic: the trace reads it for lines logged on other threads.
     std::atomic<double> _totalTime{0};

@@ -15,6 +15,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Assert.h"
+#include "engine/base/Retained.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
@@ -29,10 +30,8 @@ constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
 /// Runs `visit` on a retained copy of the children, so hooks may change the tree.
 template <class Visit>
 void forEachChildSafely(const std::vector<Node*>& children, Visit visit) {
-    std::vector<Node*> copy = children;
-    for (Node* child : copy) child->retain();
-    for (Node* child : copy) visit(child);
-    for (Node* child : copy) child->release();
+    const std::vector<Retained<Node>> copy(children.begin(), children.end());
+    for (const Retained<Node>& child : copy) visit(child.get());
 }
 }  // namespace
 

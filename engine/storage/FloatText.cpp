@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/base/ClassicNumbers.h"
+
 namespace engine {
 
 namespace {
@@ -103,6 +105,7 @@ std::string fixed(const Decimal& d, float value) {
 }  // namespace
 
 std::string FloatText::format(float value) {
+    const ClassicNumbers numbers;
     const std::string sign = std::signbit(value) ? "-" : "";
     if (std::isnan(value)) return sign + "nan";
     if (std::isinf(value)) return sign + "inf";
@@ -125,6 +128,7 @@ bool FloatText::parse(const std::string& text, float& value) {
     if (number && text.size() > start + 1 && first == '0' &&
         (text[start + 1] == 'x' || text[start + 1] == 'X'))
         return false;
+    const ClassicNumbers numbers;
     errno = 0;
     char* end = nullptr;
     const float result = std::strtof(text.c_str(), &end);

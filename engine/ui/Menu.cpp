@@ -1,5 +1,6 @@
 #include "engine/ui/Menu.h"
 
+#include "engine/base/Retained.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/events/TouchListener.h"
@@ -74,18 +75,14 @@ void Menu::onTouchMoved(Touch* touch, Event*) {
 
 void Menu::onTouchEnded(Touch*, Event*) {
     if (!_tracking) return;
-    // Keep both alive through the callback, which may remove this menu from the tree.
-    MenuItem* item = _selectedItem;
-    if (item) item->retain();
+    const auto item = keepAlive(_selectedItem);
     select(nullptr);
     _tracking = false;
     if (!item) return;
     if (_enabled && item->getParent() == this) {
-        retain();
+        const auto alive = keepAlive(this);
         item->activate();
-        release();
     }
-    item->release();
 }
 
 void Menu::onTouchCancelled(Touch*, Event*) {

@@ -1,5 +1,7 @@
 #include "engine/ui/MenuItem.h"
 
+#include "engine/base/Retained.h"
+
 namespace engine {
 
 MenuItem* MenuItem::create(const Callback& callback) {
@@ -15,11 +17,9 @@ MenuItem::~MenuItem() {
 
 void MenuItem::activate() {
     if (!_enabled || !_callback) return;
-    // The callback may drop the last other reference to this item (removing its menu).
-    retain();
+    const auto alive = keepAlive(this);
     Callback callback = _callback;
     callback(this);
-    release();
 }
 
 void MenuItem::selected() {

@@ -1,5 +1,6 @@
 #include "engine/ui/UiButton.h"
 
+#include "engine/base/Retained.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/events/TouchListener.h"
@@ -29,11 +30,9 @@ bool UiButton::initWithPicture(const std::string& picture) {
 
 void UiButton::notify(TouchEventType type) {
     if (!_listener) return;
-    // The listener may remove this button (or replace the scene) while it runs.
-    retain();
+    const auto alive = keepAlive(this);
     Listener listener = _listener;
     listener(this, type);
-    release();
 }
 
 bool UiButton::onTouchBegan(Touch* touch, Event*) {

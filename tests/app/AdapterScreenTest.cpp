@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 

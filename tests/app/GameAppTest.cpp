@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "app/GameApp.h"
 #include "engine/base/ClassName.h"
 #include "engine/base/Log.h"

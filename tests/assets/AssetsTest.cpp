@@ -110,7 +110,7 @@ TEST_F(AssetsTest, TableCoversEveryScreenAndFamily) {
     EXPECT_EQ(perScreen.size(), 8u);
     // The numbered families expand fully: 28 fillings twice, 20 + 20 + 21 items twice.
     EXPECT_EQ(perScreen["step three"], 5 + 28 * 2 + 1);
-    EXPECT_EQ(perScreen["decoration"], 7 + (20 + 20 + 21) * 2 + 2);
+    EXPECT_EQ(perScreen["decoration"], 9 + (20 + 20 + 21) * 2 + 2);
 }
 
 TEST_F(AssetsTest, EveryPictureDecodes) {
@@ -289,6 +289,8 @@ TEST_F(AssetsTest, PicturesHaveTheSizesTheLayoutsAssume) {
         {"add_roll/decoration frame.png", 600, 170},
         {"decoration/1.png", 560, 370},
         {"decoration/2.png", 560, 370},
+        {"decoration/roll_back.png", 560, 370},
+        {"decoration/roll_front.png", 560, 370},
         {"decoration/default_plate.png", 562, 340},
         {"decoration/Category/drink/cup1.png", 170, 340},
         {"decoration/Category/drink/cup0.png", 170, 340},

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/events/EventDispatcher.h"

@@ -1,5 +1,5 @@
-// A broken install: without their pictures the screens come up empty, with the loader's log
-// lines naming what is missing, instead of crashing.
+// A broken install: without their pictures the screens still come up with all their nodes,
+// empty pictures in place of the missing ones, and the loader's log lines naming them.
 #include "CookTest.h"
 #include "scenes/HomeScene.h"
 #include "scenes/MakeStepOneLayer.h"
@@ -9,7 +9,7 @@ namespace {
 
 using cooktest::CookTest;
 
-TEST_F(CookTest, WithoutPicturesEachScreenIsEmptyAndTheLoaderSaysWhy) {
+TEST_F(CookTest, WithoutPicturesEachScreenComesUpWithItsNodesAndTheLoaderSaysWhy) {
     engine::Scene* (*const factories[])() = {
         &HomeScene::createScene, &MakeStepOneLayer::createScene, &MakeStepTwoLayer::createScene};
     const testsupport::TempFolder temp("no-pictures");
@@ -21,7 +21,9 @@ TEST_F(CookTest, WithoutPicturesEachScreenIsEmptyAndTheLoaderSaysWhy) {
         std::filesystem::create_directories(empty);
         engine::Files::getInstance()->setAssetRoot(empty);
         run(createScene());
-        EXPECT_TRUE(director()->getRunningScene()->getChildren().empty());
+        const auto& layers = director()->getRunningScene()->getChildren();
+        ASSERT_EQ(layers.size(), 1u);
+        EXPECT_FALSE(layers.front()->getChildren().empty());
         EXPECT_FALSE(logLines.empty());
         wait(1.0);
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/base/ClassName.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Log.h"

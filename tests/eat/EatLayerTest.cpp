@@ -148,7 +148,10 @@ TEST_F(EatScreenTest, EatingByTapsEndsTheMealThenNextStartsANewRound) {
     const size_t reports = traced({"\"ev\":\"log\""}).size();
     wait(4);
     EXPECT_EQ(traced({"\"ev\":\"log\""}).size(), reports);  // no report after the end
-    EXPECT_GT(traced({"\"ev\":\"effect\"", "sound/eating.mp3"}).size(), 50u);
+    // A chew for each tap on the food; those beside it take nothing.
+    const size_t chews = traced({"\"ev\":\"effect\"", "sound/eating.mp3"}).size();
+    EXPECT_GT(chews, 10u);
+    EXPECT_LT(chews, 80u);
 
     tap(centreOf(button(screen, Button::Next)));
     step(1);

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"

@@ -142,10 +142,16 @@ TEST_F(ShadeSpriteTest, TheShapeEmptiesFromTheTop) {
     EXPECT_EQ(pixelAt(half, 125, 90).a, 0);  // the sunk part never shows below the mask
 }
 
-TEST_F(ShadeSpriteTest, MissingPicturesAndSpritesGiveNoNode) {
-    EXPECT_EQ(ShadeSprite::create("nope.png", "nope.png", Vec2(), Vec2(), kShadeActionDown),
-              nullptr);
-    EXPECT_EQ(ShadeSprite::create(nullptr, Sprite::create(), kShadeActionDown), nullptr);
+TEST_F(ShadeSpriteTest, MissingPicturesAndSpritesGiveAnEmptyShadeThatRuns) {
+    for (ShadeSprite* empty :
+         {ShadeSprite::create("nope.png", "nope.png", Vec2(), Vec2(), kShadeActionDown),
+          ShadeSprite::create(nullptr, Sprite::create(), kShadeActionDown)}) {
+        ASSERT_NE(empty, nullptr);
+        EXPECT_EQ(empty->getContentSize(), Size(0, 0));
+        layer->addChild(empty);
+        empty->resumAction();
+        wait(0.5);
+    }
 
     Sprite* src = Sprite::create(writePicture("a.png", 20, 40, kJuice));
     Sprite* mask = Sprite::create(writePicture("b.png", 30, 60, kJuice));

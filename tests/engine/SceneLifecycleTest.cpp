@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CoreTestSupport.h"
+#include "engine/actions/MoveBy.h"
 
 using coretest::events;
 using coretest::RecordingNode;
@@ -67,6 +68,26 @@ TEST_F(SceneLifecycleTest, PopToRootThenReplaceTheRoot) {
     EXPECT_EQ(frame(), (Events{"C:leaving", "C:exit", "C:freed", "B:freed", "A:freed", "D:enter",
                                "D:entered"}));
     EXPECT_EQ(director()->getSceneStackSize(), 1u);
+}
+
+TEST_F(SceneLifecycleTest, ASceneStillStackedIsNotCleanedUpWhateverCameInOneFrame) {
+    auto* a = RecordingScene::create("A");
+    auto* mover = engine::Node::create();
+    a->addChild(mover);
+    director()->runWithScene(a);
+    step(1);
+    mover->runAction(engine::MoveBy::create(1, engine::Vec2(60, 0)));
+    step(30);
+
+    // Pushed over and the pushed one replaced at once: A waits below, its action kept.
+    director()->pushScene(RecordingScene::create("B"));
+    director()->replaceScene(RecordingScene::create("C"));
+    EXPECT_EQ(director()->getSceneStackSize(), 2u);
+    step(60);
+    EXPECT_EQ(mover->getPositionX(), 30);
+    director()->popScene();
+    step(31);
+    EXPECT_EQ(mover->getPositionX(), 60);
 }
 
 TEST_F(SceneLifecycleTest, ChildrenFollowTheirScene) {

@@ -200,9 +200,13 @@ TEST_F(SpriteButtonTest, AReleaseAtTheEdgeOfTheGrownPressLookCounts) {
     EXPECT_EQ(clicks.size(), 1u);
 }
 
-TEST_F(SpriteButtonTest, AMissingPictureGivesNoButton) {
-    EXPECT_EQ(SpriteButton::create("ui/no such button.png", nullptr, true, true), nullptr);
-    EXPECT_EQ(SpriteButton::create(nullptr, nullptr, true, true), nullptr);
+TEST_F(SpriteButtonTest, AMissingPictureGivesAnEmptyButton) {
+    for (const char* file : {"ui/no such button.png", static_cast<const char*>(nullptr)}) {
+        SpriteButton* button = SpriteButton::create(file, nullptr, true, true);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getTexture(), nullptr);
+        EXPECT_EQ(button->getContentSize(), Size(0, 0));
+    }
 }
 
 TEST_F(SpriteButtonTest, ACallbackMayRemoveItsButton) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "engine/particles/ParticleSystem.h"
@@ -191,6 +192,22 @@ TEST_F(ParticleSystemTest, SameSeedGivesTheSameParticles) {
     EXPECT_EQ(first.size(), 20u);
     EXPECT_EQ(run(7), first);
     EXPECT_NE(run(8), first);
+}
+
+TEST_F(ParticleSystemTest, BirthOffsetsDrawYThenXWhateverTheCompiler) {
+    ParticleConfig c = still();
+    c.positionVariance = Vec2(20, 5);
+    ParticleSystem::setRandomSeed(7);
+    ParticleSystem* system = add(c);
+    step(1);
+    ASSERT_EQ(system->getParticleCount(), 1u);
+    // The same draws by hand: a system's generator is seeded from the seed's own sequence.
+    std::mt19937 seeds(7);
+    std::mt19937 draws(seeds());
+    std::uniform_real_distribution<float> spread(-1.0f, 1.0f);
+    const float y = 5 * spread(draws);
+    const float x = 20 * spread(draws);
+    EXPECT_EQ(system->getParticles()[0].position, Vec2(x, y));
 }
 
 TEST_F(ParticleSystemTest, WaitsWhileOffTheRunningScene) {

@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "shell/FrameClock.h"
 #include "shell/FrameRunner.h"
 #include "shell/InputScript.h"
 
@@ -119,6 +120,43 @@ TEST_F(FrameRunnerTest, BackgroundStopsGameFramesButNotScriptTime) {
     EXPECT_NEAR(Director::getInstance()->getTotalTime() - start, 13 / 60.0, 1e-5);
     EXPECT_FALSE(runner.isInBackground());
     EXPECT_TRUE(Director::getInstance()->isAnimating());
+}
+
+TEST_F(FrameRunnerTest, ALiveClockFollowsRealTimeWithStallsBounded) {
+    double now = 100;
+    FrameClock clock([&] { return now; });
+    runner.setClock(&clock);
+    InputEvent frame;
+    frame.frames = 1;
+    const struct {
+        const char* what;
+        InputEvent::Kind kind;
+        double realSeconds;  // before the frame
+        double gameSeconds;  // the frame advances the game by
+    } steps[] = {
+        {"the first frame", InputEvent::Kind::Wait, 0.5, 1 / 60.0},
+        {"a 120 Hz screen", InputEvent::Kind::Wait, 1 / 120.0, 1 / 120.0},
+        {"a slow page", InputEvent::Kind::Wait, 0.15, 0.15},
+        {"a stall", InputEvent::Kind::Wait, 4, FrameClock::MAX_STEP_SECONDS},
+        {"the background", InputEvent::Kind::Background, 0.02, 0},
+        {"a minute away", InputEvent::Kind::Wait, 60, 0},
+        {"back again", InputEvent::Kind::Foreground, 30, 1 / 60.0},
+        {"the next frame", InputEvent::Kind::Wait, 0.02, 0.02},
+    };
+    for (const auto& step : steps) {
+        now += step.realSeconds;
+        frame.kind = step.kind;
+        const double before = Director::getInstance()->getTotalTime();
+        runner.play(frame);
+        EXPECT_NEAR(Director::getInstance()->getTotalTime() - before, step.gameSeconds, 1e-6)
+            << step.what;
+    }
+    // Without the clock, frames are whole intervals again.
+    runner.setClock(nullptr);
+    now += 1;
+    const double before = Director::getInstance()->getTotalTime();
+    play("wait 0.5");
+    EXPECT_NEAR(Director::getInstance()->getTotalTime() - before, 0.5, 1e-5);
 }
 
 TEST_F(FrameRunnerTest, DirectorEndFinishesTheRun) {

@@ -369,10 +369,15 @@ TEST_F(ToolSpriteTest, RectanglesFromNodesAreWorldBoxesAndLoggedAsTheyAreAdded) 
     EXPECT_EQ(tool->isInRect(Vec2(5, 5)), 1);
 }
 
-TEST_F(ToolSpriteTest, ToolsAreMadeFromPicturesOrTexturesAndAMissingPictureGivesNone) {
-    EXPECT_EQ(ToolSprite::create((dir + "/missing.png").c_str()), nullptr);
-    EXPECT_EQ(ToolSprite::create(nullptr), nullptr);
-    EXPECT_EQ(ToolSprite::createWithTexture(nullptr), nullptr);
+TEST_F(ToolSpriteTest, ToolsAreMadeFromPicturesOrTexturesAndAMissingPictureGivesAnEmptyOne) {
+    for (ToolSprite* empty :
+         {ToolSprite::create((dir + "/missing.png").c_str()), ToolSprite::create(nullptr),
+          ToolSprite::createWithTexture(nullptr)}) {
+        ASSERT_NE(empty, nullptr);
+        EXPECT_EQ(empty->getTexture(), nullptr);
+        EXPECT_EQ(empty->getContentSize(), Size(0, 0));
+        empty->moveOver(nullptr);  // its textures swap as a whole tool's do
+    }
 
     const std::string second = picture("second.png", 30, 20);
     ToolSprite* both = ToolSprite::create(picture("first.png", 10, 10).c_str(), second.c_str());

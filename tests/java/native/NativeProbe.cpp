@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "android/AndroidActivity.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/KeyboardListener.h"
@@ -225,7 +226,17 @@ JNIEXPORT void JNICALL Java_org_yolkfield_test_NativeProbe_drawEveryFrame(JNIEnv
 }
 
 JNIEXPORT void JNICALL Java_org_yolkfield_test_NativeProbe_paintScreen(JNIEnv*, jclass) {
-    engine::Renderer::getInstance()->clear(engine::Color4F{1, 0, 1, 1});
+    AndroidActivity::getInstance()->withGlContext([] {
+        engine::Renderer::getInstance()->clear(engine::Color4F{1, 0, 1, 1});
+    });
+}
+
+JNIEXPORT jfloatArray JNICALL Java_org_yolkfield_test_NativeProbe_viewport(JNIEnv* env, jclass) {
+    const engine::Rect area = engine::Renderer::getInstance()->getWindowFrameArea();
+    const jfloat values[] = {area.origin.x, area.origin.y, area.size.width, area.size.height};
+    jfloatArray result = env->NewFloatArray(4);
+    env->SetFloatArrayRegion(result, 0, 4, values);
+    return result;
 }
 
 JNIEXPORT jint JNICALL Java_org_yolkfield_test_NativeProbe_glGeneration(JNIEnv*, jclass) {
@@ -237,7 +248,9 @@ JNIEXPORT jint JNICALL Java_org_yolkfield_test_NativeProbe_warnings(JNIEnv*, jcl
 }
 
 JNIEXPORT jbyteArray JNICALL Java_org_yolkfield_test_NativeProbe_readScreen(JNIEnv* env, jclass) {
-    const engine::Image screen = engine::Renderer::getInstance()->readWindowPixels();
+    engine::Image screen;
+    AndroidActivity::getInstance()->withGlContext(
+        [&screen] { screen = engine::Renderer::getInstance()->readWindowPixels(); });
     const std::vector<uint8_t>& pixels = screen.getPixels();
     jbyteArray result = env->NewByteArray(jsize(pixels.size()));
     env->SetByteArrayRegion(result, 0, jsize(pixels.size()),

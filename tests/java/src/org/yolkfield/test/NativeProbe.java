@@ -32,6 +32,8 @@ final class NativeProbe {
      * still show the old picture.
      */
     static native void paintScreen();
+    /** The part of the surface the scene is drawn into: x, y (from the lower left), width, height. */
+    static native float[] viewport();
     /** The renderer's count of GL contexts: it changes when one is made or released. */
     static native int glGeneration();
     /** Warnings the engine logged so far. */

@@ -8,12 +8,16 @@ public final class AdsBridge {
     public static final List<String> calls = new ArrayList<>();
     /** The thread of the last call. */
     public static String lastThread;
+    /** Runs inside showBanner when set: what the Java side may do while the game calls it. */
+    public static volatile Runnable onShowBanner;
 
     private AdsBridge() {}
 
     public static void showBanner() {
         calls.add("showBanner");
         lastThread = Thread.currentThread().getName();
+        final Runnable hook = onShowBanner;
+        if (hook != null) hook.run();
     }
 
     public static void hideBanner() { calls.add("hideBanner"); }

@@ -4,7 +4,7 @@
 install(TARGETS yolkfield RUNTIME DESTINATION bin)
 # The Android log library lives outside the linker's usual folders (android-liblog on Debian).
 set_target_properties(yolkfield PROPERTIES INSTALL_RPATH_USE_LINK_PATH TRUE)
-install(FILES ${CMAKE_SOURCE_DIR}/shell/yolkfield.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/desktop/yolkfield.desktop DESTINATION share/applications)
 if(TARGET assets)
   # The contact sheet is for reviewing the pictures, not for playing.
   install(DIRECTORY ${CMAKE_BINARY_DIR}/Resources/ DESTINATION share/yolkfield

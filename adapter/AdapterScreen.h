@@ -32,8 +32,11 @@ public:
     static AdapterScreen* getInstance();
     virtual ~AdapterScreen() = default;
 
-    /// Sets the design resolution from the frame size and the design size; once, at start-up.
+    /// Sets the design resolution from the frame size and the design size; at start-up.
     void setUpScreenAdapter(float designWidth, float designHeight);
+    /// Fits the same design size again after the frame size changed (a phone's surface grew
+    /// when its system bars hid, or turned). Scenes laid out already keep their positions.
+    void refitScreenAdapter();
     /// Sets `node`'s anchor, then its position from (x, y) measured as the two types say.
     void setExactPosition(engine::Node* node, float x, float y, const engine::Vec2& anchor,
                           BorderType horizontal, BorderType vertical);
@@ -53,4 +56,5 @@ private:
 
     static AdapterScreen* m_pAdapterScreen;
     engine::Vec2 _screenOffset;
+    engine::Size _designSize;  // of the last set-up, for a refit
 };

@@ -1,4 +1,4 @@
-#include "app/AdapterScreen.h"
+#include "adapter/AdapterScreen.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -19,6 +19,7 @@ void AdapterScreen::setUpScreenAdapter(float designWidth, float designHeight) {
     Director* director = Director::getInstance();
     const Size frame = director->getFrameSize();
     if (designWidth <= 0 || designHeight <= 0 || frame.width <= 0 || frame.height <= 0) return;
+    _designSize = Size(designWidth, designHeight);
     const float scaleX = frame.width / designWidth;
     const float scaleY = frame.height / designHeight;
     const float scale = scaleX <= scaleY ? scaleX : scaleY;
@@ -26,6 +27,10 @@ void AdapterScreen::setUpScreenAdapter(float designWidth, float designHeight) {
                                       engine::ResolutionPolicy::NO_BORDER);
     const Size win = director->getWinSize();
     _screenOffset = Vec2((win.width - designWidth) / 2, (win.height - designHeight) / 2);
+}
+
+void AdapterScreen::refitScreenAdapter() {
+    setUpScreenAdapter(_designSize.width, _designSize.height);
 }
 
 void AdapterScreen::setExactPosition(Node* node, float x, float y, const Vec2& anchor,
