@@ -232,7 +232,7 @@ int Shell::start(engine::Application& app) {
     // The first frame puts the first scene on screen; input and script time start after it,
     // so that a script's first touch finds the scene running.
     engine::Director::getInstance()->mainLoop();
-    _window->swap();
+    showFrame();
     return EXIT_OK;
 }
 
@@ -359,6 +359,8 @@ bool Shell::openWindow(engine::Application& app) {
     // Headless frames are built but not rasterised: nobody sees them, and a shot draws its
     // frame again (rasterising every frame of a long scripted round costs minutes).
     renderer->setFramesUnseen(_options.headless);
+    // A window keeps showing the frame last swapped in: a frame like it is not drawn again.
+    renderer->setSkipsUnchangedFrames(!_options.headless);
     renderer->install();
     return true;
 }
@@ -456,7 +458,7 @@ void Shell::afterFrame() {
     }
     // The game's clock stands still in the background: no statistics for its frames.
     if (_options.stats && !_runner->isInBackground()) showStats();
-    _window->swap();
+    showFrame();
 #ifndef __EMSCRIPTEN__  // a page's animation frames pace themselves
     if (!_options.fast) paceRealTime();
 #endif
@@ -464,9 +466,15 @@ void Shell::afterFrame() {
     if (_script) pollWindow();
 }
 
+void Shell::showFrame() {
+    if (engine::Renderer::getInstance()->takeFrameToShow()) _window->swap();
+}
+
 void Shell::pollWindow() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (isFullscreenKey(event)) toggleFullscreen();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+            engine::Renderer::getInstance()->forgetWindowPicture();
         for (const InputEvent& input : _windowInput.translate(event, _window->getWindowSize())) {
             if (!_script)
                 queueLiveInput(input);
@@ -594,7 +602,10 @@ void Shell::finish() {
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     director->setSceneDrawer(nullptr);
-    engine::Renderer::getInstance()->setFramesUnseen(false);
+    engine::Renderer* renderer = engine::Renderer::getInstance();
+    renderer->setFramesUnseen(false);
+    renderer->setSkipsUnchangedFrames(false);
+    renderer->forgetWindowPicture();
     engine::AudioPlayer::getInstance()->shutdown();
     // Textures go while their GL context is still there.
     engine::TextureCache::getInstance()->removeAllTextures();

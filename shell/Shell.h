@@ -76,6 +76,8 @@ private:
     void chooseAudio();
     /// Between frames: shows the frame, paces real time, reads the window.
     void afterFrame();
+    /// Swaps the window when a new frame was drawn into it; else it keeps the last.
+    void showFrame();
     bool stepScript();
     void pollWindow();
     /// Fits the frame into the window's drawable again (resized, fullscreen, new density).
