@@ -225,7 +225,6 @@ void MakeStepThreeLayer::landFilling(int index, const Vec2& point) {
         return;
     }
     ToolSprite* filling = ToolSprite::create(fillingPicture(index).c_str(), nullptr);
-    if (!filling) return;  // a missing picture: logged by the texture cache, nothing lands
     filling->setPosition(point);
     filling->setTag(kFillingTag + index);
     ScreenParts::keepOnCentralPart(filling, _omelette, kOmelette.picture, kMoveAreaScale);

@@ -27,14 +27,16 @@
 #include "framework/AudioHelp.h"
 #include "framework/Dialog.h"
 #include "tests/support/NodeFinder.h"
-#include "tests/support/ScreenDriver.h"
+#include "tests/support/Settling.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TouchDriver.h"
 #include "tests/support/TraceReader.h"
 
 namespace cooktest {
 
 class CookTest : public ::testing::Test,
-                 protected testsupport::ScreenDriver,
+                 protected testsupport::TouchDriver,
+                 protected testsupport::Settling,
                  protected testsupport::NodeFinder {
 protected:
     void SetUp() override { startOn(640, 960); }

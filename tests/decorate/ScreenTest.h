@@ -24,15 +24,17 @@
 #include "framework/AudioHelp.h"
 #include "framework/Dialog.h"
 #include "tests/support/NodeFinder.h"
-#include "tests/support/ScreenDriver.h"
+#include "tests/support/Settling.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TouchDriver.h"
 #include "widgets/ZeGridView.h"
 
 /// A screen built in-process on a fresh director, with the built assets, fresh settings in a
 /// folder of its own, the device frame of the test, and what it logged and played.
 /// Input goes through the event dispatcher, as the shell delivers it: one event, one frame.
 class ScreenTest : public ::testing::Test,
-                   protected testsupport::ScreenDriver,
+                   protected testsupport::TouchDriver,
+                   protected testsupport::Settling,
                    protected testsupport::NodeFinder {
 protected:
     static constexpr float kFrameSec = 1.0f / 60;

@@ -180,13 +180,13 @@ TEST_F(StepThreeTest, LockedFillingIsRefusedSilently) {
     EXPECT_EQ(countLog("3"), 1u) << "only the strip's own key line";
 }
 
-TEST_F(StepThreeTest, FillingWithoutItsPictureLandsNothingAndTheStepGoesOn) {
+TEST_F(StepThreeTest, FillingWithoutItsPictureLandsEmptyAndTheStepGoesOn) {
     useAssetsWithout("add_roll/Foods/2.png");
     arrive();
     choose(2);
     choose(0);
     EXPECT_EQ(fillingsOn(omelette, 0).size(), 1u);
-    EXPECT_EQ(omelette->getChildrenCount(), 2u) << "filling 0 and the hand, nothing for 2";
+    EXPECT_EQ(omelette->getChildrenCount(), 3u) << "filling 0, an empty 2 and the hand";
     size_t lines = 0;
     for (const std::string& line : logLines)
         lines += line.find("add_roll/Foods/2.png") != std::string::npos;

@@ -10,11 +10,11 @@
 #include "engine/scene/Scene.h"
 #include "tests/gl/GlTestSupport.h"
 #include "tests/support/NodeFinder.h"
-#include "tests/support/ScreenDriver.h"
+#include "tests/support/TouchDriver.h"
 
 /// The GL fixture with a running scene of one layer, the finger, and the trace of the test.
 class EatTest : public GlTest,
-                protected testsupport::ScreenDriver,
+                protected testsupport::TouchDriver,
                 protected testsupport::NodeFinder {
 protected:
     void SetUp() override {

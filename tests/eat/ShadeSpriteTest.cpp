@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <functional>
 
 #include "engine/render/Sprite.h"
@@ -144,12 +145,13 @@ TEST_F(ShadeSpriteTest, TheShapeEmptiesFromTheTop) {
 }
 
 TEST_F(ShadeSpriteTest, MissingPicturesAndSpritesGiveAnEmptyShadeThatRuns) {
-    // Each made only when its turn comes: the frames of the one before would let it go.
+    // Made one at a time: the frames in between release what no node holds.
     const std::function<ShadeSprite*()> makers[] = {
         [] {
             return ShadeSprite::create("nope.png", "nope.png", Vec2(), Vec2(), kShadeActionDown);
         },
-        [] { return ShadeSprite::create(nullptr, Sprite::create(), kShadeActionDown); }};
+        [] { return ShadeSprite::create(nullptr, Sprite::create(), kShadeActionDown); },
+    };
     for (const auto& make : makers) {
         ShadeSprite* empty = make();
         ASSERT_NE(empty, nullptr);
