@@ -38,7 +38,7 @@
 #include "widgets/UnitScrollView.h"
 
 using engine::Vec2;
-using Question = QuestionDialog::Question;
+using Question = questiondialog::Question;
 
 engine::Layer* decorationLayer = nullptr;
 int g_iPlateIndex = -1;
@@ -121,7 +121,7 @@ std::string itemPicture(int category, int index) {
 }
 
 engine::FiniteTimeAction* slideBy(const Vec2& delta) {
-    return ScreenParts::slideBy(delta, kSlideSec, kSlidePeriod);
+    return screenparts::slideBy(delta, kSlideSec, kSlidePeriod);
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ engine::FiniteTimeAction* slideBy(const Vec2& delta) {
 // [SECTION] building the screen -------------------------------------------------------------------
 
 engine::Scene* DecorateLayer::createScene() {
-    return ScreenParts::sceneOf<DecorateLayer>();
+    return screenparts::sceneOf<DecorateLayer>();
 }
 
 DecorateLayer* DecorateLayer::create() {
@@ -206,7 +206,7 @@ void DecorateLayer::initUI() {
     _stripFrame = kStripFrame.createSprite();
     addChild(_stripFrame, kStripZ);
 
-    _unitScrollView = FramedStrip::addTo(
+    _unitScrollView = framedstrip::addTo(
         _stripFrame, kStripSpacing,
         [this](int tag, engine::MenuItem* item, int index) { onUnitCallback(tag, item, index); });
 
@@ -290,7 +290,7 @@ void DecorateLayer::onUnitCallback(int, engine::MenuItem* item, int index) {
     AudioHelp::getInstance()->playEffect(kChooseSound);
     engine::Log::print("%d", index);
 
-    _selectBg = ScreenParts::highlightChosen(item, _selectBg);
+    _selectBg = screenparts::highlightChosen(item, _selectBg);
 
     switch (_category) {
         case kPlate:
@@ -329,7 +329,8 @@ void DecorateLayer::refreshNextBtn() {
 void DecorateLayer::choosePlate(engine::MenuItem* item, int index) {
     engine::Sprite* flying = engine::Sprite::create(itemPicture(kPlate, index));
     flying->setScale(0);
-    flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(ScreenParts::centreOf(item))));
+    flying->setPosition(
+        convertToNodeSpace(item->convertToWorldSpace(screenparts::localCentreOf(item))));
     addChild(flying, kFlyingZ);
     fly(flying,
         engine::Spawn::create({engine::MoveTo::create(kFlySec, _plate->getPosition()),
@@ -338,7 +339,7 @@ void DecorateLayer::choosePlate(engine::MenuItem* item, int index) {
 }
 
 void DecorateLayer::landPlate(int index) {
-    ScreenParts::starBurst(_plate, kLandBurst, kBurstZ);
+    screenparts::starBurst(_plate, kLandBurst, kBurstZ);
     _plate->setTexture(itemPicture(kPlate, index));
     g_iPlateIndex = index;
 }
@@ -357,14 +358,14 @@ void DecorateLayer::landFruit(int index, const Vec2& point) {
     ToolSprite* fruit = ToolSprite::create(itemPicture(kFruit, index).c_str(), nullptr);
     if (!fruit) return;  // a missing picture: logged by the texture cache, nothing lands
     fruit->setPosition(point);
-    ScreenParts::keepOnCentralPart(fruit, _food, kFood, kMoveAreaScale);
-    ScreenParts::starBurst(fruit, kLandBurst, kBurstZ);
+    screenparts::keepOnCentralPart(fruit, _food, kFood, kMoveAreaScale);
+    screenparts::starBurst(fruit, kLandBurst, kBurstZ);
     _food->addChild(fruit);
 }
 
 void DecorateLayer::chooseDrink(engine::MenuItem* item, int index) {
     engine::Sprite* flying =
-        ScreenParts::cupWith(engine::Sprite::create(itemPicture(kDrink, index)));
+        screenparts::cupWith(engine::Sprite::create(itemPicture(kDrink, index)));
     flying->setScale(0);
     flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(Vec2())));
     addChild(flying, kFlyingZ);
@@ -378,11 +379,11 @@ void DecorateLayer::chooseDrink(engine::MenuItem* item, int index) {
 
 void DecorateLayer::landDrink(int index) {
     if (_drink) _drink->removeFromParent();
-    _drink = ScreenParts::cupWith(engine::Sprite::create(itemPicture(kDrink, index)));
+    _drink = screenparts::cupWith(engine::Sprite::create(itemPicture(kDrink, index)));
     _drink->setAnchorPoint({0.5f, 0});
     _drink->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnTable)));
     addChild(_drink);
-    ScreenParts::starBurst(_drink, kLandBurst, kBurstZ);
+    screenparts::starBurst(_drink, kLandBurst, kBurstZ);
     g_iDrinkIndex = index;
 }
 
@@ -398,16 +399,16 @@ void DecorateLayer::resetBtnCallback(engine::Ref*) {
 }
 
 void DecorateLayer::onKeyBackDown() {
-    showDialog(Question::kStartOverToRoot, QuestionDialog::kStartOverQuestion);
+    showDialog(Question::kStartOverToRoot, questiondialog::kStartOverQuestion);
 }
 
 void DecorateLayer::showDialog(Question number, const char* question) {
     _isDialogShown = true;
-    QuestionDialog::show(this, question, number);
+    questiondialog::show(this, question, number);
 }
 
 void DecorateLayer::onPositiveClick(void* data) {
-    const Question answer = QuestionDialog::questionOf(data);
+    const Question answer = questiondialog::questionOf(data);
     if (answer == Question::kResetFood) {
         if (_drink) {
             _drink->removeFromParent();

@@ -129,7 +129,7 @@ Image drawAlone(engine::RenderTarget* target, engine::Node* node) {
 // [SECTION] building the screen -------------------------------------------------------------------
 
 engine::Scene* EatLayer::createScene() {
-    return ScreenParts::sceneOf<EatLayer>();
+    return screenparts::sceneOf<EatLayer>();
 }
 
 EatLayer* EatLayer::create() {
@@ -177,7 +177,7 @@ void EatLayer::addDrink() {
     // The drink is its own mask: full at first, it empties from the top.
     const std::string drink = itemPicture("drink", g_iDrinkIndex);
     _drink = ShadeSprite::create(drink, drink, Vec2(0, 0), Vec2(0, 0), kShadeActionDown);
-    _cup = ScreenParts::cupWith(_drink);
+    _cup = screenparts::cupWith(_drink);
     _cup->setAnchorPoint(Vec2(0.5f, 0));
     _cup->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnBackground)));
     addChild(_cup, 0);
@@ -312,9 +312,9 @@ void EatLayer::onEatenShare(float share) {
 void EatLayer::celebrate() {
     // Stars over the empty plate, above what is left of the food, and a cheer.
     const Vec2 middle =
-        convertToNodeSpace(_plate->convertToWorldSpace(ScreenParts::centreOf(_plate)));
+        convertToNodeSpace(_plate->convertToWorldSpace(screenparts::localCentreOf(_plate)));
     for (float side : {-1.0f, 0.0f, 1.0f})
-        ScreenParts::addBurst(this, kCelebrationStars, middle + Vec2(side * kSideStarsX, 0),
+        screenparts::addBurst(this, kCelebrationStars, middle + Vec2(side * kSideStarsX, 0),
                               kCelebrationZ);
     AudioHelp::getInstance()->playCongratulationEffect();
 }
@@ -348,12 +348,12 @@ void EatLayer::backBtnCallback(engine::Ref*) {
 }
 
 void EatLayer::homeBtnCallback(engine::Ref*) {
-    QuestionDialog::show(this, QuestionDialog::kStartOverQuestion,
-                         QuestionDialog::Question::kStartOverToRoot);
+    questiondialog::show(this, questiondialog::kStartOverQuestion,
+                         questiondialog::Question::kStartOverToRoot);
 }
 
 void EatLayer::onPositiveClick(void* userData) {
-    if (QuestionDialog::questionOf(userData) != QuestionDialog::Question::kStartOverToRoot) return;
+    if (questiondialog::questionOf(userData) != questiondialog::Question::kStartOverToRoot) return;
     Director::getInstance()->popToRootScene();
     Director::getInstance()->replaceScene(HomeScene::createScene());
 }

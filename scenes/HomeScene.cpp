@@ -56,7 +56,7 @@ void wobble(engine::Node* node, std::function<void()> then) {
 }  // namespace
 
 engine::Scene* HomeScene::createScene() {
-    return ScreenParts::sceneOf<HomeScene>();
+    return screenparts::sceneOf<HomeScene>();
 }
 
 HomeScene* HomeScene::create() {
@@ -128,11 +128,11 @@ void HomeScene::startBtnCallback(engine::Ref* sender) {
 }
 
 void HomeScene::onKeyBackDown() {
-    QuestionDialog::show(this, kLeaveGameQuestion, QuestionDialog::Question::kLeaveGame);
+    questiondialog::show(this, kLeaveGameQuestion, questiondialog::Question::kLeaveGame);
 }
 
 void HomeScene::onPositiveClick(void* userData) {
     GameBaseScene::onPositiveClick(userData);
-    if (QuestionDialog::questionOf(userData) == QuestionDialog::Question::kLeaveGame)
+    if (questiondialog::questionOf(userData) == questiondialog::Question::kLeaveGame)
         engine::Director::getInstance()->end();
 }

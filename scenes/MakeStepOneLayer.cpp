@@ -155,7 +155,7 @@ std::string mixPicture(int stage) {
 // [SECTION] building the screen and the arrival ----------------------------------------------
 
 engine::Scene* MakeStepOneLayer::createScene() {
-    return ScreenParts::sceneOf<MakeStepOneLayer>();
+    return screenparts::sceneOf<MakeStepOneLayer>();
 }
 
 MakeStepOneLayer* MakeStepOneLayer::create() {
@@ -177,12 +177,12 @@ bool MakeStepOneLayer::init() {
     addChild(kBackground.createSprite());
 
     _bowl = engine::Sprite::create(kBowlPicture);
-    _bowl->setPosition(ScreenParts::adapted(kBowlPos) + kOffScreen);
+    _bowl->setPosition(screenparts::adapted(kBowlPos) + kOffScreen);
     addChild(_bowl);
 
     // An invisible, smaller copy of the bowl at its resting place gives the target of every tool.
     engine::Sprite* bowlCopy = engine::Sprite::create(kBowlPicture);
-    bowlCopy->setPosition(ScreenParts::adapted(kBowlPos));
+    bowlCopy->setPosition(screenparts::adapted(kBowlPos));
     bowlCopy->setScale(kBowlRectScale);
     bowlCopy->setVisible(false);
     addChild(bowlCopy);
@@ -198,7 +198,7 @@ bool MakeStepOneLayer::init() {
     ToolRow::addAll(this, {{_pepper, kPepperRow}, {_salt, kSaltRow}, {_whisk, kWhiskRow}}, bowlRect,
                     this);
     _whisk->setResponsePoint(kWhiskJudgePoint);
-    addWayOut();
+    addHomeButtonAndBackKey();
     addChild(IdleNudge::create([this]() -> engine::Node* {
         if (isDialogShown()) return nullptr;
         for (const engine::Retained<ToolSprite>& egg : _eggs) {
@@ -242,7 +242,7 @@ void MakeStepOneLayer::showHand() {
     if (_hand) return;
     // The hand starts on the middle egg where it rests on this screen, so that it points at
     // the eggs on tall screens too.
-    const Vec2 start = ScreenParts::adapted(eggPos[kEgg1]);
+    const Vec2 start = screenparts::adapted(eggPos[kEgg1]);
     _hand = engine::Sprite::create(kHandPicture);
     _hand->setAnchorPoint(kHandAnchor);
     _hand->setScale(kHandScale);
@@ -276,7 +276,7 @@ void MakeStepOneLayer::showTool() {
 void MakeStepOneLayer::showWhisk() {
     _whisk->runAction(engine::Sequence::create(
         {engine::ElasticOut::create(engine::MoveBy::create(kWhiskInSec, kWhiskIn), kWhiskInPeriod),
-         ToolReturn::unlock(_whisk)}));
+         toolreturn::unlockAction(_whisk)}));
 }
 
 // [SECTION] picking up and dropping a tool ---------------------------------------------------
@@ -292,7 +292,7 @@ void MakeStepOneLayer::onTouchUp(ToolSprite* tool, engine::Touch*) {
         engine::AudioPlayer::getInstance()->stopAllEffects();
     }
     engine::Log::print("%f, %f", tool->getPositionX(), tool->getPositionY());
-    ToolReturn::flyBack(tool, _touchDownPos[tool]);
+    toolreturn::flyBack(tool, _touchDownPos[tool]);
 }
 
 void MakeStepOneLayer::onTouchMoveOutRect(ToolSprite* tool, engine::Touch*) {
@@ -425,7 +425,7 @@ void MakeStepOneLayer::whisk(ToolSprite* whisk) {
         if (stage > kMixStages) {
             finish();
         } else if (_mix) {
-            ScreenParts::crossfade(_mix, mixPicture(stage), 0.5f);
+            screenparts::crossfade(_mix, mixPicture(stage), 0.5f);
         }
     }
 }
@@ -434,7 +434,7 @@ void MakeStepOneLayer::finish() {
     _whisk->cancelEvent(true);
     _whisk->runAction(engine::Sequence::create(
         {engine::ElasticIn::create(engine::MoveBy::create(kWhiskOutSec, Vec2(1000, 0)), kOutPeriod),
-         engine::Call::create([this] { ScreenParts::starBurst(_bowl, kStars, kEffectZOrder); }),
+         engine::Call::create([this] { screenparts::starBurst(_bowl, kStars, kEffectZOrder); }),
          engine::Delay::create(kStarsWaitSec), engine::Call::create([this] {
              _bowl->runAction(engine::Sequence::create(
                  {engine::Spawn::create({engine::MoveBy::create(kBowlOutSec, kOffScreen),

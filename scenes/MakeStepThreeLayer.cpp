@@ -112,7 +112,7 @@ std::string fillingPicture(int index) {
 }
 
 engine::FiniteTimeAction* slideBy(const Vec2& delta) {
-    return ScreenParts::slideBy(delta, kSlideSec, kSlidePeriod);
+    return screenparts::slideBy(delta, kSlideSec, kSlidePeriod);
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ engine::FiniteTimeAction* slideBy(const Vec2& delta) {
 // [SECTION] building the screen -------------------------------------------------------------------
 
 engine::Scene* MakeStepThreeLayer::createScene() {
-    return ScreenParts::sceneOf<MakeStepThreeLayer>();
+    return screenparts::sceneOf<MakeStepThreeLayer>();
 }
 
 MakeStepThreeLayer* MakeStepThreeLayer::create() {
@@ -137,7 +137,7 @@ bool MakeStepThreeLayer::init() {
     _stripFrame->setPositionY(_stripFrame->getPositionY() + kOffScreen);
     addChild(_stripFrame);
 
-    _unitScrollView = FramedStrip::addTo(
+    _unitScrollView = framedstrip::addTo(
         _stripFrame, kStripSpacing,
         [this](int tag, engine::MenuItem* item, int index) { onUnitCallback(tag, item, index); });
     _unitScrollView->loadingUnitScrollViewWithType(kIconFolder, "", kFillingCount,
@@ -163,7 +163,7 @@ bool MakeStepThreeLayer::init() {
     _finger->setVisible(false);
     _omelette->addChild(_finger, kFingerZ);
 
-    addWayOut();
+    addHomeButtonAndBackKey();
     // Once a filling is on, next; before that the strip is the thing, and later the hand
     // and next's own jumps show the way.
     addChild(IdleNudge::create([this]() -> engine::Node* {
@@ -200,7 +200,7 @@ void MakeStepThreeLayer::onUnitCallback(int, engine::MenuItem* item, int index) 
     if (!itemflags::isAvailable(itemflags::kFirstFilling + index)) return;
     engine::Log::print("%d", index);
 
-    _selectBg = ScreenParts::highlightChosen(item, _selectBg);
+    _selectBg = screenparts::highlightChosen(item, _selectBg);
 
     const Vec2 point = landingPoint(index);
     engine::Sprite* flying = engine::Sprite::create(fillingPicture(index));
@@ -227,9 +227,9 @@ void MakeStepThreeLayer::landFilling(int index, const Vec2& point) {
     ToolSprite* filling = ToolSprite::create(fillingPicture(index).c_str(), nullptr);
     filling->setPosition(point);
     filling->setTag(kFillingTag + index);
-    ScreenParts::keepOnCentralPart(filling, _omelette, kOmelette.picture, kMoveAreaScale);
+    screenparts::keepOnCentralPart(filling, _omelette, kOmelette.picture, kMoveAreaScale);
     _omelette->addChild(filling, kFreeZ);
-    ScreenParts::starBurst(filling, kLandBurst, kBurstZ);
+    screenparts::starBurst(filling, kLandBurst, kBurstZ);
 }
 
 // [SECTION] next, rolling -------------------------------------------------------------------------
@@ -318,7 +318,7 @@ void MakeStepThreeLayer::roll() {
     _finger = nullptr;  // above the keep line: gone with the flat omelette's top
     _omelette->setVisible(false);
     _rolledOmelette->setVisible(true);
-    ScreenParts::starBurst(_rolledOmelette, kRollStars, kStarsZ);
+    screenparts::starBurst(_rolledOmelette, kRollStars, kStarsZ);
 
     engine::Sprite* front = engine::Sprite::create(kRollFront);
     front->setAnchorPoint(Vec2());

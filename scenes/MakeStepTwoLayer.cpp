@@ -115,14 +115,14 @@ const ToolRow kBowlRow = {kBowlPicture, kBowlStart, kBowlTag, kBowlScale};
 
 /// Turns `sprite` into the next stage `file` over `sec`.
 engine::FiniteTimeAction* showPicture(engine::Sprite* sprite, const char* file, float sec) {
-    return engine::Call::create([sprite, file, sec] { ScreenParts::crossfade(sprite, file, sec); });
+    return engine::Call::create([sprite, file, sec] { screenparts::crossfade(sprite, file, sec); });
 }
 }  // namespace
 
 // [SECTION] building the screen and the arrival ----------------------------------------------
 
 engine::Scene* MakeStepTwoLayer::createScene() {
-    return ScreenParts::sceneOf<MakeStepTwoLayer>();
+    return screenparts::sceneOf<MakeStepTwoLayer>();
 }
 
 MakeStepTwoLayer* MakeStepTwoLayer::create() {
@@ -137,18 +137,18 @@ bool MakeStepTwoLayer::init() {
     addChild(kBackground.createSprite());
 
     _stove = engine::Sprite::create(kStovePicture);
-    _stove->setPosition(ScreenParts::adapted(kStoveStart));
+    _stove->setPosition(screenparts::adapted(kStoveStart));
     _stove->setAnchorPoint(kBurnerAnchor);
     addChild(_stove);
 
     _fire = engine::Sprite::create(kFirePicture);
-    _fire->setPosition(ScreenParts::adapted(kStovePos));
+    _fire->setPosition(screenparts::adapted(kStovePos));
     _fire->setAnchorPoint(kBurnerAnchor);
     _fire->setOpacity(0);
     addChild(_fire);
 
     _pot = engine::Sprite::create(kPotPicture);
-    _pot->setPosition(ScreenParts::adapted(kStovePos));
+    _pot->setPosition(screenparts::adapted(kStovePos));
     _pot->setAnchorPoint(kPotAnchor);
     addChild(_pot);
     const engine::Rect panRect = _pot->getBoundingBox();
@@ -156,7 +156,7 @@ bool MakeStepTwoLayer::init() {
 
     ToolRow::addAll(this, {{_butter, kButterRow}, {_oil, kOilRow}, {_bowl, kBowlRow}}, panRect,
                     this);
-    addWayOut();
+    addHomeButtonAndBackKey();
     addChild(IdleNudge::create([this]() -> engine::Node* {
         return isDialogShown() ? nullptr : IdleNudge::firstReady({_oil, _butter, _bowl});
     }));
@@ -202,7 +202,7 @@ void MakeStepTwoLayer::slideIn(ToolSprite* tool, float byX) {
     tool->runAction(engine::Sequence::create(
         {engine::ElasticOut::create(engine::MoveBy::create(kSlideInSec, Vec2(byX, 0)),
                                     kSlideInPeriod),
-         ToolReturn::unlock(tool)}));
+         toolreturn::unlockAction(tool)}));
 }
 
 void MakeStepTwoLayer::showOil() {
@@ -226,7 +226,7 @@ void MakeStepTwoLayer::onTouchDown(ToolSprite* tool, engine::Touch*) {
 
 void MakeStepTwoLayer::onTouchUp(ToolSprite* tool, engine::Touch*) {
     engine::Log::print("%f, %f", tool->getPositionX(), tool->getPositionY());
-    ToolReturn::flyBack(tool, _touchDownPos[tool]);
+    toolreturn::flyBack(tool, _touchDownPos[tool]);
 }
 
 void MakeStepTwoLayer::onTouchMoveOutRect(ToolSprite*, engine::Touch*) {}
@@ -375,7 +375,7 @@ void MakeStepTwoLayer::fry() {
             engine::AudioPlayer::getInstance()->stopAllEffects();
         }),
         engine::Delay::create(kStarsDelaySec),
-        engine::Call::create([egg] { ScreenParts::starBurst(egg, kStars, kStarsZOrder); }),
+        engine::Call::create([egg] { screenparts::starBurst(egg, kStars, kStarsZOrder); }),
         engine::MoveBy::create(kLiftSec, kLift),
         engine::ElasticIn::create(engine::MoveBy::create(kSlideOutSec, Vec2(kSlideBy, 0)),
                                   kOutPeriod),
