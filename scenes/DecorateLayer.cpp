@@ -59,9 +59,6 @@ const Vec2 plateRandPos[] = {{149, 188}, {260, 160}, {385, 102}, {405, 219},
 
 // [SECTION] layout (design units; positions go through AdapterScreen::setExactPosition) -----------
 
-const Placement kBackground = {"dec_eat.jpg", 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
-const Placement kDefaultPlate = {
-    "decoration/default_plate.png", 320, 350, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 const Placement kNextBtn = {"ui/btn_next.png", 10, 110, {1, 0}, kBorderRight, kBorderBottom};
 const Placement kResetBtn = {"ui/btn_reset.png", 10, 110, {0, 0}, kBorderLeft, kBorderBottom};
 // Starts 1000 left of the centre line, its top 150 below the top edge.
@@ -75,7 +72,6 @@ const char* const kFoodOverlay = "decoration/2.png";
 // The child's own roll: its fillings lie between these two (food size, like kFood).
 const char* const kRollBack = "decoration/roll_back.png";
 const char* const kRollFront = "decoration/roll_front.png";
-const char* const kFillingFormat = "add_roll/Foods/%d.png";
 // Where step three's roll puts a filling on this smaller one: both rolls share their middle
 // line, and each its lip (where the flap's edge lies), so what showed above the lip still does.
 constexpr float kRollMiddleX = 280;
@@ -111,13 +107,13 @@ constexpr float kFlySec = 0.5f;
 
 // [SECTION] sounds and particles ------------------------------------------------------------------
 
-const char* const kArriveSound = "candy in.mp3";
-const char* const kButtonSound = "all button_sound.mp3";
-const char* const kChooseSound = "choose.mp3";
-const char* const kLandBurst = "startSuccess.plist";
+using screenparts::kArriveSound;
+using screenparts::kButtonSound;
+using screenparts::kChooseSound;
+using screenparts::kLandBurst;
 
 std::string itemPicture(int category, int index) {
-    return engine::format("decoration/Category/%s/%d.png", decTypeSrc[category], index);
+    return screenparts::decorationPicture(decTypeSrc[category], index);
 }
 
 engine::FiniteTimeAction* slideBy(const Vec2& delta) {
@@ -159,10 +155,10 @@ void DecorateLayer::initUI() {
     _fillings.swap(g_keptFillings);
     g_keptFillings.clear();
 
-    _bg = kBackground.createSprite();
+    _bg = screenparts::kTableBackground.createSprite();
     addChild(_bg);
 
-    _plate = kDefaultPlate.createSprite();
+    _plate = screenparts::kDefaultPlate.createSprite();
     addChild(_plate, kPlateZ);
     addChild(_decorationLayer.get(), kFoodLayerZ);
 
@@ -221,8 +217,7 @@ void DecorateLayer::initUI() {
 
 void DecorateLayer::dressFood() {
     for (const KeptFilling& kept : _fillings) {
-        engine::Sprite* filling =
-            engine::Sprite::create(engine::format(kFillingFormat, kept.index));
+        engine::Sprite* filling = engine::Sprite::create(screenparts::fillingPicture(kept.index));
         filling->setScale(kFillingScale);
         filling->setPosition(kRollMiddleX + (kept.point.x - kRollMiddleX) * kRollWidthShare,
                              kServedLipY + (kept.point.y - kStepThreeLipY) * kFillingScale);
@@ -416,7 +411,7 @@ void DecorateLayer::onPositiveClick(void* data) {
         }
         _food->removeAllChildren();
         dressFood();
-        _plate->setTexture(kDefaultPlate.picture);
+        _plate->setTexture(screenparts::kDefaultPlate.picture);
         g_iDrinkIndex = g_iPlateIndex = -1;
         _isDialogShown = false;
     } else if (answer == Question::kStartOverToRoot) {

@@ -42,14 +42,12 @@ enum Tag { kEgg0 = 0, kEgg1 = 1, kEgg2 = 2, kPepperTag = 3, kSaltTag = 4, kWhisk
 const int kEggCount = 3;
 const int kMixTag = 100;
 
-const Placement kBackground = {"gameBg.jpg", 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 const char* const kBowlPicture = "add_ingredients/bowl.png";
 const char* const kEggPicture = "add_ingredients/egg3.png";
 const char* const kPepperPicture = "add_ingredients/pepperX.png";
 const char* const kSaltPicture = "add_ingredients/saltX.png";
 const char* const kWhiskIdle = "add_ingredients/whrisk0.png";
 const char* const kWhiskStirring = "add_ingredients/whrisk1.png";
-const char* const kHandPicture = "finger.png";
 const char* const kCrackFrames[] = {"add_ingredients/bowl_egg1.png",
                                     "add_ingredients/bowl_egg2.png"};
 const char* const kYolkPicture = "add_ingredients/egg.png";
@@ -71,7 +69,6 @@ const Vec2 kPepperPos(1320, 900);
 const Vec2 kSaltPos(1500, 900);
 const Vec2 kWhiskPos(1364, 850);
 const Vec2 kWhiskJudgePoint(0.21f, 0.187f);  // the whisk's head, in its own picture
-const Vec2 kHandAnchor(0.15f, 0.86f);        // the fingertip
 const float kHandScale = 1.5f;
 const int kHandZOrder = 100;
 const Vec2 kCrackAnchor(0.54f, 0.78f);
@@ -174,7 +171,7 @@ bool MakeStepOneLayer::init() {
     _mix = nullptr;
     _whiskCount = 0;
 
-    addChild(kBackground.createSprite());
+    addChild(screenparts::kKitchenBackground.createSprite());
 
     _bowl = engine::Sprite::create(kBowlPicture);
     _bowl->setPosition(screenparts::adapted(kBowlPos) + kOffScreen);
@@ -243,8 +240,8 @@ void MakeStepOneLayer::showHand() {
     // The hand starts on the middle egg where it rests on this screen, so that it points at
     // the eggs on tall screens too.
     const Vec2 start = screenparts::adapted(eggPos[kEgg1]);
-    _hand = engine::Sprite::create(kHandPicture);
-    _hand->setAnchorPoint(kHandAnchor);
+    _hand = engine::Sprite::create(screenparts::kHandPicture);
+    _hand->setAnchorPoint(screenparts::kHandTip);
     _hand->setScale(kHandScale);
     _hand->setPosition(start);
     addChild(_hand, kHandZOrder);

@@ -33,7 +33,6 @@ using engine::Vec2;
 namespace {
 enum Tag { kOilTag = 0, kButterTag = 1, kBowlTag = 2 };
 
-const Placement kBackground = {"gameBg.jpg", 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 const char* const kStovePicture = "fry_egg/luzi.png";
 const char* const kFirePicture = "fry_egg/fire.png";
 const char* const kPotPicture = "fry_egg/pot.png";
@@ -50,7 +49,7 @@ const std::vector<std::string> kPourFrames = {"fry_egg/bowl1.png", "fry_egg/bowl
                                               "fry_egg/bowl5.png", "fry_egg/bowl6.png"};
 const char* const kRawEgg = "fry_egg/egg.png";
 const char* const kFryPictures[] = {"fry_egg/egg1.png", "fry_egg/egg2.png", "fry_egg/egg3.png"};
-const char* const kStars = "star.plist";
+using screenparts::kStars;
 
 const char* const kFireSound = "fire.mp3";
 const char* const kPourOilSound = "pour oil.mp3";
@@ -134,7 +133,7 @@ bool MakeStepTwoLayer::init() {
     _friedEgg = nullptr;
     if (!engine::Layer::init()) return false;
 
-    addChild(kBackground.createSprite());
+    addChild(screenparts::kKitchenBackground.createSprite());
 
     _stove = engine::Sprite::create(kStovePicture);
     _stove->setPosition(screenparts::adapted(kStoveStart));

@@ -2,6 +2,7 @@
 
 #include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Format.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "framework/AudioHelp.h"
@@ -14,6 +15,14 @@ const char* const kSelectionHighlight = "add_roll/icon_bg_u.png";
 }  // namespace
 
 namespace screenparts {
+
+std::string fillingPicture(int index) {
+    return engine::format("add_roll/Foods/%d.png", index);
+}
+
+std::string decorationPicture(const char* category, int index) {
+    return engine::format("decoration/Category/%s/%d.png", category, index);
+}
 
 engine::Vec2 adapted(const engine::Vec2& point) {
     return AdapterScreen::getInstance()->getExactPostion(point);

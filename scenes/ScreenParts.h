@@ -4,6 +4,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Scene.h"
+#include "scenes/Placement.h"
 
 namespace engine {
 class FiniteTimeAction;
@@ -17,8 +18,35 @@ class ToolSprite;
 /// tool is kept on, the cup, the strip's selection highlight, and the scene a screen runs in.
 namespace screenparts {
 
+// [SECTION] rows several screens share
+
+/// The kitchen behind the three cooking steps, and the table of decoration and eating.
+inline const Placement kKitchenBackground = {"gameBg.jpg", 320,         480,
+                                             {0.5f, 0.5f}, kBorderNone, kBorderNone};
+inline const Placement kTableBackground = {"dec_eat.jpg", 320,         480,
+                                           {0.5f, 0.5f},  kBorderNone, kBorderNone};
+/// The plate the food lies on until the child picks another.
+inline const Placement kDefaultPlate = {
+    "decoration/default_plate.png", 320, 350, {0.5f, 0.5f}, kBorderNone, kBorderNone};
+/// The pointing hand, and its fingertip as its anchor.
+constexpr const char* kHandPicture = "finger.png";
+inline const engine::Vec2 kHandTip(0.15f, 0.86f);
+
 /// The star sound every landed part of the meal plays.
 constexpr const char* kStarSound = "all star .mp3";
+constexpr const char* kArriveSound = "candy in.mp3";
+constexpr const char* kButtonSound = "all button_sound.mp3";
+constexpr const char* kChooseSound = "choose.mp3";
+/// The burst of a part of the meal landing, and the stars of a step's end.
+constexpr const char* kLandBurst = "startSuccess.plist";
+constexpr const char* kStars = "star.plist";
+
+/// Filling `index` as it lies on the omelette.
+std::string fillingPicture(int index);
+/// Decoration item `index` of a category ("drink", "fruit", "plate").
+std::string decorationPicture(const char* category, int index);
+
+// [SECTION] parts
 
 /// A design-area point where the adapter puts it.
 engine::Vec2 adapted(const engine::Vec2& point);
