@@ -60,7 +60,7 @@ public:
         EXPECT_NE(dialog, nullptr);
         if (!dialog) return Vec2();
         settle();
-        return centreOf(dialog->getMenu()->getChildren().at(yes ? 1 : 0));
+        return centreOf(dialogButton(dialog, yes));
     }
     void show(engine::Scene* scene, float arrivalSec) {
         start(scene);
