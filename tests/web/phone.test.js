@@ -185,7 +185,7 @@ describe('the game on a phone and a tablet', () => {
     ['held to about 8 frames a second', 120, 3, 12],
     ['lifted far above 60 frames a second', 0, 75, Infinity],
   ]) {
-    test(`game time follows real time ${what}`, async () => {
+    test(`game time follows real time ${what}`, async t => {
       const page = await openGame(context, server.url, { args: ['--frame', '320x480', '--mute', '--seed', '3'] });
       await page.evaluate(gapMs => { window.frameGapMs = gapMs; }, gapMs);
       await runFrames(page, 3);
@@ -199,6 +199,7 @@ describe('the game on a phone and a tablet', () => {
       for (let i = 1; i < log.length; ++i) real += Math.min(log[i][0] - log[i - 1][0], 250) / 1000;
       const game = log.at(-1)[1] - log[0][1];
       const perSecond = (log.length - 1) / ((log.at(-1)[0] - log[0][0]) / 1000);
+      t.diagnostic(`${game.toFixed(3)} s of game time in ${real.toFixed(3)} s at ${perSecond.toFixed(1)} frames a second`);
       assert.ok(perSecond >= fewest && perSecond <= most, `${perSecond} frames a second`);
       assert.ok(Math.abs(game - real) < 0.03 + 0.02 * real,
                 `${game.toFixed(3)} s of game time in ${real.toFixed(3)} s at ${perSecond.toFixed(1)} frames a second`);
