@@ -226,10 +226,14 @@ describe('the game on a phone and a tablet', () => {
     await new Promise(resolve => setTimeout(resolve, 1000));
     assert.equal(await page.evaluate(() => window.yolkfield.gameSeconds), hiddenAt);
 
-    // Back in front: the game goes on, with its sound, from where it was.
+    // Back in front: the game goes on, with its sound, from where it was: its first frame is
+    // one frame's time, not the time away.
+    await page.evaluate(() => { window.frameLog = []; });
     await page.bringToFront();
     await waitFor(page, '!window.yolkfield.background');
     await runFrames(page, 30);
+    const firstBack = (await page.evaluate(() => window.frameLog))[0][1] - hiddenAt;
+    assert.ok(Math.abs(firstBack - 1 / 60) < 1e-3, `the first frame back took ${firstBack} s of game time`);
     assert.ok(await outputPeak(page) > HEARD, 'no sound after the page came back');
     assert.equal((await scenes(page)).at(-1), 'MakeStepOneLayer');
     // Warnings and errors only, and none of the game's.
