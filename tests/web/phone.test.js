@@ -221,9 +221,8 @@ describe('the game on a phone and a tablet', () => {
     await other.bringToFront();
     await waitFor(page, 'window.yolkfield.background');
     assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
-    assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');
     const hiddenAt = await page.evaluate(() => window.yolkfield.gameSeconds);
-    await new Promise(resolve => setTimeout(resolve, 1000));
+    assert.equal(await outputPeak(page, 2500), 0, 'sound while hidden');
     assert.equal(await page.evaluate(() => window.yolkfield.gameSeconds), hiddenAt);
 
     // Back in front: the game goes on, with its sound, from where it was: its first frame is
