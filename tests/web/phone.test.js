@@ -27,7 +27,13 @@ async function layout(page) {
     const strip = button.isConnected && getComputedStyle(button).display !== 'none' ? 48 : 0;
     const turn = document.getElementById('turn') || document.createElement('div');
     return {
-      page: { width: innerWidth, height: innerHeight - strip, top: strip },
+      page: (() => {
+        const safe = document.getElementById('safe');
+        const inset = name => (safe ? parseFloat(getComputedStyle(safe)['padding' + name]) : 0) || 0;
+        return { left: inset('Left'), top: inset('Top') + strip,
+                 width: innerWidth - inset('Left') - inset('Right'),
+                 height: innerHeight - inset('Top') - inset('Bottom') - strip };
+      })(),
       box: { left: box.left, top: box.top, width: box.width, height: box.height },
       pixels: { width: canvas.width, height: canvas.height },
       drawn: (() => {
@@ -52,7 +58,7 @@ function assertFitted(at, what) {
   const width = Math.min(page.width, page.height * shape);
   near(box.width, width, 1, 'the canvas width');
   near(box.height, width / shape, 1, 'the canvas height');
-  near(box.left, (page.width - width) / 2, 1, 'the canvas left');
+  near(box.left, page.left + (page.width - width) / 2, 1, 'the canvas left');
   near(box.top, page.top + (page.height - width / shape) / 2, 1, 'the canvas top');
   const ratio = Math.min(at.dpr, Math.sqrt(MAX_CANVAS_PIXELS / (box.width * box.height)));
   near(pixels.width / box.width, ratio, 0.01, 'the pixels across per CSS pixel');
@@ -113,15 +119,20 @@ describe('the game on a phone and a tablet', () => {
     await server?.close();
   });
 
-  for (const name of ['phone', 'smallPhone', 'tablet']) {
+  // A notch and a home bar, as a phone's browser gives them to the page's safe areas.
+  const NOTCH = '#safe { padding: 32px 0 20px 0 !important; }';
+  for (const [name, device, notch] of [['phone', DEVICES.phone], ['smallPhone', DEVICES.smallPhone],
+                                       ['tablet', DEVICES.tablet], ['notched phone', DEVICES.phone, NOTCH]]) {
     test(`on a ${name} the game fills the page at one pixel ratio, resized before the start`, async () => {
-      const device = DEVICES[name];
       // The page opens as a desktop's and becomes the device's before the game starts (as
       // device emulation and a phone's browser bars do).
       const page = await openGame(context, server.url, {
         args: ['--seed', '3', '--mute'],
         device: { width: 980, height: 1200, deviceScaleFactor: 1 },
-        beforeStart: page => page.setViewport(device),
+        beforeStart: async page => {
+          if (notch) await page.addStyleTag({ content: notch });
+          await page.setViewport(device);
+        },
       });
       await runFrames(page, HOME_READY_FRAMES);
       const at = await layout(page);
