@@ -12,6 +12,8 @@ const MAX_CANVAS_PIXELS = 1080 * 2400;
 const TALLEST_SHAPE = 9 / 16, WIDEST_SHAPE = 3 / 4;
 // The home screen's play button (design units, y up from the visible bottom).
 const PLAY_BUTTON = { x: 320, y: 200 };
+// Step one's home button's centre (from the visible area's bottom left).
+const HOME_BUTTON = { x: 66, y: 176 };
 const HOME_READY_FRAMES = 240;
 // A sample this loud or louder is sound, not noise (the music plays at about 0.5).
 const HEARD = 0.02;
@@ -159,7 +161,7 @@ describe('the game on a phone and a tablet', () => {
     ['a phone opened on its side and turned upright mid-round', turned(DEVICES.phone),
      [DEVICES.phone]],
   ]) {
-    test(`${what} shows the whole round, fitted again each time`, async () => {
+    test(`${what} shows the whole round, fitted again each time`, async t => {
       const page = await openGame(context, server.url, {
         args: ['--seed', '3', '--mute', '--trace', '/trace.jsonl'], device: start });
       const first = await layout(page);
@@ -186,8 +188,16 @@ describe('the game on a phone and a tablet', () => {
         const difference = await comparePngs(page, before, now, 48, [160, 240]);
         assert.ok(difference.farShare < 0.1, `${JSON.stringify(device)}: ${JSON.stringify(difference)}`);
       }
-      // The round went on where it was.
+      // The round went on where it was, and a touch lands where the picture shows: the home
+      // button (bottom left) asks whether to start over.
       assert.equal((await scenes(page)).at(-1), 'MakeStepOneLayer');
+      const untouched = await canvasShot(page);
+      const home = await designPoint(page, HOME_BUTTON.x, HOME_BUTTON.y, { fromLeft: true, fromBottom: true });
+      await page.touchscreen.tap(home.x, home.y);
+      await runFrames(page, 60);
+      const asked = await comparePngs(page, untouched, await canvasShot(page));
+      t.diagnostic(`the home button's question changed ${(asked.farShare * 100).toFixed(0)} % of the picture`);
+      assert.ok(asked.farShare > 0.2, `the home button did nothing: ${JSON.stringify(asked)}`);
       await page.close();
     });
   }
