@@ -9,7 +9,6 @@
 // [SECTION] choosing fillings
 // [SECTION] next, rolling
 
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -17,6 +16,7 @@
 
 #include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Retained.h"
 #include "engine/events/EventDispatcher.h"
@@ -29,6 +29,7 @@
 #include "framework/SpriteButton.h"
 #include "scenes/DecorateLayer.h"
 #include "scenes/FramedStrip.h"
+#include "scenes/IdleNudge.h"
 #include "scenes/Placement.h"
 #include "scenes/ScreenParts.h"
 #include "widgets/ItemFlags.h"
@@ -56,7 +57,6 @@ const char* const kIconFolder = "add_roll/Foods_Icon";
 constexpr int kFillingCount = 28;
 
 const char* const kFillingFormat = "add_roll/Foods/%d.png";
-const char* const kSelectBg = "add_roll/icon_bg_u.png";
 const char* const kRollFront = "add_roll/Omelettes_b.png";
 const char* const kFinger = "finger.png";
 const Vec2 kFingerPoint = {250, 404};  // omelette coordinates, above the roll's keep line
@@ -108,9 +108,7 @@ const char* const kLandBurst = "startSuccess.plist";
 const char* const kRollStars = "star.plist";
 
 std::string fillingPicture(int index) {
-    char name[64];
-    std::snprintf(name, sizeof name, kFillingFormat, index);
-    return name;
+    return engine::format(kFillingFormat, index);
 }
 
 engine::FiniteTimeAction* slideBy(const Vec2& delta) {
@@ -166,6 +164,15 @@ bool MakeStepThreeLayer::init() {
     _omelette->addChild(_finger, kFingerZ);
 
     addWayOut();
+    // Once a filling is on, next; before that the strip is the thing, and later the hand
+    // and next's own jumps show the way.
+    addChild(IdleNudge::create([this]() -> engine::Node* {
+        if (isDialogShown() || _phase != Phase::kChoosing) return nullptr;
+        for (engine::Node* child : _omelette->getChildren()) {
+            if (child->getTag() >= kFillingTag) return _nextBtn;
+        }
+        return nullptr;
+    }));
     return true;
 }
 
@@ -193,10 +200,7 @@ void MakeStepThreeLayer::onUnitCallback(int, engine::MenuItem* item, int index) 
     if (!itemflags::isAvailable(itemflags::kFirstFilling + index)) return;
     engine::Log::print("%d", index);
 
-    if (_selectBg) _selectBg->removeFromParent();
-    _selectBg = engine::Sprite::create(kSelectBg);
-    _selectBg->setPosition(ScreenParts::centreOf(item));
-    item->addChild(_selectBg, -1);
+    _selectBg = ScreenParts::highlightChosen(item, _selectBg);
 
     const Vec2 point = landingPoint(index);
     engine::Sprite* flying = engine::Sprite::create(fillingPicture(index));
@@ -221,7 +225,6 @@ void MakeStepThreeLayer::landFilling(int index, const Vec2& point) {
         return;
     }
     ToolSprite* filling = ToolSprite::create(fillingPicture(index).c_str(), nullptr);
-    if (!filling) return;  // a missing picture: logged by the texture cache, nothing lands
     filling->setPosition(point);
     filling->setTag(kFillingTag + index);
     ScreenParts::keepOnCentralPart(filling, _omelette, kOmelette.picture, kMoveAreaScale);

@@ -11,8 +11,10 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -146,8 +148,11 @@ int Shell::main(int argc, char** argv, const AppFactory& createApp) {
         return EXIT_USAGE;
     }
     if (options->help || options->version) {
-        std::fputs(options->help ? ShellOptions::usage() : ShellOptions::versionLine(), stdout);
-        return EXIT_OK;
+        const char* text = options->help ? ShellOptions::usage() : ShellOptions::versionLine();
+        if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) return EXIT_OK;
+        printError(std::string("cannot write the ") + (options->help ? "help: " : "version: ") +
+                   std::strerror(errno));
+        return EXIT_FAILED;
     }
     StopSignal::install();
     engine::Log::setTerminalPrefix("yolkfield: ");
@@ -192,7 +197,10 @@ int Shell::start(engine::Application& app) {
     if (const int status = chooseFolders(); status != EXIT_OK) return status;
     if (const int status = openOutputs(); status != EXIT_OK) return status;
     _started = true;
-    setUpFiles();
+    if (!setUpFiles()) {
+        finish();
+        return EXIT_FAILED;
+    }
     seedRandom();
     engine::LaunchSettings::setToday(_options.today);
     if (!openWindow(app)) {
@@ -224,7 +232,7 @@ int Shell::start(engine::Application& app) {
     // The first frame puts the first scene on screen; input and script time start after it,
     // so that a script's first touch finds the scene running.
     engine::Director::getInstance()->mainLoop();
-    _window->swap();
+    showFrame();
     return EXIT_OK;
 }
 
@@ -279,12 +287,18 @@ int Shell::openOutputs() {
     return EXIT_OK;
 }
 
-void Shell::setUpFiles() {
+bool Shell::setUpFiles() {
     engine::Files* files = engine::Files::getInstance();
     files->setAssetRoot(_assetRoot);
+    if (!files->hasAssets()) {
+        // Nothing could be shown: a black screen for the whole round would say nothing.
+        printError("no assets at " + _assetRoot + ": neither a folder nor an asset archive");
+        return false;
+    }
     engine::TextureCache::getInstance()->setAtlasesEnabled(!_options.noAtlas);
     files->setWritablePath(_dataDir);
     engine::KeyValueStore::getInstance()->open();
+    return true;
 }
 
 void Shell::seedRandom() {
@@ -345,6 +359,8 @@ bool Shell::openWindow(engine::Application& app) {
     // Headless frames are built but not rasterised: nobody sees them, and a shot draws its
     // frame again (rasterising every frame of a long scripted round costs minutes).
     renderer->setFramesUnseen(_options.headless);
+    // A window keeps showing the frame last swapped in: a frame like it is not drawn again.
+    renderer->setSkipsUnchangedFrames(!_options.headless);
     renderer->install();
     return true;
 }
@@ -442,7 +458,7 @@ void Shell::afterFrame() {
     }
     // The game's clock stands still in the background: no statistics for its frames.
     if (_options.stats && !_runner->isInBackground()) showStats();
-    _window->swap();
+    showFrame();
 #ifndef __EMSCRIPTEN__  // a page's animation frames pace themselves
     if (!_options.fast) paceRealTime();
 #endif
@@ -450,9 +466,15 @@ void Shell::afterFrame() {
     if (_script) pollWindow();
 }
 
+void Shell::showFrame() {
+    if (engine::Renderer::getInstance()->takeFrameToShow()) _window->swap();
+}
+
 void Shell::pollWindow() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (isFullscreenKey(event)) toggleFullscreen();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+            engine::Renderer::getInstance()->forgetWindowPicture();
         for (const InputEvent& input : _windowInput.translate(event, _window->getWindowSize())) {
             if (!_script)
                 queueLiveInput(input);
@@ -580,7 +602,10 @@ void Shell::finish() {
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     director->setSceneDrawer(nullptr);
-    engine::Renderer::getInstance()->setFramesUnseen(false);
+    engine::Renderer* renderer = engine::Renderer::getInstance();
+    renderer->setFramesUnseen(false);
+    renderer->setSkipsUnchangedFrames(false);
+    renderer->forgetWindowPicture();
     engine::AudioPlayer::getInstance()->shutdown();
     // Textures go while their GL context is still there.
     engine::TextureCache::getInstance()->removeAllTextures();

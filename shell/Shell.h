@@ -67,7 +67,8 @@ private:
     /// file moved into it): EXIT_OK, or the status after one line saying what is wrong.
     int chooseFolders();
     int openOutputs();
-    void setUpFiles();
+    /// False, after one line, when the asset root itself is missing or broken.
+    bool setUpFiles();
     void seedRandom();
     bool openWindow(engine::Application& app);
     void showWindowIcon();
@@ -75,6 +76,8 @@ private:
     void chooseAudio();
     /// Between frames: shows the frame, paces real time, reads the window.
     void afterFrame();
+    /// Swaps the window when a new frame was drawn into it; else it keeps the last.
+    void showFrame();
     bool stepScript();
     void pollWindow();
     /// Fits the frame into the window's drawable again (resized, fullscreen, new density).

@@ -1,5 +1,7 @@
 #include "shell/ShellOptions.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -109,14 +111,24 @@ std::filesystem::path resolved(const std::string& path) {
                                              ignored);
 }
 
-/// The same file named twice (even by different spellings) would be read and overwritten at once.
+/// Two names of one regular file that exists: a hard link has a path of its own.
+bool sameInode(const std::string& a, const std::string& b) {
+    struct stat x, y;
+    return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && S_ISREG(x.st_mode) &&
+           x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+
+/// The same file named twice (even by different spellings, or through a hard link) would be
+/// read and overwritten at once.
 bool sameFile(const std::string& a, const std::string& b) {
     if (a.empty() || b.empty()) return false;
-    return resolved(a) == resolved(b);
+    return resolved(a) == resolved(b) || sameInode(a, b);
 }
 
 bool isDataFile(const std::string& path, const std::filesystem::path& dataDir) {
     if (path.empty()) return false;
+    for (const char* own : kDataFiles)
+        if (sameInode(path, (dataDir / own).string())) return true;
     const std::filesystem::path file = resolved(path);
     if (file.parent_path() != dataDir) return false;
     const std::string name = file.filename().string();

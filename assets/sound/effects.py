@@ -80,11 +80,11 @@ def glug(n=4, base=220):
 
 
 def fire():
-    """The lit flame under the pan, which is also what the frying sounds like (this loop holds the
-    slot while the egg fries): a soft roar under a steady sizzle full of small pops."""
+    """The lit gas under the empty pan: a soft breathy roar with a little hiss on top, so that it
+    carries on a phone, and none of the frying's sizzle (that is the egg's)."""
     roar = steady(2.2, 420, 0.55, 41, 60)
-    sizzle = steady(2.2, 3000, 0.4, 43, 700)
-    return loopable(add(add(roar, sizzle), crackle(2.2, 90, 3800, 42)))
+    hiss = steady(2.2, 2400, 0.22, 43, 900)
+    return loopable(add(roar, hiss))
 
 
 def frying():

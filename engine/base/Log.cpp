@@ -3,9 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
-#include <vector>
 
-#include "engine/base/ClassicNumbers.h"
+#include "engine/base/Format.h"
 #include "engine/base/Trace.h"
 
 namespace engine {
@@ -22,18 +21,6 @@ std::function<void(const std::string&)>& listener() {
     return current;
 }
 
-std::string format(const char* format, va_list args) {
-    va_list copy;
-    va_copy(copy, args);
-    const ClassicNumbers numbers;
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (length <= 0) return std::string();
-    std::vector<char> buffer(static_cast<size_t>(length) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), format, args);
-    return std::string(buffer.data(), static_cast<size_t>(length));
-}
-
 void write(const std::string& line, bool warning) {
     std::lock_guard<std::recursive_mutex> guard(g_lock);
     if (warning) ++g_warnings;
@@ -48,7 +35,7 @@ void write(const std::string& line, bool warning) {
 void Log::print(const char* text, ...) {
     va_list args;
     va_start(args, text);
-    const std::string line = format(text, args);
+    const std::string line = formatArgs(text, args);
     va_end(args);
     write(line, false);
 }
@@ -56,7 +43,7 @@ void Log::print(const char* text, ...) {
 void Log::warn(const char* text, ...) {
     va_list args;
     va_start(args, text);
-    const std::string line = format(text, args);
+    const std::string line = formatArgs(text, args);
     va_end(args);
     write(line, true);
 }

@@ -462,12 +462,12 @@ double topOf(const SDL_Surface& s, const AtRest& at) {
 TEST_F(AssetsTest, NothingAtRestCrossesTheTopOfTheScreen) {
     const AtRest cases[] = {
         {"add_ingredients/egg3.png", 870, 0.5, -60, 1, 960},  // the three eggs on the counter
-        {"add_ingredients/egg3.png", 925, 0.5, 0, 1, 960},
+        {"add_ingredients/egg3.png", 905, 0.5, 0, 1, 960},
         {"add_ingredients/egg3.png", 878, 0.5, -50, 1, 960},
         {"add_ingredients/pepperX.png", 900, 0.5, 0, 1, 960},  // the shakers and the whisk
         {"add_ingredients/saltX.png", 900, 0.5, 0, 1, 960},
         {"add_ingredients/whrisk0.png", 850, 0.5, 0, 1, 960},
-        {"fry_egg/oil.png", 890, 0.5, 0, 1, 960},  // the tools waiting beside the stove
+        {"fry_egg/oil.png", 870, 0.5, 0, 1, 960},  // the tools waiting beside the stove
         {"fry_egg/butter.png", 890, 0.5, 0, 1.5, 960},
         {"fry_egg/bowl.png", 890, 0.5, 0, 1.5, 960},
         {"decoration/Category/drink/cup0.png", 415, 0, 0, 1, 640},  // cup front, with the straw

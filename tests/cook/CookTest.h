@@ -85,10 +85,11 @@ protected:
         const engine::Node* layer = runningScreen();
         return layer ? findKind<Dialog>(layer) : nullptr;
     }
-    /// Taps yes or no on the open dialog and waits for it to close.
+    /// Lets the open dialog settle, taps yes or no on it and waits for it to close.
     void answer(bool yes) {
         Dialog* dialog = openDialog();
         ASSERT_NE(dialog, nullptr);
+        settle();  // a question takes no answer in the moments it opens
         void* wanted = reinterpret_cast<void*>(
             static_cast<intptr_t>(yes ? Dialog::kPositiveItemData : Dialog::kNegativeItemData));
         for (engine::Node* item : dialog->getMenu()->getChildren()) {

@@ -126,6 +126,35 @@ TEST(Errors, NoDisplayIsOneLineAndStatusOne) {
     }
 }
 
+TEST(Errors, AMissingOrBrokenAssetRootStopsWithOneLineAndStatusOne) {
+    const testsupport::TempFolder temp("NoAssets");
+    const std::string& dir = temp.path();
+    gamerun::writeFile(dir + "/s.script", "wait 1\n");
+    gamerun::writeFile(dir + "/broken.zip", "PK\x03\x04 not really an archive");
+    for (const std::string& root : {dir + "/nonexistent", dir + "/broken.zip", dir + "/s.script"}) {
+        SCOPED_TRACE(root);
+        const auto result = gamerun::run(GAME_BINARY,
+                                         {"--headless", "--assets", root, "--data", dir + "/data",
+                                          "--script", "s.script", "--trace", "trace.jsonl"},
+                                         dir);
+        EXPECT_TRUE(gamerun::exitedWith(result, 1));
+        EXPECT_EQ(gamerun::linesWith(gamerun::readLines(dir + "/stderr.txt"), "no assets at"),
+                  std::vector<std::string>{"yolkfield: no assets at " + root +
+                                           ": neither a folder nor an asset archive"});
+    }
+}
+
+TEST(Errors, HelpThatCannotBeWrittenIsStatusOne) {
+    const testsupport::TempFolder temp("HelpToFull");
+    const std::string command =
+        gamerun::quoted(GAME_BINARY) + " --help >/dev/full 2>" + gamerun::quoted(temp / "err.txt");
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_EQ(gamerun::readFile(temp / "err.txt"),
+              "yolkfield: cannot write the help: No space left on device\n");
+}
+
 TEST(Errors, HelpAndTheManPageListEveryOption) {
     const testsupport::TempFolder temp("Help");
     const std::string& dir = temp.path();
