@@ -27,6 +27,7 @@
 #include "framework/AudioHelp.h"
 #include "framework/Dialog.h"
 #include "tests/support/NodeFinder.h"
+#include "tests/support/Settling.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TouchDriver.h"
 #include "tests/support/TraceReader.h"
@@ -35,6 +36,7 @@ namespace cooktest {
 
 class CookTest : public ::testing::Test,
                  protected testsupport::TouchDriver,
+                 protected testsupport::Settling,
                  protected testsupport::NodeFinder {
 protected:
     void SetUp() override { startOn(640, 960); }

@@ -24,6 +24,7 @@
 #include "framework/AudioHelp.h"
 #include "framework/Dialog.h"
 #include "tests/support/NodeFinder.h"
+#include "tests/support/Settling.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TouchDriver.h"
 #include "widgets/ZeGridView.h"
@@ -33,6 +34,7 @@
 /// Input goes through the event dispatcher, as the shell delivers it: one event, one frame.
 class ScreenTest : public ::testing::Test,
                    protected testsupport::TouchDriver,
+                   protected testsupport::Settling,
                    protected testsupport::NodeFinder {
 protected:
     static constexpr float kFrameSec = 1.0f / 60;

@@ -6,7 +6,6 @@
 #include "engine/events/KeyCode.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
-#include "framework/PressGuard.h"
 
 namespace testsupport {
 
@@ -20,10 +19,6 @@ void TouchDriver::step(int frames) {
 
 void TouchDriver::wait(double seconds) {
     step(static_cast<int>(std::lround(seconds * 60)));
-}
-
-void TouchDriver::settle() {
-    step(static_cast<int>(std::ceil(PressGuard::kSettleSec * 60)) + 1);
 }
 
 bool TouchDriver::waitUntil(const std::function<bool()>& done, double limitSeconds) {

@@ -19,8 +19,6 @@ public:
     static void step(int frames);
     /// round(seconds * 60) frames, as a script's `wait`.
     static void wait(double seconds);
-    /// Lets a screen (or dialog) that has just come on settle, so its buttons take presses.
-    static void settle();
     /// Frames until `done` holds, at most `limitSeconds` of game time; whether it came.
     static bool waitUntil(const std::function<bool()>& done, double limitSeconds = 30);
 
