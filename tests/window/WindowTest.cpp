@@ -181,7 +181,7 @@ protected:
         options.frameHeight = frameHeight;
         options.dataDir = std::string(TEST_BINARY_DIR) + "/window-test-data";
         shell = std::make_unique<Shell>(options);
-        ASSERT_EQ(shell->start(app), Shell::EXIT_OK);
+        ASSERT_EQ(shell->start(app), Shell::kExitOk);
         window = shell->getWindow();
     }
     void TearDown() override {
