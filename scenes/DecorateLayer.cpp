@@ -364,7 +364,7 @@ void DecorateLayer::landFruit(int index, const Vec2& point) {
 
 void DecorateLayer::chooseDrink(engine::MenuItem* item, int index) {
     engine::Sprite* flying =
-        ScreenParts::cupWith(engine::Sprite::create(itemPicture(kDrink, index)));
+        ScreenParts::cupWith(index, engine::Sprite::create(itemPicture(kDrink, index)));
     flying->setScale(0);
     flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(Vec2())));
     addChild(flying, kFlyingZ);
@@ -378,7 +378,7 @@ void DecorateLayer::chooseDrink(engine::MenuItem* item, int index) {
 
 void DecorateLayer::landDrink(int index) {
     if (_drink) _drink->removeFromParent();
-    _drink = ScreenParts::cupWith(engine::Sprite::create(itemPicture(kDrink, index)));
+    _drink = ScreenParts::cupWith(index, engine::Sprite::create(itemPicture(kDrink, index)));
     _drink->setAnchorPoint({0.5f, 0});
     _drink->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnTable)));
     addChild(_drink);

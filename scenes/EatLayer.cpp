@@ -177,7 +177,7 @@ void EatLayer::addDrink() {
     // The drink is its own mask: full at first, it empties from the top.
     const std::string drink = itemPicture("drink", g_iDrinkIndex);
     _drink = ShadeSprite::create(drink, drink, Vec2(0, 0), Vec2(0, 0), kShadeActionDown);
-    _cup = ScreenParts::cupWith(_drink);
+    _cup = ScreenParts::cupWith(g_iDrinkIndex, _drink);
     _cup->setAnchorPoint(Vec2(0.5f, 0));
     _cup->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnBackground)));
     addChild(_cup, 0);
