@@ -61,6 +61,10 @@ const Placement kDefaultPlate = {
 const int kPlateZ = 2;
 const char* const kItemFormat = "decoration/Category/%s/%d.png";
 const Vec2 kCupOnBackground(192, 504);  // where the cup stands, in the background's picture
+// A vase on a wall shelf, left of where next comes: its lower-left corner in the background's
+// picture. The decoration screen's strip lies over that wall, so only this screen shows it.
+const char* const kVase = "decoration/vase.png";
+const Vec2 kVaseOnBackground(24, 798);
 // The dish picture is the whole visible area, centred on the design area.
 const Placement kDish = {nullptr, 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 // Nothing of the food may hide behind eat again, so the capture keeps it this far from where
@@ -140,6 +144,11 @@ bool EatLayer::init() {
     if (!engine::Layer::init()) return false;
     _bg = kBackground.createSprite();
     addChild(_bg, 0);
+    if (Sprite* vase = Sprite::create(kVase)) {
+        vase->setAnchorPoint(Vec2());
+        vase->setPosition(kVaseOnBackground);
+        _bg->addChild(vase);
+    }
 
     _plate = kDefaultPlate.createSprite();
     addChild(_plate, kPlateZ);

@@ -111,7 +111,7 @@ TEST_F(AssetsTest, TableCoversEveryScreenAndFamily) {
     // The numbered families expand fully: 28 fillings twice, 20 + 20 + 21 items twice, and a
     // vessel's back and front for each of the 20 drinks.
     EXPECT_EQ(perScreen["step three"], 5 + 28 * 2 + 1);
-    EXPECT_EQ(perScreen["decoration"], 9 + (20 + 20 + 21) * 2 + 20 * 2);
+    EXPECT_EQ(perScreen["decoration"], 10 + (20 + 20 + 21) * 2 + 20 * 2);
 }
 
 TEST_F(AssetsTest, EveryPictureDecodes) {
@@ -468,12 +468,13 @@ double topOf(const SDL_Surface& s, const AtRest& at) {
 TEST_F(AssetsTest, NothingAtRestCrossesTheTopOfTheScreen) {
     std::vector<AtRest> cases = {
         {"add_ingredients/egg3.png", 870, 0.5, -60, 1, 960},  // the three eggs on the counter
-        {"add_ingredients/egg3.png", 905, 0.5, 0, 1, 960},
+        {"add_ingredients/egg3.png", 895, 0.5, 0, 1, 948},    // the top one with air over it
         {"add_ingredients/egg3.png", 878, 0.5, -50, 1, 960},
         {"add_ingredients/pepperX.png", 900, 0.5, 0, 1, 960},  // the shakers and the whisk
         {"add_ingredients/saltX.png", 900, 0.5, 0, 1, 960},
         {"add_ingredients/whrisk0.png", 850, 0.5, 0, 1, 960},
-        {"fry_egg/oil.png", 870, 0.5, 0, 1, 960},  // the tools waiting beside the stove
+        {"fry_egg/oil.png", 860, 0.5, 0, 1, 948},  // the tools waiting beside the stove; air over
+                                                   // the oil's spout
         {"fry_egg/butter.png", 890, 0.5, 0, 1.5, 960},
         {"fry_egg/bowl.png", 890, 0.5, 0, 1.5, 960},
     };

@@ -172,6 +172,11 @@ TEST_F(DecorateTest, CategoryButtonsLoadTheirStrips) {
         EXPECT_EQ(stripPicture(0), c.firstPicture);
         EXPECT_EQ(countLog("tag --<" + std::to_string(c.category)), 1u);
         EXPECT_EQ(takeEffects(), std::vector<std::string>{"all button_sound.mp3"});
+        // Only the open category's button stands in the halo, behind it.
+        const std::vector<Node*> marks = allShowing(screen, "decoration/category_open.png");
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_EQ(marks[0]->getParent(), categories[c.category]);
+        EXPECT_LT(marks[0]->getLocalZOrder(), 0);
     }
 }
 
