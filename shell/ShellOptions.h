@@ -26,7 +26,7 @@ struct ShellOptions {
     std::string tracePath;
     std::string dataDir;
     std::string assetsDir;
-    std::optional<long> seed;
+    std::optional<long long> seed;
     /// The local date the game sees instead of the real one.
     std::optional<engine::LaunchSettings::Date> today;
 
