@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -188,6 +189,13 @@ void KeyValueStore::openIfNeeded() {
 
 void KeyValueStore::load() {
     if (_filePath.empty() || !pathExists(_filePath)) return;
+    std::error_code unknown;
+    if (std::filesystem::file_size(_filePath, unknown) > MAX_FILE_BYTES && !unknown) {
+        // A few hundred bytes are written: this is not the game's, and parsing it would cost
+        // the phone's memory ten times over.
+        setAside("is larger than 1 MB");
+        return;
+    }
     const std::optional<std::string> content = Files::getInstance()->readFile(_filePath);
     if (!content) {
         // Not corrupt, only out of reach (permissions): keep it, and do not write over it.

@@ -231,30 +231,34 @@ TEST_F(KeyValueStoreTest, AWritableDirectoryThatIsAFileIsReportedOnce) {
 }
 
 TEST_F(KeyValueStoreTest, ACorruptFileIsSetAsideAndTheStoreStartsEmpty) {
-    const char* corrupt[] = {
+    // The last is well formed but over a megabyte: not the game's, and costly to parse.
+    std::string huge = "<settings><entry key=\"music\">true</entry>";
+    while (huge.size() <= KeyValueStore::MAX_FILE_BYTES) huge += "<entry key=\"x\">padding</entry>";
+    const std::string corrupt[] = {
         "not xml at all <<<",
         "",
         "<settings><entry key=\"music\">true</entr",
         "<preferences><entry key=\"music\">true</entry></preferences>",
         "\x89PNG\r\n\x1a\n\0\0",
+        huge + "</settings>",
     };
-    for (const char* content : corrupt) {
+    for (const std::string& content : corrupt) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directory(dir);
         write(file(), content);
         logged.clear();
 
         store()->open(dir);
-        EXPECT_EQ(logged.size(), 1u) << content;
-        EXPECT_FALSE(store()->hasKey("music")) << content;
+        EXPECT_EQ(logged.size(), 1u) << content.substr(0, 80);
+        EXPECT_FALSE(store()->hasKey("music")) << content.substr(0, 80);
         EXPECT_EQ(read(file() + ".corrupt"), content);
         EXPECT_FALSE(std::filesystem::exists(file()));
 
         store()->setBoolForKey("music", false);
         EXPECT_TRUE(store()->flush());
         store()->open(dir);
-        EXPECT_FALSE(store()->getBoolForKey("music", true)) << content;
-        EXPECT_EQ(logged.size(), 1u) << content;
+        EXPECT_FALSE(store()->getBoolForKey("music", true)) << content.substr(0, 80);
+        EXPECT_EQ(logged.size(), 1u) << content.substr(0, 80);
     }
 }
 
