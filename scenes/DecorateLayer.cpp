@@ -11,7 +11,6 @@
 // [SECTION] next, reset, leaving
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -19,6 +18,7 @@
 
 #include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Sprite.h"
@@ -29,6 +29,7 @@
 #include "scenes/EatLayer.h"
 #include "scenes/FramedStrip.h"
 #include "scenes/HomeScene.h"
+#include "scenes/IdleNudge.h"
 #include "scenes/Placement.h"
 #include "scenes/QuestionDialog.h"
 #include "scenes/ScreenParts.h"
@@ -42,6 +43,7 @@ using Question = QuestionDialog::Question;
 engine::Layer* decorationLayer = nullptr;
 int g_iPlateIndex = -1;
 int g_iDrinkIndex = -1;
+std::vector<KeptFilling> g_keptFillings;
 
 namespace {
 
@@ -70,12 +72,20 @@ const Vec2 kCategoryAnchor = {0.5f, 1};
 
 const char* const kFood = "decoration/1.png";
 const char* const kFoodOverlay = "decoration/2.png";
-const Vec2 kFoodOnPlate = {281, 154};  // plate coordinates
-const char* const kCupBack = "decoration/Category/drink/cup1.png";
-const char* const kCupFront = "decoration/Category/drink/cup0.png";
+// The child's own roll: its fillings lie between these two (food size, like kFood).
+const char* const kRollBack = "decoration/roll_back.png";
+const char* const kRollFront = "decoration/roll_front.png";
+const char* const kFillingFormat = "add_roll/Foods/%d.png";
+// Where step three's roll puts a filling on this smaller one: both rolls share their middle
+// line, and each its lip (where the flap's edge lies), so what showed above the lip still does.
+constexpr float kRollMiddleX = 280;
+constexpr float kStepThreeLipY = 165;  // step three's omelette coordinates
+constexpr float kServedLipY = 134;     // food coordinates
+constexpr float kRollWidthShare = 0.64f;
+constexpr float kFillingScale = 0.8f;
+const Vec2 kFoodOnPlate = {281, 154};   // plate coordinates
 const Vec2 kCupFlightEnd = {192, 674};  // background coordinates: centre of the flying cup
 const Vec2 kCupOnTable = {192, 504};    // background coordinates: foot of the placed cup
-const char* const kSelectBg = "add_roll/icon_bg_u.png";
 
 // The flying plate and cup pass under the plate and the food.
 constexpr int kStripZ = 0;
@@ -106,14 +116,8 @@ const char* const kButtonSound = "all button_sound.mp3";
 const char* const kChooseSound = "choose.mp3";
 const char* const kLandBurst = "startSuccess.plist";
 
-std::string format(const char* pattern, const char* name, int index = 0) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, name, index);
-    return text;
-}
-
 std::string itemPicture(int category, int index) {
-    return format("decoration/Category/%s/%d.png", decTypeSrc[category], index);
+    return engine::format("decoration/Category/%s/%d.png", decTypeSrc[category], index);
 }
 
 engine::FiniteTimeAction* slideBy(const Vec2& delta) {
@@ -152,6 +156,8 @@ bool DecorateLayer::init() {
 void DecorateLayer::initUI() {
     g_iPlateIndex = -1;
     g_iDrinkIndex = -1;
+    _fillings.swap(g_keptFillings);
+    g_keptFillings.clear();
 
     _bg = kBackground.createSprite();
     addChild(_bg);
@@ -161,7 +167,7 @@ void DecorateLayer::initUI() {
     addChild(_decorationLayer.get(), kFoodLayerZ);
 
     // The food rests on the plate; both start 1000 to the right and slide in together.
-    _food = engine::Sprite::create(kFood);
+    _food = engine::Sprite::create(_fillings.empty() ? kFood : kRollBack);
     _food->setPosition(_decorationLayer->convertToNodeSpace(
         _plate->convertToWorldSpace(kFoodOnPlate + Vec2(kOffScreen, 0))));
     _decorationLayer->addChild(_food);
@@ -178,11 +184,11 @@ void DecorateLayer::initUI() {
     kResetBtn.apply(_resetBtn);
     addChild(_resetBtn);
 
-    addOverlay();
+    dressFood();
 
     for (int c = 0; c < kCategoryCount; ++c) {
         SpriteButton* button = SpriteButton::create(
-            format("decoration/category_%s.png", decTypeSrc[c]).c_str(),
+            engine::format("decoration/category_%s.png", decTypeSrc[c]).c_str(),
             [this](engine::Ref* sender) { decBtnCallback(sender); }, true, true);
         const float w = button->getContentSize().width;
         AdapterScreen::getInstance()->setExactPosition(button, 320 - (w + kCategoryGap) * (1 - c),
@@ -205,10 +211,25 @@ void DecorateLayer::initUI() {
         [this](int tag, engine::MenuItem* item, int index) { onUnitCallback(tag, item, index); });
 
     _keyboardListener = listenForBackKey();
+    // Once something is chosen, next leads on to the meal.
+    addChild(IdleNudge::create([this]() -> engine::Node* {
+        const bool chosen = g_iDrinkIndex != -1 || g_iPlateIndex != -1 ||
+                            _food->getChildrenCount() > _fillings.size() + 1;
+        return !isDialogShown() && _nextBtn->isEnable() && chosen ? _nextBtn : nullptr;
+    }));
 }
 
-void DecorateLayer::addOverlay() {
-    engine::Sprite* overlay = engine::Sprite::create(kFoodOverlay);
+void DecorateLayer::dressFood() {
+    for (const KeptFilling& kept : _fillings) {
+        engine::Sprite* filling =
+            engine::Sprite::create(engine::format(kFillingFormat, kept.index));
+        filling->setScale(kFillingScale);
+        filling->setPosition(kRollMiddleX + (kept.point.x - kRollMiddleX) * kRollWidthShare,
+                             kServedLipY + (kept.point.y - kStepThreeLipY) * kFillingScale);
+        _food->addChild(filling);
+    }
+    // Added before any fruit, so fruits lie on top.
+    engine::Sprite* overlay = engine::Sprite::create(_fillings.empty() ? kFoodOverlay : kRollFront);
     overlay->setAnchorPoint(Vec2());
     overlay->setPosition(Vec2());
     _food->addChild(overlay);
@@ -259,8 +280,8 @@ void DecorateLayer::decBtnCallback(engine::Ref* sender) {
 
 void DecorateLayer::loadCategory(int category) {
     _unitScrollView->loadingUnitScrollViewWithType(
-        format("decoration/Category/%s_icon", decTypeSrc[category]).c_str(), "", decNum[category],
-        itemflags::firstDecoration(category));
+        engine::format("decoration/Category/%s_icon", decTypeSrc[category]).c_str(), "",
+        decNum[category], itemflags::firstDecoration(category));
     _category = category;
     _selectBg = nullptr;  // it went away with the old items
 }
@@ -269,10 +290,7 @@ void DecorateLayer::onUnitCallback(int, engine::MenuItem* item, int index) {
     AudioHelp::getInstance()->playEffect(kChooseSound);
     engine::Log::print("%d", index);
 
-    if (_selectBg) _selectBg->removeFromParent();
-    _selectBg = engine::Sprite::create(kSelectBg);
-    _selectBg->setPosition(ScreenParts::centreOf(item));
-    item->addChild(_selectBg, -1);
+    _selectBg = ScreenParts::highlightChosen(item, _selectBg);
 
     switch (_category) {
         case kPlate:
@@ -345,15 +363,10 @@ void DecorateLayer::landFruit(int index, const Vec2& point) {
 }
 
 void DecorateLayer::chooseDrink(engine::MenuItem* item, int index) {
-    engine::Sprite* flying = engine::Sprite::create(kCupBack);
+    engine::Sprite* flying =
+        ScreenParts::cupWith(engine::Sprite::create(itemPicture(kDrink, index)));
     flying->setScale(0);
     flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(Vec2())));
-    for (const std::string& picture : {itemPicture(kDrink, index), std::string(kCupFront)}) {
-        engine::Sprite* layer = engine::Sprite::create(picture);
-        layer->setAnchorPoint(Vec2());
-        layer->setPosition(Vec2());
-        flying->addChild(layer);
-    }
     addChild(flying, kFlyingZ);
     fly(flying,
         engine::Spawn::create(
@@ -365,19 +378,12 @@ void DecorateLayer::chooseDrink(engine::MenuItem* item, int index) {
 
 void DecorateLayer::landDrink(int index) {
     if (_drink) _drink->removeFromParent();
-    _drink = engine::Sprite::create(kCupBack);
+    _drink = ScreenParts::cupWith(engine::Sprite::create(itemPicture(kDrink, index)));
     _drink->setAnchorPoint({0.5f, 0});
     _drink->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnTable)));
     addChild(_drink);
     ScreenParts::starBurst(_drink, kLandBurst, kBurstZ);
-
-    engine::Sprite* drink = engine::Sprite::create(itemPicture(kDrink, index));
-    drink->setAnchorPoint(Vec2());
-    _drink->addChild(drink);
     g_iDrinkIndex = index;
-    engine::Sprite* front = engine::Sprite::create(kCupFront);
-    front->setAnchorPoint(Vec2());
-    _drink->addChild(front);
 }
 
 // [SECTION] next, reset, leaving ------------------------------------------------------------------
@@ -408,7 +414,7 @@ void DecorateLayer::onPositiveClick(void* data) {
             _drink = nullptr;
         }
         _food->removeAllChildren();
-        addOverlay();
+        dressFood();
         _plate->setTexture(kDefaultPlate.picture);
         g_iDrinkIndex = g_iPlateIndex = -1;
         _isDialogShown = false;

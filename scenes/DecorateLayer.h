@@ -30,6 +30,15 @@ extern engine::Layer* decorationLayer;
 extern int g_iPlateIndex;
 extern int g_iDrinkIndex;
 
+/// A filling the child's roll kept: which one, and where it lies on step three's omelette.
+struct KeptFilling {
+    int index;
+    engine::Vec2 point;
+};
+/// Hand-over from step three: the fillings its roll kept. The next decoration screen takes
+/// them and serves that roll; without any it serves its own garnished one.
+extern std::vector<KeptFilling> g_keptFillings;
+
 /// The decoration screen: the rolled omelette is served on a plate; a drink, fruits and a
 /// plate picked from a strip by category fly to their places. Next pushes the eating screen
 /// on top, so this screen and its food stay alive underneath.
@@ -73,7 +82,8 @@ protected:
     void landPlate(int index);
     void landFruit(int index, const engine::Vec2& point);
     void landDrink(int index);
-    void addOverlay();
+    /// Dresses the bare food: the child's fillings under the roll's front, or the garnish.
+    void dressFood();
 
     engine::KeyboardListener* _keyboardListener = nullptr;
     UnitScrollView* _unitScrollView = nullptr;
@@ -90,6 +100,8 @@ protected:
     bool _isFirstEnter = true;
     bool _isFoodServed = false;
     int _itemsInFlight = 0;
+    /// The child's fillings this screen serves (taken from `g_keptFillings`).
+    std::vector<KeptFilling> _fillings;
     /// The layer this screen put into `decorationLayer`.
     engine::Retained<engine::Layer> _decorationLayer;
 };

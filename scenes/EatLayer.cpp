@@ -9,17 +9,19 @@
 // [SECTION] the dish and the bites
 // [SECTION] buttons and the dialog's answers
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <limits>
 #include <optional>
 #include <string>
-#include <vector>
+#include <utility>
 
+#include "engine/actions/BounceOut.h"
 #include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/SineIn.h"
+#include "engine/actions/SineOut.h"
+#include "engine/actions/Spawn.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
@@ -33,8 +35,10 @@
 #include "framework/AudioHelp.h"
 #include "framework/SpriteButton.h"
 #include "scenes/DecorateLayer.h"
+#include "scenes/DishFraming.h"
 #include "scenes/EatSprite.h"
 #include "scenes/HomeScene.h"
+#include "scenes/IdleNudge.h"
 #include "scenes/MakeStepOneLayer.h"
 #include "scenes/Placement.h"
 #include "scenes/QuestionDialog.h"
@@ -56,8 +60,6 @@ const Placement kDefaultPlate = {
     "decoration/default_plate.png", 320, 350, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 const int kPlateZ = 2;
 const char* const kItemFormat = "decoration/Category/%s/%d.png";
-const char* const kCupBack = "decoration/Category/drink/cup1.png";
-const char* const kCupFront = "decoration/Category/drink/cup0.png";
 const Vec2 kCupOnBackground(192, 504);  // where the cup stands, in the background's picture
 // The dish picture is the whole visible area, centred on the design area.
 const Placement kDish = {nullptr, 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
@@ -65,12 +67,6 @@ const Placement kDish = {nullptr, 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNo
 // the button stops: the dish is drawn filtered, and up to half a unit off its capture where
 // the visible size is fractional.
 const float kFoodClearOfButton = 2;
-// Food lies on the plate's body, not on its faint shadow; and like the button, the rim is
-// kept this far from the food's filtered edge.
-const uint8_t kPlateBodyAlpha = 128;
-const float kFoodInsideRim = 2;
-// Halvings of the search for the largest food that fits: a 1/65536 step in scale.
-const int kScaleSteps = 16;
 const int kEatSpriteZ = 20;
 
 struct ButtonRow {
@@ -93,6 +89,9 @@ const char* const kBiteMask = "eat.png";
 const char* const kBiteParticles = "biting.plist";
 const char* const kChewSound = "sound/eating.mp3";
 const char* const kDrinkSound = "drink.mp3";
+const char* const kCelebrationStars = "star.plist";
+const int kCelebrationZ = 30;
+const float kSideStarsX = 170;  // from the plate's middle, either side
 
 // [SECTION] timings and the end of the meal -------------------------------------------------------
 const float kBiteMaskDelaySec = 0.2f;
@@ -103,9 +102,7 @@ const float kResetButtonMoveSec = 1.0f;
 const int kResetButtonMoveTag = 1;
 
 std::string itemPicture(const char* category, int index) {
-    char name[64];
-    std::snprintf(name, sizeof name, kItemFormat, category, index);
-    return name;
+    return engine::format(kItemFormat, category, index);
 }
 
 /// The decorated food drawn into `target`, moved by `framing` after its own transforms.
@@ -125,92 +122,6 @@ Image drawAlone(engine::RenderTarget* target, engine::Node* node) {
     target->visit(node);
     target->end();
     return target->newImage();
-}
-
-/// Each column's shown pixels (y up): the top edge of the highest and the bottom edge of the
-/// lowest; a column that shows nothing has its top at 0 and its bottom at infinity.
-struct Columns {
-    std::vector<float> top, bottom;
-};
-
-Columns columnsOf(const Image& dish) {
-    const int w = dish.getWidth(), h = dish.getHeight();
-    Columns columns{std::vector<float>(w, 0),
-                    std::vector<float>(w, std::numeric_limits<float>::infinity())};
-    for (int row = 0; row < h; ++row) {
-        for (int x = 0; x < w; ++x) {
-            if (dish.getPixel(x, row).a == 0) continue;
-            columns.top[x] = std::max(columns.top[x], static_cast<float>(h - row));
-            columns.bottom[x] = static_cast<float>(h - row - 1);
-        }
-    }
-    return columns;
-}
-
-/// Each column's lowest point (y up) that food may reach: where the plate's body, followed
-/// down from its middle `middleY`, ends. Beside the plate that is the middle itself.
-std::vector<float> rimOf(const Image& plate, float middleY) {
-    const int w = plate.getWidth(), h = plate.getHeight();
-    const int middleRow = std::clamp(h - 1 - static_cast<int>(middleY), 0, h - 1);
-    std::vector<float> rim(w);
-    for (int x = 0; x < w; ++x) {
-        int row = middleRow;
-        while (row < h && plate.getPixel(x, row).a >= kPlateBodyAlpha) ++row;
-        rim[x] = static_cast<float>(h - row);
-    }
-    return rim;
-}
-
-/// How to move the food of `dish` (captured as decorated) so none of it lies in `clear` and
-/// none below `rim`: nothing when it is so already; else down until its top is just under
-/// `clear`, or up until it is just over the rim, and where neither is room enough, smaller
-/// too, about the middle of `clear`. Without room at any size, clear of the button wins.
-std::optional<AffineTransform> framingOf(const Image& dish, const Rect& clear,
-                                         const std::vector<float>& rim) {
-    const Columns food = columnsOf(dish);
-    const int width = dish.getWidth();
-    const float right = static_cast<float>(width);
-    const float middle = clear.getMidX(), halfWidth = clear.size.width / 2;
-    const float ceiling = clear.getMinY();
-    const float inf = std::numeric_limits<float>::infinity();
-    // The food scaled by `scale` may be moved up by any amount in the range: y' = y * scale + dy.
-    struct Range {
-        float low, high;
-    };
-    auto rangeAt = [&](float scale) {
-        Range range{-inf, inf};
-        // Made smaller, the food under the button comes from a wider band of columns.
-        const float reach = scale > 0 ? halfWidth / scale : inf;
-        const int x0 = static_cast<int>(std::clamp(middle - reach, 0.0f, right));
-        const int x1 = static_cast<int>(std::clamp(std::ceil(middle + reach), 0.0f, right));
-        float top = 0;
-        for (int x = x0; x < x1; ++x) top = std::max(top, food.top[x]);
-        if (top > 0) range.high = ceiling - top * scale;
-        for (int x = 0; x < width; ++x) {
-            if (food.bottom[x] == inf) continue;
-            const float to = middle + (x + 0.5f - middle) * scale;
-            const int under = std::clamp(static_cast<int>(to), 0, width - 1);
-            range.low = std::max(range.low, rim[under] + kFoodInsideRim - food.bottom[x] * scale);
-        }
-        return range;
-    };
-    const Range whole = rangeAt(1);
-    if (whole.low <= 0 && 0 <= whole.high) return std::nullopt;
-    const Range point = rangeAt(0);
-    float scale = 1;
-    if (whole.low > whole.high && point.low <= point.high) {
-        float fits = 0, fitsNot = 1;
-        for (int i = 0; i < kScaleSteps; ++i) {
-            const float half = (fits + fitsNot) / 2;
-            const Range r = rangeAt(half);
-            (r.low <= r.high ? fits : fitsNot) = half;
-        }
-        scale = fits;
-    }
-    const Range range = rangeAt(scale);
-    const float dy = std::min(range.high, std::max(range.low, 0.0f));
-    // x' = middle + (x - middle) * scale
-    return AffineTransform{scale, 0, 0, scale, middle * (1 - scale), dy};
 }
 
 }  // namespace
@@ -251,6 +162,10 @@ bool EatLayer::init() {
     _nextBtn->setVisible(false);
 
     captureDish();  // after the buttons: the food is kept clear of eat again
+    // The meal eaten: next, to a new round.
+    addChild(IdleNudge::create([this]() -> engine::Node* {
+        return _nextBtn && _nextBtn->isVisible() ? _nextBtn : nullptr;
+    }));
     scheduleOnce([this](float elapsed) { getScribbleCallback(elapsed); }, kBiteMaskDelaySec,
                  "getScribbleCallback");
     return true;
@@ -259,21 +174,13 @@ bool EatLayer::init() {
 // [SECTION] the drink -----------------------------------------------------------------------------
 
 void EatLayer::addDrink() {
-    _cup = Sprite::create(kCupBack);
-    _cup->setAnchorPoint(Vec2(0.5f, 0));
-    _cup->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnBackground)));
-    addChild(_cup, 0);
-
     // The drink is its own mask: full at first, it empties from the top.
     const std::string drink = itemPicture("drink", g_iDrinkIndex);
     _drink = ShadeSprite::create(drink, drink, Vec2(0, 0), Vec2(0, 0), kShadeActionDown);
-    if (_drink) {
-        _drink->setAnchorPoint(Vec2(0, 0));
-        _cup->addChild(_drink);
-    }
-    Sprite* front = Sprite::create(kCupFront);
-    front->setAnchorPoint(Vec2(0, 0));
-    _cup->addChild(front);
+    _cup = ScreenParts::cupWith(_drink);
+    _cup->setAnchorPoint(Vec2(0.5f, 0));
+    _cup->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnBackground)));
+    addChild(_cup, 0);
 
     // Claims every touch, so lifting any finger stops the drinking.
     engine::TouchListener* listener = engine::TouchListener::create();
@@ -336,6 +243,7 @@ void EatLayer::captureDish() {
                                                                 static_cast<int>(visible.height));
     if (!target) return;
     _dish = drawFood(target, AffineTransform::IDENTITY);
+    std::optional<AffineTransform> framing;
     if (_resetBtn && !_dish.isEmpty()) {
         const Rect out = _resetBtn->getBoundingBox();  // eat again stops 1000 lower
         const Rect clear(out.getMinX() - kFoodClearOfButton,
@@ -344,18 +252,39 @@ void EatLayer::captureDish() {
                          out.size.height + 2 * kFoodClearOfButton);
         const Image plate = drawAlone(target, _plate);
         const float middleY = _plate->getBoundingBox().getMidY();
-        if (const auto framing = framingOf(_dish, clear, rimOf(plate, middleY)))
-            _dish = drawFood(target, *framing);
+        framing = dishframing::framingOf(_dish, clear, dishframing::rimOf(plate, middleY));
+        if (framing) _dish = drawFood(target, *framing);
     }
     // A failed write is one log line; the meal goes on from the picture in memory.
     if (!_dish.isEmpty()) engine::RenderTarget::saveToFile(_dish, kDishFile);
+    serveDish(framing);
 }
 
-void EatLayer::getScribbleCallback(float) {
+void EatLayer::serveDish(const std::optional<AffineTransform>& framing) {
     engine::Texture* picture = engine::Texture::createWithImage(std::move(_dish));
     _dish = engine::Image();
     if (!picture) return;  // nothing was captured: logged, and nothing to eat
-    Sprite* dish = Sprite::createWithTexture(picture);
+    _servedDish = Sprite::createWithTexture(picture);
+    kDish.apply(_servedDish);
+    addChild(_servedDish, kEatSpriteZ);
+    if (!framing) return;
+    // Shown first where the decoration left the food, then eased to where it is eaten: the
+    // framing p' = s * p + t undone about the sprite's centre.
+    const float s = framing->a;
+    const Vec2 centre = _servedDish->getPosition();
+    _servedDish->setPosition((centre - Vec2(framing->tx, framing->ty)) * (1 / s));
+    _servedDish->setScale(1 / s);
+    _servedDish->runAction(engine::SineOut::create(
+        engine::Spawn::create({engine::MoveTo::create(kBiteMaskDelaySec, centre),
+                               engine::ScaleTo::create(kBiteMaskDelaySec, 1)})));
+}
+
+void EatLayer::getScribbleCallback(float) {
+    if (!_servedDish) return;
+    // The bite mask takes over the dish, now at rest where it is eaten.
+    Sprite* dish = Sprite::createWithTexture(_servedDish->getTexture());
+    _servedDish->removeFromParent();
+    _servedDish = nullptr;
     kDish.apply(dish);
 
     _eatSprite = EatSprite::create();
@@ -374,15 +303,29 @@ void EatLayer::onEatenShare(float share) {
     engine::Log::print("%f", share);
     if (!(static_cast<double>(share) > kMealEatenShare)) return;
     _eatSprite->setEnable(false);
+    celebrate();
     _resetBtn->setEnable(true);
     moveResetButton(-kResetButtonTravel);
     _nextBtn->setVisible(true);
 }
 
+void EatLayer::celebrate() {
+    // Stars over the empty plate, above what is left of the food, and a cheer.
+    const Vec2 middle =
+        convertToNodeSpace(_plate->convertToWorldSpace(ScreenParts::centreOf(_plate)));
+    for (float side : {-1.0f, 0.0f, 1.0f})
+        ScreenParts::addBurst(this, kCelebrationStars, middle + Vec2(side * kSideStarsX, 0),
+                              kCelebrationZ);
+    AudioHelp::getInstance()->playCongratulationEffect();
+}
+
 // [SECTION] buttons and the dialog's answers ------------------------------------------------------
 
 void EatLayer::moveResetButton(float dy) {
-    engine::Action* move = engine::MoveBy::create(kResetButtonMoveSec, Vec2(0, dy));
+    // It drops in with a bounce and leaves picking up speed.
+    engine::FiniteTimeAction* travel = engine::MoveBy::create(kResetButtonMoveSec, Vec2(0, dy));
+    engine::Action* move = dy < 0 ? static_cast<engine::Action*>(engine::BounceOut::create(travel))
+                                  : engine::SineIn::create(travel);
     move->setTag(kResetButtonMoveTag);
     _resetBtn->runAction(move);
 }

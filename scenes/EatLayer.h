@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
+#include "engine/base/Geometry.h"
 #include "engine/render/Image.h"
 #include "framework/GameBaseScene.h"
 #include "widgets/ToolSpriteDelegate.h"
@@ -43,8 +45,13 @@ public:
 private:
     void addDrink();
     void captureDish();
+    /// The captured dish on screen at once, easing from where the decoration showed the food
+    /// to where `framing` moved it in the capture.
+    void serveDish(const std::optional<engine::AffineTransform>& framing);
     /// The bite mask's report: the meal ends strictly above 78 %.
     void onEatenShare(float share);
+    /// The meal is eaten: stars and a cheer.
+    void celebrate();
     bool onCupTouchBegan(engine::Touch* touch, engine::Event* event);
     void onCupTouchEnded(engine::Touch* touch, engine::Event* event);
     void stopDrinking();
@@ -62,6 +69,8 @@ private:
     /// The dish as captured: eaten from memory, so neither a failed write of "eat.png" nor a
     /// second game writing the same folder changes the meal.
     engine::Image _dish;
+    /// The dish until the bite mask takes it over.
+    engine::Sprite* _servedDish = nullptr;
     /// The fingers that came down on the cup and are still held: each touch's own start
     /// decides what its end does.
     std::set<int> _drinkingTouches;

@@ -169,10 +169,9 @@ void EatSprite::CloneSprite() {
 bool EatSprite::onTouchBegin(engine::Touch* touch, engine::Event*) {
     if (!_enable) return false;
     const Vec2 location = touch->getLocation();
+    if (isBitten(convertToNodeSpace(location))) return false;
     for (const engine::Retained<Sprite>& sprite : _sprites) {
-        const Vec2 local = sprite->convertToNodeSpace(location);
-        const engine::Size& size = sprite->getContentSize();
-        if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) continue;
+        if (!showsFoodAt(sprite.get(), location)) continue;
         Node* parent = getParent();
         if (parent && !_particleFile.empty()) {
             engine::ParticleSystem* crumbs = engine::ParticleSystem::create(_particleFile);
@@ -185,6 +184,24 @@ bool EatSprite::onTouchBegin(engine::Touch* touch, engine::Event*) {
         return true;
     }
     return false;
+}
+
+bool EatSprite::isBitten(const Vec2& point) const {
+    // The holes' mask: the darker rim round each hole is still food. Its pixels count from
+    // the top; marked ones are fully set.
+    return _downMask->sampleAlpha(Vec2(point.x, _downMask->getPixelsHigh() - point.y)) > 0.5f;
+}
+
+bool EatSprite::showsFoodAt(Sprite* sprite, const Vec2& location) {
+    const Vec2 local = sprite->convertToNodeSpace(location);
+    const engine::Size& size = sprite->getContentSize();
+    if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return false;
+    // Only where food is drawn: a whole-screen capture is mostly empty cloth.
+    engine::Texture* picture = sprite->getTexture();
+    if (!picture || size.width <= 0 || size.height <= 0) return false;
+    const Vec2 pixel(local.x * picture->getPixelsWide() / size.width,
+                     (size.height - local.y) * picture->getPixelsHigh() / size.height);
+    return picture->sampleAlpha(pixel) * 255 > kVisibleAlpha;
 }
 
 void EatSprite::onTouchEnded(engine::Touch* touch, engine::Event*) {

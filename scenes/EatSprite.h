@@ -19,10 +19,10 @@ class Texture;
 class Touch;
 }  // namespace engine
 
-/// Pictures eaten bite by bite. A touch that starts on a picture bites where the finger is
-/// lifted, leaving a darker rim (bites are drawn into one mask a stencil, so a frame costs the
-/// same after any number of them); every 2 s the node renders itself off-screen, counts what is
-/// still there and reports the eaten share (0 untouched, 1 all gone) to `_percentCallback`.
+/// Pictures eaten bite by bite. A touch that starts on food not yet eaten bites where the
+/// finger is lifted, leaving a darker rim (bites are drawn into one mask a stencil, so a frame
+/// costs the same after any number of them); every 2 s the node renders itself off-screen, counts
+/// what is still there and reports the eaten share (0 untouched, 1 all gone) to `_percentCallback`.
 class EatSprite : public engine::Node {
 public:
     static EatSprite* create();
@@ -63,6 +63,10 @@ public:
 
 private:
     void scheduleCheck();
+    /// Whether a bite has left a hole at `point` (this node's coordinates).
+    bool isBitten(const engine::Vec2& point) const;
+    /// Whether `sprite` shows food under the world point `location`.
+    static bool showsFoodAt(engine::Sprite* sprite, const engine::Vec2& location);
 
     bool _enable = true;
     bool _checkEnable = true;

@@ -13,6 +13,7 @@
 #include "framework/ActionUtils.h"
 #include "framework/AudioHelp.h"
 #include "framework/SpriteButton.h"
+#include "scenes/IdleNudge.h"
 #include "scenes/MakeStepOneLayer.h"
 #include "scenes/QuestionDialog.h"
 #include "scenes/ScreenParts.h"
@@ -91,6 +92,7 @@ bool HomeScene::init() {
     addChild(_playButton);
 
     _keyboardListener = listenForBackKey();
+    addChild(IdleNudge::create([this] { return isDialogShown() ? nullptr : _playButton; }));
     return true;
 }
 

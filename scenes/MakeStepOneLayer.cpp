@@ -8,12 +8,12 @@
 // [SECTION] pepper and salt: shake, powder and pile
 // [SECTION] whisking and the end of the step
 
-#include <cstdio>
 #include <string>
 
 #include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -21,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/ActionUtils.h"
 #include "framework/AudioHelp.h"
+#include "scenes/IdleNudge.h"
 #include "scenes/MakeStepTwoLayer.h"
 #include "scenes/Placement.h"
 #include "scenes/ScreenParts.h"
@@ -33,7 +34,7 @@ using engine::Vec2;
 // [SECTION] tables: pictures, layout, timings -------------------------------------------------
 
 /// Where the three eggs rest (design points, less 20 in y) and how they lie.
-static const Vec2 eggPos[3] = {{88, 850}, {123, 905}, {150, 858}};
+static const Vec2 eggPos[3] = {{88, 850}, {123, 885}, {150, 858}};
 static const float eggRotation[3] = {-60, 0, -50};
 
 namespace {
@@ -146,9 +147,7 @@ const ToolRow kSaltRow = {kSaltPicture, kSaltPos, kSaltTag};
 const ToolRow kWhiskRow = {kWhiskIdle, kWhiskPos, kWhiskTag};
 
 std::string mixPicture(int stage) {
-    char name[64];
-    std::snprintf(name, sizeof name, kMixFormat, stage);
-    return name;
+    return engine::format(kMixFormat, stage);
 }
 
 }  // namespace
@@ -200,6 +199,13 @@ bool MakeStepOneLayer::init() {
                     this);
     _whisk->setResponsePoint(kWhiskJudgePoint);
     addWayOut();
+    addChild(IdleNudge::create([this]() -> engine::Node* {
+        if (isDialogShown()) return nullptr;
+        for (const engine::Retained<ToolSprite>& egg : _eggs) {
+            if (engine::Node* ready = IdleNudge::firstReady({egg.get()})) return ready;
+        }
+        return IdleNudge::firstReady({_pepper, _salt, _whisk});
+    }));
     return true;
 }
 
@@ -419,7 +425,7 @@ void MakeStepOneLayer::whisk(ToolSprite* whisk) {
         if (stage > kMixStages) {
             finish();
         } else if (_mix) {
-            _mix->setTexture(mixPicture(stage));
+            ScreenParts::crossfade(_mix, mixPicture(stage), 0.5f);
         }
     }
 }

@@ -9,7 +9,6 @@
 // [SECTION] choosing fillings
 // [SECTION] next, rolling
 
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -17,6 +16,7 @@
 
 #include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Retained.h"
 #include "engine/events/EventDispatcher.h"
@@ -29,6 +29,7 @@
 #include "framework/SpriteButton.h"
 #include "scenes/DecorateLayer.h"
 #include "scenes/FramedStrip.h"
+#include "scenes/IdleNudge.h"
 #include "scenes/Placement.h"
 #include "scenes/ScreenParts.h"
 #include "widgets/ItemFlags.h"
@@ -56,7 +57,6 @@ const char* const kIconFolder = "add_roll/Foods_Icon";
 constexpr int kFillingCount = 28;
 
 const char* const kFillingFormat = "add_roll/Foods/%d.png";
-const char* const kSelectBg = "add_roll/icon_bg_u.png";
 const char* const kRollFront = "add_roll/Omelettes_b.png";
 const char* const kFinger = "finger.png";
 const Vec2 kFingerPoint = {250, 404};  // omelette coordinates, above the roll's keep line
@@ -65,6 +65,7 @@ constexpr float kFingerScale = 1.5f;
 constexpr int kFingerZ = 100;
 
 constexpr int kFixedFillings = 2;  // fillings 0 and 1 lie where they land
+constexpr int kFillingTag = 1000;  // a landed filling's tag: this plus its index
 constexpr int kFixedZ = 1;
 constexpr int kFreeZ = 2;
 constexpr int kBurstZ = 30;
@@ -107,9 +108,7 @@ const char* const kLandBurst = "startSuccess.plist";
 const char* const kRollStars = "star.plist";
 
 std::string fillingPicture(int index) {
-    char name[64];
-    std::snprintf(name, sizeof name, kFillingFormat, index);
-    return name;
+    return engine::format(kFillingFormat, index);
 }
 
 engine::FiniteTimeAction* slideBy(const Vec2& delta) {
@@ -165,6 +164,15 @@ bool MakeStepThreeLayer::init() {
     _omelette->addChild(_finger, kFingerZ);
 
     addWayOut();
+    // Once a filling is on, next; before that the strip is the thing, and later the hand
+    // and next's own jumps show the way.
+    addChild(IdleNudge::create([this]() -> engine::Node* {
+        if (isDialogShown() || _phase != Phase::kChoosing) return nullptr;
+        for (engine::Node* child : _omelette->getChildren()) {
+            if (child->getTag() >= kFillingTag) return _nextBtn;
+        }
+        return nullptr;
+    }));
     return true;
 }
 
@@ -192,10 +200,7 @@ void MakeStepThreeLayer::onUnitCallback(int, engine::MenuItem* item, int index) 
     if (!itemflags::isAvailable(itemflags::kFirstFilling + index)) return;
     engine::Log::print("%d", index);
 
-    if (_selectBg) _selectBg->removeFromParent();
-    _selectBg = engine::Sprite::create(kSelectBg);
-    _selectBg->setPosition(ScreenParts::centreOf(item));
-    item->addChild(_selectBg, -1);
+    _selectBg = ScreenParts::highlightChosen(item, _selectBg);
 
     const Vec2 point = landingPoint(index);
     engine::Sprite* flying = engine::Sprite::create(fillingPicture(index));
@@ -215,11 +220,13 @@ void MakeStepThreeLayer::landFilling(int index, const Vec2& point) {
     if (index < kFixedFillings) {
         engine::Sprite* filling = engine::Sprite::create(fillingPicture(index));
         filling->setPosition(point);
+        filling->setTag(kFillingTag + index);
         _omelette->addChild(filling, kFixedZ);
         return;
     }
     ToolSprite* filling = ToolSprite::create(fillingPicture(index).c_str(), nullptr);
     filling->setPosition(point);
+    filling->setTag(kFillingTag + index);
     ScreenParts::keepOnCentralPart(filling, _omelette, kOmelette.picture, kMoveAreaScale);
     _omelette->addChild(filling, kFreeZ);
     ScreenParts::starBurst(filling, kLandBurst, kBurstZ);
@@ -240,10 +247,20 @@ void MakeStepThreeLayer::nextBtnCallback(engine::Ref*) {
                  engine::Call::create([this]() { setUpRolling(); })}));
             break;
         case Phase::kRolled:
+            handOverFillings();
             engine::Director::getInstance()->replaceScene(DecorateLayer::createScene());
             break;
         default:  // next is hidden meanwhile
             break;
+    }
+}
+
+void MakeStepThreeLayer::handOverFillings() {
+    // Where they lie now: the kept free fillings may have been dragged since the roll.
+    g_keptFillings.clear();
+    for (engine::Node* child : _rolledOmelette->getChildren()) {
+        if (child->getTag() >= kFillingTag)
+            g_keptFillings.push_back({child->getTag() - kFillingTag, child->getPosition()});
     }
 }
 

@@ -38,6 +38,8 @@ protected:
     void setUpRolling();
     void onRollMoved(const engine::Vec2& delta);
     void roll();
+    /// The fillings the roll kept go with it to the decoration.
+    void handOverFillings();
 
     UnitScrollView* _unitScrollView = nullptr;
     engine::Sprite* _stripFrame = nullptr;

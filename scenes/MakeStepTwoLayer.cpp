@@ -18,6 +18,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "framework/AudioHelp.h"
+#include "scenes/IdleNudge.h"
 #include "scenes/MakeStepThreeLayer.h"
 #include "scenes/Placement.h"
 #include "scenes/ScreenParts.h"
@@ -62,7 +63,7 @@ const Vec2 kBurnerAnchor(0.49f, 0.47f);  // the stove and the flame share the bu
 const Vec2 kPotAnchor(0.49f, 0.66f);     // the middle of the cooking surface
 const Vec2 kOffScreen(1000, 1000);       // the pan waits up and to the right
 const Vec2 kButterStart(1320, 890);
-const Vec2 kOilStart(-880, 890);
+const Vec2 kOilStart(-880, 870);
 const Vec2 kBowlStart(1540, 890);
 const float kSlideBy = 1000;  // each tool slides this far to its resting place
 const float kButterScale = 1.5f, kBowlScale = 1.5f;
@@ -112,8 +113,9 @@ const ToolRow kButterRow = {kButterPicture, kButterStart, kButterTag, kButterSca
 const ToolRow kOilRow = {kOilPicture, kOilStart, kOilTag, 1, 0, false};
 const ToolRow kBowlRow = {kBowlPicture, kBowlStart, kBowlTag, kBowlScale};
 
-engine::FiniteTimeAction* showPicture(engine::Sprite* sprite, const char* file) {
-    return engine::Call::create([sprite, file] { sprite->setTexture(file); });
+/// Turns `sprite` into the next stage `file` over `sec`.
+engine::FiniteTimeAction* showPicture(engine::Sprite* sprite, const char* file, float sec) {
+    return engine::Call::create([sprite, file, sec] { ScreenParts::crossfade(sprite, file, sec); });
 }
 }  // namespace
 
@@ -155,6 +157,9 @@ bool MakeStepTwoLayer::init() {
     ToolRow::addAll(this, {{_butter, kButterRow}, {_oil, kOilRow}, {_bowl, kBowlRow}}, panRect,
                     this);
     addWayOut();
+    addChild(IdleNudge::create([this]() -> engine::Node* {
+        return isDialogShown() ? nullptr : IdleNudge::firstReady({_oil, _butter, _bowl});
+    }));
     return true;
 }
 
@@ -177,6 +182,12 @@ void MakeStepTwoLayer::showPot() {
                                 engine::RotateBy::create(kPotTurnSec, 360)}),
          engine::Call::create([this] {
              _fire->runAction(engine::FadeIn::create(kFireFadeSec));
+             // The gas flickers: the crown swells and settles, never in step with itself.
+             _fire->runAction(engine::RepeatForever::create(
+                 engine::Sequence::create({engine::ScaleTo::create(0.13f, 1.025f, 1.01f),
+                                           engine::ScaleTo::create(0.17f, 0.99f, 1.02f),
+                                           engine::ScaleTo::create(0.11f, 1.01f, 0.985f),
+                                           engine::ScaleTo::create(0.15f, 1, 1)})));
              AudioHelp* audio = AudioHelp::getInstance();
              // The slot of the looping effect outlives the sound: the end of frying and the
              // home screen stop every effect at the player, which leaves it taken. Free it, so
@@ -313,9 +324,9 @@ void MakeStepTwoLayer::meltButter() {
     melt->setOpacity(0);
     melt->runAction(engine::Sequence::create(
         {engine::FadeIn::create(kMeltFadeSec), engine::Delay::create(kMeltStepSec),
-         showPicture(melt, kMeltPictures[1]), engine::Delay::create(kMeltStepSec),
-         showPicture(melt, kMeltPictures[2]), engine::Delay::create(kMeltStepSec),
-         showPicture(melt, kMeltPictures[3]), engine::Delay::create(kMeltStepSec),
+         showPicture(melt, kMeltPictures[1], 0.4f), engine::Delay::create(kMeltStepSec),
+         showPicture(melt, kMeltPictures[2], 0.4f), engine::Delay::create(kMeltStepSec),
+         showPicture(melt, kMeltPictures[3], 0.4f), engine::Delay::create(kMeltStepSec),
          engine::Call::create([this] { showBowl(); })}));
 }
 
@@ -334,7 +345,8 @@ void MakeStepTwoLayer::pourEgg(ToolSprite* bowl) {
          engine::ElasticIn::create(engine::MoveBy::create(kPourBowlOutSec, Vec2(kSlideBy, 0)),
                                    kOutPeriod)}));
 
-    // Starts nothing while the fire holds the one loop slot.
+    // The sizzle is the egg's: it takes the one loop slot over from the gas.
+    AudioHelp::getInstance()->stopLoofEffect();
     AudioHelp::getInstance()->playLoofEffect(kFrySound);
 
     engine::Sprite* raw = engine::Sprite::create(kRawEgg);
@@ -354,9 +366,9 @@ void MakeStepTwoLayer::fry() {
     engine::Sprite* egg = _friedEgg;
     _friedEgg->runAction(engine::Sequence::create({
         engine::Delay::create(kFryStepSec),
-        showPicture(egg, kFryPictures[1]),
+        showPicture(egg, kFryPictures[1], 1.5f),
         engine::Delay::create(kFryStepSec),
-        showPicture(egg, kFryPictures[2]),
+        showPicture(egg, kFryPictures[2], 1.5f),
         engine::Delay::create(kFryStepSec),
         engine::Call::create([this] {
             _fire->runAction(engine::FadeOut::create(kFireOutSec));

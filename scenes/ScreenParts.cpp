@@ -7,6 +7,12 @@
 #include "framework/AudioHelp.h"
 #include "widgets/ToolSprite.h"
 
+namespace {
+const char* const kCupBack = "decoration/Category/drink/cup1.png";
+const char* const kCupFront = "decoration/Category/drink/cup0.png";
+const char* const kSelectionHighlight = "add_roll/icon_bg_u.png";
+}  // namespace
+
 engine::Vec2 ScreenParts::adapted(const engine::Vec2& point) {
     return AdapterScreen::getInstance()->getExactPostion(point);
 }
@@ -32,6 +38,18 @@ void ScreenParts::starBurst(engine::Node* node, const char* file, int z) {
     AudioHelp::getInstance()->playEffect(kStarSound);
 }
 
+void ScreenParts::crossfade(engine::Sprite* sprite, const std::string& picture, float sec) {
+    engine::Sprite* next = engine::Sprite::create(picture);
+    if (!next) return;  // a missing picture: logged by the texture cache
+    next->setPosition(centreOf(sprite));
+    next->setOpacity(0);
+    sprite->addChild(next);
+    next->runAction(engine::Sequence::create(
+        {engine::FadeIn::create(sec),
+         engine::Call::create([sprite, picture] { sprite->setTexture(picture); }),
+         engine::RemoveSelf::create()}));
+}
+
 void ScreenParts::keepOnCentralPart(ToolSprite* tool, engine::Node* base, const char* basePicture,
                                     float scale) {
     // A hidden copy of the base's picture, shrunk in place, measures the part.
@@ -42,4 +60,24 @@ void ScreenParts::keepOnCentralPart(ToolSprite* tool, engine::Node* base, const 
     base->addChild(guide);
     tool->setMoveRectByNode(guide);
     guide->removeFromParent();
+}
+
+engine::Sprite* ScreenParts::cupWith(engine::Node* drink) {
+    engine::Sprite* cup = engine::Sprite::create(kCupBack);
+    for (engine::Node* layer :
+         {drink, static_cast<engine::Node*>(engine::Sprite::create(kCupFront))}) {
+        if (!layer) continue;
+        layer->setAnchorPoint(engine::Vec2());
+        layer->setPosition(engine::Vec2());
+        cup->addChild(layer);
+    }
+    return cup;
+}
+
+engine::Sprite* ScreenParts::highlightChosen(engine::Node* item, engine::Sprite* shown) {
+    if (shown) shown->removeFromParent();
+    engine::Sprite* highlight = engine::Sprite::create(kSelectionHighlight);
+    highlight->setPosition(centreOf(item));
+    item->addChild(highlight, -1);
+    return highlight;
 }

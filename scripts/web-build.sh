@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the browser version into build/web/game (index.html, .js, .wasm, .data) from the
-# native build's assets; the emcc-built libraries are made once, in build/web/deps.
+# Builds the browser version into build/web/game (index.html, .js, .wasm, .data, the manifest,
+# service worker and icons) from the native build's assets; the emcc-built libraries are made
+# once, in build/web/deps.
 # YOLKFIELD_WEB_BUILD=DIR builds in DIR instead of build/web.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,4 +22,10 @@ emcmake cmake -S . -B "$web/game" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
   { tail -30 "$web/game-configure.log"; exit 1; }
 cmake --build "$web/game" -j "$jobs" --target yolkfield_web >"$web/game-build.log" 2>&1 ||
   { grep -E -B2 -A8 'error' "$web/game-build.log" | tail -60; exit 1; }
+# The page's companions: its web-app manifest, its service worker (offline play) and icons.
+cp web/manifest.webmanifest web/service-worker.js "$web/game/"
+for side in 192 512; do
+  [ "$web/game/icon-$side.png" -nt build/icon/yolkfield.svg ] ||
+    rsvg-convert -w "$side" -h "$side" build/icon/yolkfield.svg -o "$web/game/icon-$side.png"
+done
 echo "The browser version is in $web/game"

@@ -1,8 +1,10 @@
 #include "shell/FrameRunner.h"
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Director.h"
+#include "shell/FrameClock.h"
 #include "shell/ScriptRecorder.h"
 
 using Kind = InputEvent::Kind;
@@ -54,10 +56,13 @@ void FrameRunner::deliver(const InputEvent& event) {
         case Kind::Background:
             if (!_inBackground) _app.applicationDidEnterBackground();
             _inBackground = true;
+            // A game in the background is not heard, whatever its sounds were doing.
+            engine::AudioPlayer::getInstance()->setOutputPaused(true);
             break;
         case Kind::Foreground:
             if (_inBackground) _app.applicationWillEnterForeground();
             _inBackground = false;
+            engine::AudioPlayer::getInstance()->setOutputPaused(false);
             break;
         case Kind::LoseContext:
             if (_contextLossHandler) _contextLossHandler();
@@ -69,7 +74,12 @@ void FrameRunner::deliver(const InputEvent& event) {
 
 void FrameRunner::runFrame() {
     engine::Director* director = engine::Director::getInstance();
-    if (director->isAnimating()) director->mainLoop();
+    if (director->isAnimating()) {
+        if (_clock) director->setNextFrameTime(_clock->next(director->getAnimationInterval()));
+        director->mainLoop();
+    } else if (_clock) {
+        _clock->restart();  // the time in the background is not the game's
+    }
     ++_frame;
     if (_frameHook) _frameHook();
 }

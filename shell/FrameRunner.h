@@ -8,12 +8,13 @@
 namespace engine {
 class Application;
 }
+class FrameClock;
 class ScriptRecorder;
 
 /// Plays input events into the game frame by frame. Script time is counted in frames: every
 /// event but a shot or a quit is delivered at the start of a frame and uses that frame up; a
 /// wait uses up its frames. While the app is in the background the frames still count but
-/// the game's frames do not run.
+/// the game's frames do not run, and its sound is held silent.
 class FrameRunner {
 public:
     explicit FrameRunner(engine::Application& app);
@@ -32,6 +33,9 @@ public:
     void setContextLossHandler(std::function<void()> handler) {
         _contextLossHandler = std::move(handler);
     }
+    /// Live play: each frame's game time comes from this clock (not owned; null keeps every
+    /// frame one animation interval, as scripts and --fast need to stay frame-exact).
+    void setClock(FrameClock* clock) { _clock = clock; }
     /// Every played event is also written here (not owned; may be null).
     void setRecorder(ScriptRecorder* recorder) { _recorder = recorder; }
 
@@ -49,6 +53,7 @@ private:
     std::function<void()> _frameHook;
     std::function<void(const std::string&)> _shotHandler;
     std::function<void()> _contextLossHandler;
+    FrameClock* _clock = nullptr;
     ScriptRecorder* _recorder = nullptr;
     long long _frame = 0;
     bool _inBackground = false;

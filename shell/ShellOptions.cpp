@@ -80,6 +80,7 @@ const std::vector<OptionSpec>& optionTable() {
         {"--script", true, path(&ShellOptions::scriptPath)},
         {"--record", true, path(&ShellOptions::recordPath)},
         {"--trace", true, path(&ShellOptions::tracePath)},
+        {"--shots", true, path(&ShellOptions::shotsDir)},
         {"--data", true, path(&ShellOptions::dataDir)},
         {"--assets", true, path(&ShellOptions::assetsDir)},
         {"--seed", true, setSeed},
@@ -90,6 +91,7 @@ const std::vector<OptionSpec>& optionTable() {
         {"--verbose", false, flag(&ShellOptions::verbose)},
         {"--fullscreen", false, flag(&ShellOptions::fullscreen)},
         {"--help", false, flag(&ShellOptions::help)},
+        {"--version", false, flag(&ShellOptions::version)},
     };
     return table;
 }
@@ -211,9 +213,12 @@ const char* ShellOptions::usage() {
            "  --script FILE   play the input script FILE; the run ends at its end\n"
            "  --record FILE   write the live input to FILE as a script\n"
            "  --trace FILE    write the trace (JSON lines) to FILE\n"
-           "  --data DIR      writable directory (default: a per-user data folder)\n"
+           "  --shots DIR     folder of the script's shots (default: the current folder)\n"
+           "  --data DIR      writable directory, not inside the assets\n"
+           "                  (default: ~/.local/share/yolkfield/)\n"
            "  --assets PATH   asset root: a folder or a zip archive holding assets/\n"
-           "                  (default: Resources next to the binary)\n"
+           "                  (default: Resources next to the binary, else\n"
+           "                  ../share/games/yolkfield from it)\n"
            "  --seed N        seed of the random generators (default: the time)\n"
            "  --today DATE    the local date the game sees, as YYYY-MM-DD (default: today)\n"
            "  --mute          no sound output (calls are still traced)\n"
@@ -221,5 +226,10 @@ const char* ShellOptions::usage() {
            "  --no-atlas      pictures from their own files instead of the atlases\n"
            "  --verbose       every log line on the terminal (default: warnings and errors)\n"
            "  --fullscreen    start fullscreen (F11 toggles it)\n"
-           "  --help          this text\n";
+           "  --help          this text\n"
+           "  --version       the game's version\n";
+}
+
+const char* ShellOptions::versionLine() {
+    return "yolkfield " YOLKFIELD_VERSION "\n";
 }

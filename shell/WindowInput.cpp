@@ -121,8 +121,13 @@ std::vector<InputEvent> WindowInput::translate(const SDL_Event& event,
             break;
         }
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) return one(Kind::Background);
-            if (event.window.event == SDL_WINDOWEVENT_RESTORED) return one(Kind::Foreground);
+            // Hidden is a browser's tab in the background or a locked phone.
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                event.window.event == SDL_WINDOWEVENT_HIDDEN)
+                return one(Kind::Background);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                event.window.event == SDL_WINDOWEVENT_SHOWN)
+                return one(Kind::Foreground);
             // A finger held while the window loses focus would never be lifted.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return cancelAll();
             break;

@@ -11,8 +11,8 @@ target_link_options(yolkfield_web PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=FS
-  # SDL2's audio resumes the browser's sound on the first touch through this helper (in a
-  # file: make would mangle its '$').
+  # SDL2's audio resumes the browser's sound on the first touch and calls its mixing back
+  # through these helpers (in a file: make would mangle their '$').
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json
   # Emscripten's HTML minifier fails on Debian.
   -sMINIFY_HTML=0)

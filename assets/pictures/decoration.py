@@ -1,7 +1,8 @@
-"""Decoration: the served roll, its garnish overlay and the three category buttons."""
+"""Decoration: the served roll, its garnish overlay, the child's own roll in two layers (back
+and front, its fillings between them) and the three category buttons."""
 from art import BERRY, BUTTON_BLUE, LEAF, TOMATO, WHITE, Doc, darker, lighter
 from _food import berry, leaf
-from _omelette import flap, gloss, log
+from _omelette import flap, gloss, log, tuck_shadow
 from drinks import DRINKS, drink_icon
 from layout import SIZE
 from plates import PLATES, plate
@@ -20,6 +21,22 @@ def served():
     d = Doc(W, H)
     log(d, *ROLL)
     flap(d, *ROLL)
+    return d
+
+
+def served_back():
+    """The child's roll behind its fillings: the log and the dark gap under the flap."""
+    d = Doc(W, H)
+    log(d, *ROLL)
+    tuck_shadow(d, *ROLL)
+    return d
+
+
+def served_front():
+    """The child's roll over its fillings: the flap and the roll's shine."""
+    d = Doc(W, H)
+    flap(d, *ROLL)
+    gloss(d, *ROLL[:4])
     return d
 
 
@@ -62,5 +79,7 @@ def icon_plate(d, w, h):
 def pictures():
     yield "decoration/1.png", served()
     yield "decoration/2.png", garnish()
+    yield "decoration/roll_back.png", served_back()
+    yield "decoration/roll_front.png", served_front()
     for name, icon in (("drink", icon_drink), ("fruit", icon_fruit), ("plate", icon_plate)):
         yield "decoration/category_%s.png" % name, category_button(icon)

@@ -53,17 +53,12 @@ FLAME_RED, FLAME_ORANGE = "#F0582A", "#FFA53A"
 GAS_BLUE, GAS_LIGHT = "#4A9BEA", "#BFEBFF"
 PAN_EDGE = POT_SURFACE_R + RIM   # the fire shows only outside the pan's rim
 
-# The flame tongues round the pan: (angle in degrees, svg y down, 0 = right; length beyond
-# the rim; width; tip curl). Bunched in clumps of uneven height with bare blue crown between,
-# tall at the top and sides and short below, where the handle and the knobs are.
+# A few small warm tips at the pan's sides, where a gas flame licks out from under it: (angle in
+# degrees, svg y down, 0 = right; length beyond the rim; width; tip curl). The rest of the fire
+# is the blue gas crown, mostly under the pan.
 TONGUES = [
-    (-174, 62, 62, -16), (-163, 40, 50, 12),
-    (-138, 60, 60, 14), (-126, 94, 72, -20), (-113, 66, 60, 16),
-    (-80, 54, 56, -14), (-68, 104, 74, 20), (-56, 72, 60, -14),
-    (-24, 82, 68, -18), (-12, 52, 54, 14),
-    (14, 60, 58, -14), (25, 38, 48, 12),
-    (70, 34, 50, 10), (110, 36, 52, -10),
-    (150, 36, 48, -12), (161, 56, 56, 14),
+    (-176, 56, 40, -10), (-160, 34, 30, 8), (174, 28, 28, -6),
+    (-4, 56, 40, 10), (-20, 34, 30, -8), (6, 28, 28, 6),
 ]
 
 
@@ -102,9 +97,9 @@ def tongue_path(cx, cy, angle, length, width, curl, share=1.0):
 
 
 def gas_crown(d, cx, cy):
-    """The burner's ring of short, rounded blue gas flames peeking out all round the pan."""
+    """The burner's ring of small, rounded blue gas flames peeking out all round the pan."""
     rnd = random.Random(5)
-    for color, reach, width in ((GAS_BLUE, 20, 3), (GAS_LIGHT, 9, 0)):
+    for color, reach, width in ((GAS_BLUE, 16, 3), (GAS_LIGHT, 7, 0)):
         pts = []
         for i in range(40):
             a, r = i * 9, reach * rnd.uniform(0.8, 1.2)
@@ -114,13 +109,13 @@ def gas_crown(d, cx, cy):
 
 
 def flame():
-    """The lit gas burner seen from above: a warm glow, the blue crown round the pan and clumps
-    of flames climbing from it, so that fire off plainly goes dark."""
+    """The lit gas burner seen from above: a soft warm glow, the blue crown round the pan and a
+    few warm tips at its sides, so that fire off plainly goes dark."""
     key = "fry_egg/fire.png"
     w, h = SIZE[key]
     d = Doc(w, h, outline=3)
     cx, cy = anchor_svg(d, key, STOVE_ANCHOR)
-    d.raw('<circle cx="%.1f" cy="%.1f" r="300" fill="%s"/>' % (cx, cy, d.fade("#FF8A3C", "glow")))
+    d.raw('<circle cx="%.1f" cy="%.1f" r="290" fill="%s" opacity="0.6"/>' % (cx, cy, d.fade("#FF8A3C", "glow")))
     gas_crown(d, cx, cy)
     outer = [tongue_path(cx, cy, *t) for t in TONGUES]
     # Each tongue outlined at twice the width, then filled again: neighbours merge into one

@@ -6,10 +6,14 @@ from art import (BROWN, BUTTON_BLUE, CREAM, LEAF, SKY, STEEL, TOMATO, WHITE, WOO
 from layout import FINGER_TIP, SIZE
 
 
-def candy_round(w, h, color):
-    """Round candy button body; the symbol goes on top in white."""
+def candy_round(w, h, color, ring=False):
+    """Round candy button body; the symbol goes on top in white. A ring (white, edged in the
+    outline brown) makes it stand out from whatever it lies on."""
     d = Doc(w, h)
     cx, cy, r = w / 2, h / 2 - 1, min(w, h) / 2 - 8
+    if ring:
+        d.circle(cx, cy + 1, r + 2, WHITE, hl=False, stroke=BROWN, width=5)
+        r -= 8
     d.circle(cx, cy + 3, r, darker(color, 0.7), hl=False)
     d.circle(cx, cy - 1, r - 3, color, hl=False, stroke=darker(color, 0.6))
     d.highlight(cx - r * 0.38, cy - r * 0.5, r * 0.34, r * 0.16, opacity=0.5)
@@ -59,11 +63,12 @@ def symbol_play(d, cx, cy, s):
 
 # The eating screen shows all four at once: each its own colour as well as its own symbol. Next,
 # the way on, is green like yes; eat again is berry pink, back purple, home the shared blue.
-ROUND_BUTTONS = [  # picture, symbol, colour
-    ("ui/btn_home.png", lambda d, x, y, s: symbol_house(d, x, y, s), BUTTON_BLUE),
-    ("ui/btn_back.png", lambda d, x, y, s: symbol_arrow(d, x, y, s, -1), "#8E6CCF"),
-    ("ui/btn_next.png", lambda d, x, y, s: symbol_arrow(d, x, y, s, 1), LEAF),
-    ("ui/btn_reset.png", lambda d, x, y, s: symbol_reset(d, x, y, s), BERRY),
+# Eat again stops over the plate, of any colour: it alone wears the ring.
+ROUND_BUTTONS = [  # picture, symbol, colour, ring
+    ("ui/btn_home.png", lambda d, x, y, s: symbol_house(d, x, y, s), BUTTON_BLUE, False),
+    ("ui/btn_back.png", lambda d, x, y, s: symbol_arrow(d, x, y, s, -1), "#8E6CCF", False),
+    ("ui/btn_next.png", lambda d, x, y, s: symbol_arrow(d, x, y, s, 1), LEAF, False),
+    ("ui/btn_reset.png", lambda d, x, y, s: symbol_reset(d, x, y, s), BERRY, True),
 ]
 
 ANSWER_BUTTONS = [
@@ -195,9 +200,9 @@ def bite_mask():
 
 def pictures():
     bw, bh = SIZE["ui/button"]
-    for name, symbol, color in ROUND_BUTTONS:
-        d = candy_round(bw, bh, color)
-        symbol(d, bw / 2, bh / 2 - 1, bw * 0.26)
+    for name, symbol, color, ring in ROUND_BUTTONS:
+        d = candy_round(bw, bh, color, ring)
+        symbol(d, bw / 2, bh / 2 - 1, bw * (0.22 if ring else 0.26))
         yield name, d
     pw, ph = SIZE["start/btn_play.png"]
     d = candy_round(pw, ph, BUTTON_BLUE)

@@ -32,9 +32,16 @@ def steady(dur, cutoff, g, seed, highpass=0):
     return scale_noise(dur, cutoff, g, seed, highpass, release=0.001, poles=2)
 
 
+def bubble(f0, dur=0.07, g=0.5):
+    """The ping of a bubble: a short rising note high enough for a phone's small speaker."""
+    return scale(tone(f0, dur, freq_end=f0 * 1.7, attack=0.003, release=0.04, decay=25, harmonics=((2, 0.25),)), g)
+
+
 def crack():
     out = add(scale_noise(0.05, 5000, 1.0, 3, 400), scale_noise(0.04, 3000, 0.8, 4, 300), 0.05)
-    return add(out, tone(320, 0.25, freq_end=180, attack=0.005, decay=12), 0.12)   # the soft plop of the yolk
+    # The soft plop of the yolk, its overtones and a wet blip carrying it on a small speaker.
+    plop = tone(320, 0.25, freq_end=180, attack=0.005, decay=12, harmonics=((3, 0.4), (5, 0.25), (8, 0.12)))
+    return add(add(out, scale(plop, 0.6), 0.12), bubble(1300, 0.06, 0.35), 0.13)
 
 
 def shake(n=6):
@@ -47,31 +54,37 @@ def shake(n=6):
 
 
 def stir():
-    """A whisk: three swishes through the egg, each ending on a light clink against the bowl."""
+    """A whisk: six swishes through the egg, each ending on a light clink against the bowl; it
+    lasts nearly as long as the gap before the whisking plays it again."""
     out = []
-    for i in range(3):
-        t = i * 0.42
+    for i in range(6):
+        t = i * 0.38
         swoosh = add(scale_noise(0.34, 900, 0.9, 21 + i, 150, release=0.2, poles=2),
                      scale_noise(0.3, 2200, 0.35, 24 + i, 600, release=0.2), 0.03)
         add(out, swoosh, t)
-        f = (2400, 2650, 2500)[i]
+        f = (2400, 2650, 2500)[i % 3]
         add(out, tone(f, 0.22, attack=0.002, release=0.15, decay=18, harmonics=((2.76, 0.35), (5.4, 0.1))), t + 0.3)
     return out
 
 
 def glug(n=4, base=220):
+    """Oil pouring: glugs whose overtones and bubbles ring between 1 and 4 kHz, where a phone's
+    speaker still plays them, over a thin trickle."""
     out = []
     for i in range(n):
-        add(out, tone(base + 40 * (i % 2), 0.12, freq_end=base * 1.8, attack=0.01, release=0.08), i * 0.16)
-    return add(out, scale_noise(0.7, 900, 0.15, 31))
+        g = tone(base + 40 * (i % 2), 0.12, freq_end=base * 1.8, attack=0.01, release=0.08,
+                 harmonics=((3, 0.5), (5, 0.35), (7, 0.2)))
+        add(out, scale(g, 0.35), i * 0.16)
+        add(out, bubble(1100 + 200 * (i % 2)), i * 0.16 + 0.04)
+    return add(out, scale_noise(0.7, 3000, 0.15, 31, 900))
 
 
 def fire():
-    """The lit flame under the pan, which is also what the frying sounds like (this loop holds the
-    slot while the egg fries): a soft roar under a steady sizzle full of small pops."""
+    """The lit gas under the empty pan: a soft breathy roar with a little hiss on top, so that it
+    carries on a phone, and none of the frying's sizzle (that is the egg's)."""
     roar = steady(2.2, 420, 0.55, 41, 60)
-    sizzle = steady(2.2, 3000, 0.4, 43, 700)
-    return loopable(add(add(roar, sizzle), crackle(2.2, 90, 3800, 42)))
+    hiss = steady(2.2, 2400, 0.22, 43, 900)
+    return loopable(add(roar, hiss))
 
 
 def frying():
@@ -83,11 +96,13 @@ def slurp():
     """Sipping through the straw: a bubbly sip that never stops while the cup is held, with two
     gulps in it; the whole pass is sound, so the loop has no gap."""
     out = [v * (0.6 + 0.4 * math.sin(2 * math.pi * 22 * i / RATE))
-           for i, v in enumerate(steady(1.6, 1400, 0.7, 61, 350))]
+           for i, v in enumerate(steady(1.6, 3200, 0.7, 61, 900))]
     for k, at in enumerate((0.45, 1.05)):
-        gulp = add(tone(240 - 25 * k, 0.16, freq_end=130, wave_="triangle", attack=0.01, release=0.1),
-                   scale_noise(0.07, 600, 0.5, 62 + k, 80))
-        add(out, [v * 0.6 for v in gulp], at)
+        gulp = add(tone(240 - 25 * k, 0.16, freq_end=130, wave_="triangle", attack=0.01, release=0.1,
+                        harmonics=((4, 0.4), (6, 0.3), (9, 0.15))),
+                   scale_noise(0.07, 2500, 0.5, 62 + k, 700))
+        add(out, [v * 0.4 for v in gulp], at)
+        add(out, bubble(1500 - 200 * k, 0.08, 0.3), at + 0.03)
     return loopable(out)
 
 
@@ -97,9 +112,10 @@ def crunch():
     out = []
     for i in range(5):
         add(out, scale_noise(0.06, 2500 - i * 200, 1.0 - 0.15 * i, 70 + i, 200), i * 0.05)
-    chomp = tone(210, 0.28, freq_end=150, attack=0.004, release=0.18, decay=7, harmonics=((2, 0.6), (3, 0.35), (4, 0.2)))
-    body = scale_noise(0.22, 900, 0.6, 76, 150, release=0.15, poles=2)
-    return add(add(out, scale(chomp, 0.8), 0.01), body, 0.02)
+    chomp = tone(210, 0.28, freq_end=150, attack=0.004, release=0.18, decay=7,
+                 harmonics=((3, 0.6), (5, 0.5), (8, 0.35), (12, 0.2)))
+    body = scale_noise(0.22, 3000, 0.6, 76, 900, release=0.15, poles=2)
+    return add(add(out, scale(chomp, 0.35), 0.01), body, 0.02)
 
 
 def whoosh_in():

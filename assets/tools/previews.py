@@ -93,9 +93,9 @@ def step_one(mixing):
         bowl_kids.append(node("add_ingredients/whrisk1.png", w / 2 + 80, h / 2 + 60))
     parts = [bg(), node("add_ingredients/bowl.png", 320, 400, children=bowl_kids)]
     if not mixing:
-        for (x, y), r in zip(((88, 870), (123, 925), (150, 878)), (-60, 0, -50)):
+        for (x, y), r in zip(((88, 870), (123, 905), (150, 878)), (-60, 0, -50)):
             parts.append(node("add_ingredients/egg3.png", x, y, rot=r))
-        parts.append(node("finger.png", 123, 905, (0.15, 0.86), 1.5))
+        parts.append(node("finger.png", 123, 885, (0.15, 0.86), 1.5))
         parts += [node("add_ingredients/pepperX.png", 320, 890), node("add_ingredients/saltX.png", 500, 890)]
     parts.append(node("ui/btn_home.png", 10, 120, (0, 0)))
     return parts

@@ -15,7 +15,7 @@ import numpy as np
 
 sys.dont_write_bytecode = True  # nothing left in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../assets/sound"))
-from loudness import SILENT, trimmed  # noqa: E402  (where the asset build says a sound starts)
+from loudness import SILENT, integrated, trimmed  # noqa: E402  (the asset build's own measures)
 
 SOUNDING_DBFS = round(20 * math.log10(SILENT))
 SILENT_DBFS = -50     # a loop's gap: where its level stays under this
@@ -23,6 +23,7 @@ GAP_WINDOW_SEC = 0.010
 SIZZLE_HZ = 2000
 LOW_HZ = 200
 BODY_HZ = 1000   # what a phone's small speaker still gives of a bite's chomp: LOW_HZ up to this
+PHONE_LOW_HZ = 300   # a phone's small speaker plays nothing under this
 
 
 def decode(mp3):
@@ -43,6 +44,14 @@ def band_share(x, rate, low, high):
     """The share of the energy between low and high Hz."""
     f, p = power_spectrum(x, rate)
     return p[(f >= low) & (f < high)].sum() / p.sum()
+
+
+def phone_loss_lu(x, rate):
+    """How much quieter the sound is where nothing under PHONE_LOW_HZ is heard."""
+    x = trimmed(x)
+    spectrum = np.fft.rfft(x)
+    spectrum[np.fft.rfftfreq(len(x), 1 / rate) < PHONE_LOW_HZ] = 0
+    return integrated(list(x), rate) - integrated(list(np.fft.irfft(spectrum, len(x))), rate)
 
 
 def peak_hz(x, rate):
@@ -85,7 +94,9 @@ FIGURES = [
      lambda x, r: 100 * band_share(trimmed(x), r, 0, LOW_HZ), "%"),
     ("eating.mp3", "energy %d to %d Hz" % (LOW_HZ, BODY_HZ),
      lambda x, r: 100 * band_share(trimmed(x), r, LOW_HZ, BODY_HZ), "%"),
-]
+    ("stir.mp3", "length over %d dBFS" % SOUNDING_DBFS, lambda x, r: 1000 * len(trimmed(x)) / r, "ms"),
+] + [(name, "lost without what is under %d Hz" % PHONE_LOW_HZ, phone_loss_lu, "LU")
+     for name in ("pour oil.mp3", "drink.mp3", "eating.mp3", "egg.mp3")]
 
 
 def main(argv):

@@ -42,8 +42,14 @@ std::unique_ptr<GlWindow> GlWindow::create(const GlWindowOptions& options) {
     };
     for (const auto& entry : attributes) SDL_GL_SetAttribute(entry.attribute, entry.value);
 
+#ifdef __EMSCRIPTEN__
+    // The page sizes the canvas in device pixels and tells the window (web/main.cpp): SDL's
+    // own pixel ratio and resizing would size it a second time.
+    Uint32 flags = SDL_WINDOW_OPENGL;
+#else
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+#endif
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window->_window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

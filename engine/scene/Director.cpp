@@ -172,7 +172,8 @@ void Director::mainLoop() {
     // between frames (a touch, a key, the start-up), after them for one asked for by an action
     // or scheduled callback. Either way the frame is drawn with the scene that runs.
     applySceneChanges();
-    const float dt = static_cast<float>(_animationInterval);
+    const float dt = static_cast<float>(_nextFrameTime >= 0 ? _nextFrameTime : _animationInterval);
+    _nextFrameTime = -1;
     _totalTime.store(getTotalTime() + dt, std::memory_order_relaxed);
     ++_frameCount;
     _scheduler->update(dt);
@@ -198,6 +199,7 @@ void Director::reset() {
     _totalTime = 0;
     _frameCount = 0;
     _animationInterval = 1.0 / 60.0;
+    _nextFrameTime = -1;
 }
 
 // --- resolution ---------------------------------------------------------------------------------

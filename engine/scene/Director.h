@@ -49,11 +49,14 @@ public:
     // --- frame loop ---------------------------------------------------------------------------
     void setAnimationInterval(double seconds) { _animationInterval = seconds; }
     double getAnimationInterval() const { return _animationInterval; }
+    /// The game time the next frame advances by, that frame only (live play follows real
+    /// time); without it a frame advances by one interval.
+    void setNextFrameTime(double seconds) { _nextFrameTime = seconds; }
     void stopAnimation() { _animating = false; }
     void startAnimation() { _animating = true; }
     bool isAnimating() const { return _animating; }
-    /// One frame: apply a pending scene change, advance time by one interval, apply a change
-    /// the updates asked for, draw, drain the autorelease pool.
+    /// One frame: apply a pending scene change, advance time (by one interval, or the time
+    /// set for it), apply a change the updates asked for, draw, drain the autorelease pool.
     void mainLoop();
     /// Runs `frames` frames at once (tests and scripts).
     void stepFrames(int frames);
@@ -120,6 +123,7 @@ private:
     bool _ended = false;
 
     double _animationInterval = 1.0 / 60.0;
+    double _nextFrameTime = -1;  // none
     bool _animating = true;
     // Atomic: the trace reads it for lines logged on other threads.
     std::atomic<double> _totalTime{0};

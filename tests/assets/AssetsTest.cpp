@@ -110,7 +110,7 @@ TEST_F(AssetsTest, TableCoversEveryScreenAndFamily) {
     EXPECT_EQ(perScreen.size(), 8u);
     // The numbered families expand fully: 28 fillings twice, 20 + 20 + 21 items twice.
     EXPECT_EQ(perScreen["step three"], 5 + 28 * 2 + 1);
-    EXPECT_EQ(perScreen["decoration"], 7 + (20 + 20 + 21) * 2 + 2);
+    EXPECT_EQ(perScreen["decoration"], 9 + (20 + 20 + 21) * 2 + 2);
 }
 
 TEST_F(AssetsTest, EveryPictureDecodes) {
@@ -289,6 +289,8 @@ TEST_F(AssetsTest, PicturesHaveTheSizesTheLayoutsAssume) {
         {"add_roll/decoration frame.png", 600, 170},
         {"decoration/1.png", 560, 370},
         {"decoration/2.png", 560, 370},
+        {"decoration/roll_back.png", 560, 370},
+        {"decoration/roll_front.png", 560, 370},
         {"decoration/default_plate.png", 562, 340},
         {"decoration/Category/drink/cup1.png", 170, 340},
         {"decoration/Category/drink/cup0.png", 170, 340},
@@ -460,12 +462,12 @@ double topOf(const SDL_Surface& s, const AtRest& at) {
 TEST_F(AssetsTest, NothingAtRestCrossesTheTopOfTheScreen) {
     const AtRest cases[] = {
         {"add_ingredients/egg3.png", 870, 0.5, -60, 1, 960},  // the three eggs on the counter
-        {"add_ingredients/egg3.png", 925, 0.5, 0, 1, 960},
+        {"add_ingredients/egg3.png", 905, 0.5, 0, 1, 960},
         {"add_ingredients/egg3.png", 878, 0.5, -50, 1, 960},
         {"add_ingredients/pepperX.png", 900, 0.5, 0, 1, 960},  // the shakers and the whisk
         {"add_ingredients/saltX.png", 900, 0.5, 0, 1, 960},
         {"add_ingredients/whrisk0.png", 850, 0.5, 0, 1, 960},
-        {"fry_egg/oil.png", 890, 0.5, 0, 1, 960},  // the tools waiting beside the stove
+        {"fry_egg/oil.png", 870, 0.5, 0, 1, 960},  // the tools waiting beside the stove
         {"fry_egg/butter.png", 890, 0.5, 0, 1.5, 960},
         {"fry_egg/bowl.png", 890, 0.5, 0, 1.5, 960},
         {"decoration/Category/drink/cup0.png", 415, 0, 0, 1, 640},  // cup front, with the straw

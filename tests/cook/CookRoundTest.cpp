@@ -51,29 +51,36 @@ TEST(CookRound, HomeToStepThreeWithTheSoundsOfEachStep) {
                                          "all star .mp3",
                                          "fire.mp3",
                                          "pour oil.mp3",
+                                         "fry omelettes.mp3",
                                          "all star .mp3",
                                          "candy in.mp3"};  // step three's omelette sliding in
     for (std::string& file : expected) file = "sound/" + file;
     EXPECT_EQ(effectsStarted(trace), expected);
 
-    // The fire takes the one loop slot; frying's own loop is asked for and refused, and the
-    // end of frying stops every effect at the player, before the stars.
+    // The gas takes the one loop slot until the egg goes in; the egg's sizzle then takes it
+    // over, and the end of frying stops every effect at the player, before the stars.
     const TraceReader::Event fireStart = {{"ev", "effect"}, {"file", "sound/fire.mp3"}};
     const Events fire = TraceReader::with(trace, fireStart);
     ASSERT_EQ(fire.size(), 1u);
     EXPECT_EQ(fire[0]["loop"], true);
-    EXPECT_TRUE(TraceReader::with(trace, {{"file", "sound/fry omelettes.mp3"}}).empty());
-    EXPECT_EQ(TraceReader::with(trace, {{"ev", "log"}, {"text", "------playLoofEffect----return"}})
-                  .size(),
-              1u);
+    const TraceReader::Event fryStart = {{"ev", "effect"}, {"file", "sound/fry omelettes.mp3"}};
+    const Events fry = TraceReader::with(trace, fryStart);
+    ASSERT_EQ(fry.size(), 1u);
+    EXPECT_EQ(fry[0]["loop"], true);
+    EXPECT_TRUE(
+        TraceReader::with(trace, {{"ev", "log"}, {"text", "------playLoofEffect----return"}})
+            .empty());
     const size_t fireAt = TraceReader::indexOf(trace, fireStart);
-    const size_t stopAt =
-        TraceReader::indexOf(trace, {{"ev", "effect"}, {"op", "stopAll"}}, fireAt);
+    const size_t fireStopAt =
+        TraceReader::indexOf(trace, {{"ev", "effect"}, {"op", "stop"}}, fireAt);
+    const size_t fryAt = TraceReader::indexOf(trace, fryStart, fireAt);
+    EXPECT_LT(fireStopAt, fryAt);
+    EXPECT_EQ(TraceReader::with(trace, {{"ev", "effect"}, {"op", "stop"}}).size(), 1u);
+    const size_t stopAt = TraceReader::indexOf(trace, {{"ev", "effect"}, {"op", "stopAll"}}, fryAt);
     const size_t starsAt = TraceReader::indexOf(
-        trace, {{"ev", "effect"}, {"op", "play"}, {"file", "sound/all star .mp3"}}, fireAt);
+        trace, {{"ev", "effect"}, {"op", "play"}, {"file", "sound/all star .mp3"}}, fryAt);
     EXPECT_LT(stopAt, starsAt);
     EXPECT_LT(starsAt, trace.size());
-    EXPECT_TRUE(TraceReader::with(trace, {{"ev", "effect"}, {"op", "stop"}}).empty());
 
     // The question at home was answered no: the game went on.
     EXPECT_EQ(TraceReader::with(trace, {{"ev", "log"}, {"text", "dismiss -> 0"}}).size(), 1u);

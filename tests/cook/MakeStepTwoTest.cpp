@@ -61,8 +61,8 @@ TEST_F(MakeStepTwoTest, StovePanAndFlameArriveThenTheOilSlidesIn) {
     EXPECT_EQ(pictureOf(tool(kOil)), "fry_egg/oil.png");
     EXPECT_EQ(pictureOf(tool(kButter)), "fry_egg/butter.png");
     EXPECT_EQ(pictureOf(tool(kBowl)), "fry_egg/bowl.png");
-    EXPECT_NEAR(tool(kOil)->getPositionX(), adapted(120, 890).x, 0.01);
-    EXPECT_NEAR(tool(kOil)->getPositionY(), adapted(120, 890).y, 0.01);
+    EXPECT_NEAR(tool(kOil)->getPositionX(), adapted(120, 870).x, 0.01);
+    EXPECT_NEAR(tool(kOil)->getPositionY(), adapted(120, 870).y, 0.01);
     EXPECT_TRUE(tool(kButter)->isCancel());
     EXPECT_TRUE(tool(kBowl)->isCancel());
 }
@@ -120,15 +120,20 @@ TEST_F(MakeStepTwoTest, ButterMeltsThroughFourPicturesThenTheBowlComes) {
     EXPECT_EQ(tool(kButter)->getOpacity(), 0);
     wait(0.5);
     EXPECT_EQ(melt->getOpacity(), 255);
-    // Each picture holds for half a second.
+    // Each picture holds for half a second, the next one fading in over it for 0.4 s.
+    const char* shown = "fry_egg/butter1.png";
     for (const char* next : {"fry_egg/butter2.png", "fry_egg/butter3.png", "fry_egg/butter4.png"}) {
         wait(0.45);
-        EXPECT_NE(pictureOf(melt), next) << "too early";
+        EXPECT_EQ(pictureOf(melt), shown);
+        EXPECT_EQ(findShowing(melt, next), nullptr) << "too early";
         wait(0.05);
-        EXPECT_EQ(pictureOf(melt), next);
+        EXPECT_NE(findShowing(melt, next), nullptr) << "fading in";
+        shown = next;
     }
+    wait(0.45);
+    EXPECT_EQ(pictureOf(melt), "fry_egg/butter4.png");
     EXPECT_TRUE(tool(kBowl)->isCancel());
-    wait(1.55);
+    wait(1.1);
     EXPECT_FALSE(tool(kBowl)->isCancel());
     EXPECT_NEAR(tool(kBowl)->getPositionX(), adapted(540, 890).x, 0.01);
     EXPECT_TRUE(tool(kButter)->isCancel());  // stays faded and locked
@@ -146,12 +151,13 @@ TEST_F(MakeStepTwoTest, TheEggPoursAndFriesForSeventeenSecondsThenStepThree) {
     ASSERT_NE(pouring, nullptr);
     EXPECT_EQ(pouring->getLocalZOrder(), 10);
     EXPECT_FLOAT_EQ(pouring->getScale(), 0.6f);
-    // The fire holds the one loop slot: frying's own loop is asked for and not started.
-    EXPECT_EQ(loopsOf("fry omelettes.mp3"), 0u);
-    EXPECT_EQ(logCount("------playLoofEffect----return"), 1u);
+    // The egg's sizzle takes the one loop slot over from the gas.
+    EXPECT_EQ(loopsOf("fry omelettes.mp3"), 1u);
+    EXPECT_EQ(logCount("------playLoofEffect----return"), 0u);
 
     engine::Node* raw = findShowing(pan(), "fry_egg/egg.png");
     ASSERT_NE(raw, nullptr);
+    EXPECT_TRUE(drawnOver(pouring, raw)) << "the egg pours from the bowl into the pan";
     wait(4.9);
     EXPECT_EQ(pictureOf(pouring), "fry_egg/bowl5.png");
     EXPECT_EQ(raw->getOpacity(), 0);
@@ -162,12 +168,17 @@ TEST_F(MakeStepTwoTest, TheEggPoursAndFriesForSeventeenSecondsThenStepThree) {
     ASSERT_EQ(pan()->getChildrenCount(), 1u);
     engine::Node* egg = pan()->getChildren().front();
     EXPECT_EQ(pictureOf(egg), "fry_egg/egg1.png");
+    // Every 2 s the egg browns, each stage fading in over the one before for 1.5 s.
     wait(2.0);
+    EXPECT_NE(findShowing(egg, "fry_egg/egg2.png"), nullptr);
+    wait(1.6);
     EXPECT_EQ(pictureOf(egg), "fry_egg/egg2.png");
-    wait(2.0);
+    wait(0.4);
+    EXPECT_NE(findShowing(egg, "fry_egg/egg3.png"), nullptr);
+    wait(1.6);
     EXPECT_EQ(pictureOf(egg), "fry_egg/egg3.png");
     const size_t stops = traceCount({{"ev", "effect"}, {"op", "stopAll"}});
-    wait(2.0);  // 14.6 s: the flame goes out, every sound stops
+    wait(0.4);  // 14.6 s: the flame goes out, every sound stops
     EXPECT_EQ(traceCount({{"ev", "effect"}, {"op", "stopAll"}}), stops + 1);
     EXPECT_LT(fire()->getOpacity(), 255);
     wait(0.5);

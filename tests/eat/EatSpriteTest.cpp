@@ -92,19 +92,39 @@ TEST_F(EatSpriteTest, ABiteRemovesItsHoleAndTheRimStaysCounted) {
     EXPECT_TRUE(colorNear(pixelAt(bitten, 178, 200), kFood));
 
     const float oneBite = shares.back();
-    tap({200, 200});  // already eaten there, still on the picture: a new bite, nothing more gone
-    EXPECT_EQ(accepted, 2);
+    tap({200, 200});  // in the hole: nothing left there to bite
+    EXPECT_EQ(accepted, 1);
     EXPECT_FLOAT_EQ(check(eat), oneBite);
+    tap({181, 200});  // on the rim: still food
+    EXPECT_EQ(accepted, 2);
+    const float twoBites = check(eat);
+    EXPECT_GT(twoBites, oneBite);
 
     down({150, 150});
     up({500, 500});  // starts on the food, bites where it ends: off the food
     EXPECT_EQ(accepted, 3);
-    EXPECT_FLOAT_EQ(check(eat), oneBite);
+    EXPECT_FLOAT_EQ(check(eat), twoBites);
 
     down({500, 500});
     up({150, 150});  // starts off the food: not taken, no bite where it ends
     EXPECT_EQ(accepted, 3);
-    EXPECT_FLOAT_EQ(check(eat), oneBite);
+    EXPECT_FLOAT_EQ(check(eat), twoBites);
+}
+
+TEST_F(EatSpriteTest, OnlyFoodThatShowsIsBitten) {
+    // A whole-screen capture is mostly see-through: the cloth and the cup show through it.
+    EatSprite* eat = eater();
+    Sprite* clear = Sprite::create(writePicture("clear.png", 100, 100, Color4B(200, 120, 60, 0)));
+    clear->setAnchorPoint(Vec2(0, 0));
+    clear->setPosition(400, 400);
+    eat->addSprite(clear);
+    layer->addChild(eat, 20);
+    tap({450, 450});
+    EXPECT_EQ(accepted, 0);
+    EXPECT_EQ(particles(), 0u);
+    EXPECT_TRUE(traced({"sound/eating.mp3"}).empty());
+    tap({150, 150});
+    EXPECT_EQ(accepted, 1);
 }
 
 TEST_F(EatSpriteTest, EachAcceptedTouchCrumbsAndEachBiteChews) {

@@ -130,7 +130,8 @@ TEST_P(WholeRound, HomeToANewStepOneThroughAWholeMeal) {
     // A long sip with its loop, stopped with every effect on lifting; a chew for each bite.
     EXPECT_EQ(effects(eating, {{"file", "sound/drink.mp3"}, {"loop", true}}), 1u);
     EXPECT_EQ(effects(eating, {{"op", "stopAll"}}), 1u);
-    EXPECT_GE(effects(eating, {{"file", "sound/eating.mp3"}}), 28u);
+    // The demo's rows of taps cover the plate; 20 of its 28 land on the food and bite.
+    EXPECT_GE(effects(eating, {{"file", "sound/eating.mp3"}}), 20u);
 
     for (const char* shot :
          {"eat-01-whole.png", "eat-02-half.png", "eat-03-finished.png", "step1-again.png"})

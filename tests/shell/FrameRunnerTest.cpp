@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioPlayer.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/KeyboardListener.h"
 #include "engine/events/Touch.h"
@@ -11,6 +14,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "shell/FrameClock.h"
 #include "shell/FrameRunner.h"
 #include "shell/InputScript.h"
 
@@ -110,15 +114,68 @@ TEST_F(FrameRunnerTest, ShotsAndQuitTakeNoFrame) {
     EXPECT_TRUE(app.seen.empty());
 }
 
+/// Writes down when the sound output is held and let go.
+class HoldingBackend : public engine::SilentAudioBackend {
+public:
+    explicit HoldingBackend(std::vector<bool>& held) : _held(held) {}
+    void setOutputPaused(bool paused) override { _held.push_back(paused); }
+
+private:
+    std::vector<bool>& _held;
+};
+
 TEST_F(FrameRunnerTest, BackgroundStopsGameFramesButNotScriptTime) {
     const double start = Director::getInstance()->getTotalTime();
+    std::vector<bool> held;
+    engine::AudioPlayer::getInstance()->useBackend(std::make_unique<HoldingBackend>(held));
+    held.clear();
     play("wait 0.1\nbackground\nwait 1\nbackground\nforeground\nwait 0.1");
+    engine::AudioPlayer::getInstance()->shutdown();
+    // The sound is held from the background on (the browser's hidden page comes this way too).
+    EXPECT_EQ(held, (std::vector<bool>{true, true, false}));
     EXPECT_EQ(runner.getFrame(), 6 + 1 + 60 + 1 + 1 + 6);
     // Background stops the loop from its own frame on; foreground's frame runs again.
     EXPECT_EQ(app.gameFrames, 6 + 1 + 6);
     EXPECT_NEAR(Director::getInstance()->getTotalTime() - start, 13 / 60.0, 1e-5);
     EXPECT_FALSE(runner.isInBackground());
     EXPECT_TRUE(Director::getInstance()->isAnimating());
+}
+
+TEST_F(FrameRunnerTest, ALiveClockFollowsRealTimeWithStallsBounded) {
+    double now = 100;
+    FrameClock clock([&] { return now; });
+    runner.setClock(&clock);
+    InputEvent frame;
+    frame.frames = 1;
+    const struct {
+        const char* what;
+        InputEvent::Kind kind;
+        double realSeconds;  // before the frame
+        double gameSeconds;  // the frame advances the game by
+    } steps[] = {
+        {"the first frame", InputEvent::Kind::Wait, 0.5, 1 / 60.0},
+        {"a 120 Hz screen", InputEvent::Kind::Wait, 1 / 120.0, 1 / 120.0},
+        {"a slow page", InputEvent::Kind::Wait, 0.15, 0.15},
+        {"a stall", InputEvent::Kind::Wait, 4, FrameClock::MAX_STEP_SECONDS},
+        {"the background", InputEvent::Kind::Background, 0.02, 0},
+        {"a minute away", InputEvent::Kind::Wait, 60, 0},
+        {"back again", InputEvent::Kind::Foreground, 30, 1 / 60.0},
+        {"the next frame", InputEvent::Kind::Wait, 0.02, 0.02},
+    };
+    for (const auto& step : steps) {
+        now += step.realSeconds;
+        frame.kind = step.kind;
+        const double before = Director::getInstance()->getTotalTime();
+        runner.play(frame);
+        EXPECT_NEAR(Director::getInstance()->getTotalTime() - before, step.gameSeconds, 1e-6)
+            << step.what;
+    }
+    // Without the clock, frames are whole intervals again.
+    runner.setClock(nullptr);
+    now += 1;
+    const double before = Director::getInstance()->getTotalTime();
+    play("wait 0.5");
+    EXPECT_NEAR(Director::getInstance()->getTotalTime() - before, 0.5, 1e-5);
 }
 
 TEST_F(FrameRunnerTest, DirectorEndFinishesTheRun) {

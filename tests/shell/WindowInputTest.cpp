@@ -95,6 +95,9 @@ TEST(WindowInput, MouseKeysAndWindowEventsMapToGameInput) {
         {key(SDL_KEYUP, SDLK_RETURN), std::nullopt},
         {window(SDL_WINDOWEVENT_MINIMIZED), Kind::Background},
         {window(SDL_WINDOWEVENT_RESTORED), Kind::Foreground},
+        // A hidden browser tab, a locked phone.
+        {window(SDL_WINDOWEVENT_HIDDEN), Kind::Background},
+        {window(SDL_WINDOWEVENT_SHOWN), Kind::Foreground},
         {window(SDL_WINDOWEVENT_FOCUS_LOST), std::nullopt},  // no finger down
         {mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 6), Kind::Down},
         {window(SDL_WINDOWEVENT_FOCUS_LOST), Kind::Cancel},

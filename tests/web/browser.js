@@ -11,7 +11,8 @@ const ROOT = path.resolve(__dirname, '../..');
 const GAME_DIR = process.env.YOLKFIELD_WEB_DIR || path.join(ROOT, 'build/web/game');
 const CHROMIUM = process.env.YOLKFIELD_CHROMIUM || '/usr/bin/chromium';
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
+                '.data': 'application/octet-stream', '.png': 'image/png',
+                '.webmanifest': 'application/manifest+json' };
 
 /** Serves the built page on 127.0.0.1 at a free port; resolves to { url, close }. */
 function serveGame() {
@@ -51,21 +52,109 @@ async function launchBrowser(extraArgs = []) {
   return browser;
 }
 
-/** Opens the game with `args` (its command line) and `files` (path -> text) in a
- *  `width` x `height` window of `browser` (or of a browser context: pages of one context share
- *  their saved data); resolves once the first frame is on screen. */
-async function openGame(browser, url, { args, files = {}, width = 320, height = 480 }) {
+/** Phones and a tablet as Chromium emulates them: page size in CSS pixels, pixel ratio, touch. */
+const DEVICES = {
+  phone: { width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  smallPhone: { width: 390, height: 780, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  tablet: { width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+};
+
+/** The same device turned a quarter. */
+function turned(device) {
+  return { ...device, width: device.height, height: device.width, isLandscape: device.width < device.height };
+}
+
+/** What every test page gets before its own scripts run: a meter on everything the page sends to
+ *  its speakers (window.outputPeak, the loudest sample since it was last set to 0), and
+ *  animation frames that can be held back (window.frameGapMs: a frame at most that often) or
+ *  run as fast as timers go (window.frameGapMs = 0); window.frameLog records each frame's
+ *  real time and the game time after it. */
+function instrumentPage() {
+  window.outputPeak = 0;
+  const connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (target, ...rest) {
+    if (target instanceof AudioDestinationNode) {
+      const context = target.context;
+      if (!context.meter) {
+        context.meter = context.createAnalyser();
+        context.meter.fftSize = 2048;
+        const samples = new Float32Array(context.meter.fftSize);
+        setInterval(() => {
+          context.meter.getFloatTimeDomainData(samples);
+          for (const sample of samples) window.outputPeak = Math.max(window.outputPeak, Math.abs(sample));
+        }, 20);
+      }
+      connect.call(this, context.meter);
+    }
+    return connect.call(this, target, ...rest);
+  };
+  window.frameGapMs = null;
+  window.frameLog = null;
+  const animationFrame = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = callback => {
+    const run = time => {
+      callback(time);
+      if (window.frameLog) window.frameLog.push([performance.now(), window.yolkfield.gameSeconds]);
+    };
+    if (window.frameGapMs === null) return animationFrame(run);
+    if (window.frameGapMs === 0) return setTimeout(() => run(performance.now()), 0);
+    return setTimeout(() => animationFrame(run), window.frameGapMs);
+  };
+}
+
+/** Opens the game with `args` (its command line; none: the page chooses the frame) and
+ *  `files` (path -> text) in a page of `browser` (or of a browser context: pages of one
+ *  context share their saved data), `width` x `height`, or as `device`; `beforeStart(page)`
+ *  runs once the page is open and before the game may start (its data is held back till
+ *  then). Resolves once the first frame is on screen. */
+async function openGame(browser, url, { args, files = {}, width = 320, height = 528, device,
+                                        beforeStart } = {}) {
   const page = await browser.newPage();
-  await page.setViewport({ width, height });
+  await page.setViewport(device || { width, height });
   page.consoleLines = [];
-  page.on('console', message => page.consoleLines.push(message.text()));
+  page.consoleTypes = [];
+  page.on('console', message => {
+    page.consoleLines.push(message.text());
+    page.consoleTypes.push(message.type());
+  });
   page.on('pageerror', error => page.consoleLines.push('page error: ' + error.message));
+  await page.evaluateOnNewDocument(instrumentPage);
   await page.evaluateOnNewDocument((args, files) => {
     window.yolkfield = { args, files };
   }, args, files);
-  await page.goto(url);
+  let release = () => {};
+  if (beforeStart) {
+    const heldBack = new Promise(resolve => { release = resolve; });
+    await page.setRequestInterception(true);
+    // (Requests after the start are no longer intercepted: nothing to let go of then.)
+    const go = request => request.continue().catch(() => {});
+    page.on('request', request => {
+      if (request.url().endsWith('/index.data')) heldBack.then(() => go(request));
+      else go(request);
+    });
+  }
+  await page.goto(url, { waitUntil: beforeStart ? 'domcontentloaded' : 'load' });
+  if (beforeStart) {
+    await beforeStart(page);
+    release();
+  }
   await waitFor(page, 'window.yolkfield.started');
+  if (beforeStart) await page.setRequestInterception(false);
   return page;
+}
+
+/** Where a point of the design area (640 x 960 units, y up, as the game lays out its screens)
+ *  is on the page: the screen adapter's fit into the game's frame, the frame's into the
+ *  canvas. `fromBottom`: y is measured from the visible area's bottom edge. */
+async function designPoint(page, x, y, { fromBottom = false } = {}) {
+  return page.evaluate((x, y, fromBottom) => {
+    const [width, height] = window.yolkfield.frame;
+    const scale = Math.min(width / 640, height / 960);
+    const offsetX = (width / scale - 640) / 2, offsetY = fromBottom ? 0 : (height / scale - 960) / 2;
+    const box = document.getElementById('canvas').getBoundingClientRect();
+    return { x: box.left + (x + offsetX) * scale / width * box.width,
+             y: box.top + (height - (y + offsetY) * scale) / height * box.height };
+  }, x, y, fromBottom);
 }
 
 /** Waits until `expression` is true in the page (game time runs at the page's pace). */
@@ -96,17 +185,19 @@ async function readGameFile(page, file) {
 }
 
 /** How far two PNGs are apart, measured in `page`: the share of pixels with a channel more
- *  than `threshold` apart, and the mean channel difference (0-255). */
-async function comparePngs(page, first, second, threshold = 32) {
-  return page.evaluate(async (a, b, threshold) => {
+ *  than `threshold` apart, and the mean channel difference (0-255). With `size` ([width,
+ *  height]) both are scaled to it first (pictures of one frame at two sizes). */
+async function comparePngs(page, first, second, threshold = 32, size = null) {
+  return page.evaluate(async (a, b, threshold, size) => {
     const pixels = async base64 => {
       const bytes = Uint8Array.from(atob(base64), c => c.charCodeAt(0));
       const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
                                              { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
-      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const [width, height] = size || [bitmap.width, bitmap.height];
+      const canvas = new OffscreenCanvas(width, height);
       const context = canvas.getContext('2d');
-      context.drawImage(bitmap, 0, 0);
-      return context.getImageData(0, 0, bitmap.width, bitmap.height);
+      context.drawImage(bitmap, 0, 0, width, height);
+      return context.getImageData(0, 0, width, height);
     };
     const [x, y] = [await pixels(a), await pixels(b)];
     if (x.width !== y.width || x.height !== y.height)
@@ -122,7 +213,7 @@ async function comparePngs(page, first, second, threshold = 32) {
       if (worst > threshold) ++far;
     }
     return { sameSize: true, farShare: far / (x.data.length / 4), meanDifference: total / x.data.length };
-  }, first.toString('base64'), second.toString('base64'), threshold);
+  }, first.toString('base64'), second.toString('base64'), threshold, size);
 }
 
 /** How many different colours a PNG has (an empty canvas has one). */
@@ -143,5 +234,5 @@ async function runFrames(page, frames) {
   await waitFor(page, `window.yolkfield.frames >= ${until}`);
 }
 
-module.exports = { ROOT, GAME_DIR, serveGame, launchBrowser, openGame, waitFor, readGameFile,
-                   comparePngs, colourCount, runFrames };
+module.exports = { ROOT, GAME_DIR, DEVICES, turned, serveGame, launchBrowser, openGame, designPoint,
+                   waitFor, readGameFile, comparePngs, colourCount, runFrames };

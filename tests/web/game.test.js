@@ -7,14 +7,14 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { after, afterEach, before, beforeEach, describe, test } = require('node:test');
-const { ROOT, serveGame, launchBrowser, openGame, waitFor, readGameFile, comparePngs,
+const { ROOT, serveGame, launchBrowser, openGame, designPoint, waitFor, readGameFile, comparePngs,
         colourCount, runFrames } = require('./browser.js');
 
 const NATIVE = process.env.YOLKFIELD_BINARY || path.join(ROOT, 'build/yolkfield');
 const DEMO = path.join(ROOT, 'shell/demo.script');
 const ROUND = ['--frame', '320x480', '--seed', '3', '--today', '2026-03-05', '--mute'];
-// Where the round's play button is on a 320 x 480 page (design point 320, 200; y up).
-const PLAY_BUTTON = { x: 160, y: 380 };
+// The home screen's play button (design units, y up from the visible bottom).
+const PLAY_BUTTON = { x: 320, y: 200 };
 // Shots may differ in particles (the C++ libraries draw their random numbers apart) and
 // text anti-aliasing, not in what they show.
 const MAX_FAR_SHARE = 0.05;
@@ -131,9 +131,14 @@ describe('the game in the browser', () => {
       window.lostContext.loseContext();
     });
     await waitFor(page, 'window.yolkfield.contextLost === 1');
+    // Meanwhile the page says a calm word instead of showing an empty canvas.
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('moment')).display), 'flex');
     await page.evaluate(() => window.lostContext.restoreContext());
     await waitFor(page, 'window.yolkfield.contextRestored === 1');
     await runFrames(page, 10);
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('moment')).display), 'none');
+    // Nothing of the lost context is touched in the new one (WebGL would warn of each).
+    assert.deepEqual(page.consoleLines.filter(line => /WebGL|GL_INVALID/.test(line)), []);
     const restored = await canvasShot(page);
     const difference = await comparePngs(page, before, restored);
     assert.ok(difference.farShare < MAX_FAR_SHARE && difference.meanDifference < MAX_MEAN_DIFFERENCE,
@@ -144,8 +149,8 @@ describe('the game in the browser', () => {
   });
 
   for (const [way, press] of [
-    ['a touch', page => page.touchscreen.tap(PLAY_BUTTON.x, PLAY_BUTTON.y)],
-    ['a mouse click', page => page.mouse.click(PLAY_BUTTON.x, PLAY_BUTTON.y)],
+    ['a touch', (page, at) => page.touchscreen.tap(at.x, at.y)],
+    ['a mouse click', (page, at) => page.mouse.click(at.x, at.y)],
   ]) {
     test(`${way} on the play button starts step one, and the sound with it`, async () => {
       const page = await openGame(context, server.url, {
@@ -154,7 +159,7 @@ describe('the game in the browser', () => {
       // As a browser holds sound back until the first touch (headless Chromium does not).
       await page.evaluate(() => Module.SDL2.audioContext.suspend());
       assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');
-      await press(page);
+      await press(page, await designPoint(page, PLAY_BUTTON.x, PLAY_BUTTON.y, { fromBottom: true }));
       // Step one comes in about 1.4 s after the tap.
       await runFrames(page, 180);
       const started = async () => (await tracedEvents(page))
