@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <pugixml.hpp>
 #include <sstream>
@@ -159,7 +161,8 @@ bool KeyValueStore::write() {
     std::ostringstream out;
     document.save(out, "  ");
     if (!Files::getInstance()->writeFileAtomically(_filePath, out.str())) {
-        Log::warn("settings not saved: cannot write %s", _filePath.c_str());
+        Log::warn("settings not saved: cannot write %s: %s", _filePath.c_str(),
+                  std::strerror(errno));
         return false;
     }
     return true;
