@@ -155,6 +155,14 @@ std::string checkOutputs(const ShellOptions& options) {
 std::optional<ShellOptions> ShellOptions::parse(const std::vector<std::string>& args,
                                                 std::string& error) {
     ShellOptions options;
+    for (const std::string& arg : args) {
+        // A C string would end there (a Java string through the bridge may hold one): the
+        // path used would not be the one given.
+        if (arg.find('\0') != std::string::npos) {
+            error = "'" + arg.substr(0, arg.find('\0')) + "' is followed by a NUL character";
+            return std::nullopt;
+        }
+    }
     for (size_t i = 0; i < args.size(); ++i) {
         // Both "--name value" and "--name=value".
         std::string name = args[i];

@@ -82,6 +82,7 @@ TEST(ShellOptions, BadArgumentsGiveOneLine) {
         {{"--script", "a.script", "--trace", "./x/../a.script"},
          "--trace names the same file as --script, which it would overwrite"},
         {{"--record", "out", "--trace", "out"}, "--record and --trace name the same file"},
+        {{"--data", std::string("/sdcard/a\0b", 11)}, "'/sdcard/a' is followed by a NUL character"},
     };
     for (const BadArgs& c : cases) {
         std::string error;
