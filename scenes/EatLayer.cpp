@@ -55,11 +55,7 @@ using engine::Vec2;
 namespace {
 
 // [SECTION] layout --------------------------------------------------------------------------------
-const Placement kBackground = {"dec_eat.jpg", 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
-const Placement kDefaultPlate = {
-    "decoration/default_plate.png", 320, 350, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 const int kPlateZ = 2;
-const char* const kItemFormat = "decoration/Category/%s/%d.png";
 const Vec2 kCupOnBackground(192, 504);  // where the cup stands, in the background's picture
 // The dish picture is the whole visible area, centred on the design area.
 const Placement kDish = {nullptr, 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
@@ -89,7 +85,6 @@ const char* const kBiteMask = "eat.png";
 const char* const kBiteParticles = "biting.plist";
 const char* const kChewSound = "sound/eating.mp3";
 const char* const kDrinkSound = "drink.mp3";
-const char* const kCelebrationStars = "star.plist";
 const int kCelebrationZ = 30;
 const float kSideStarsX = 170;  // from the plate's middle, either side
 
@@ -100,10 +95,6 @@ const float kResetButtonTravel = 1000;
 const float kResetButtonMoveSec = 1.0f;
 // The eat-again button's own move, in or out: a press while it runs is taken and ignored.
 const int kResetButtonMoveTag = 1;
-
-std::string itemPicture(const char* category, int index) {
-    return engine::format(kItemFormat, category, index);
-}
 
 /// The decorated food drawn into `target`, moved by `framing` after its own transforms.
 Image drawFood(engine::RenderTarget* target, const AffineTransform& framing) {
@@ -129,7 +120,7 @@ Image drawAlone(engine::RenderTarget* target, engine::Node* node) {
 // [SECTION] building the screen -------------------------------------------------------------------
 
 engine::Scene* EatLayer::createScene() {
-    return ScreenParts::sceneOf<EatLayer>();
+    return screenparts::sceneOf<EatLayer>();
 }
 
 EatLayer* EatLayer::create() {
@@ -138,12 +129,13 @@ EatLayer* EatLayer::create() {
 
 bool EatLayer::init() {
     if (!engine::Layer::init()) return false;
-    _bg = kBackground.createSprite();
+    _bg = screenparts::kTableBackground.createSprite();
     addChild(_bg, 0);
 
-    _plate = kDefaultPlate.createSprite();
+    _plate = screenparts::kDefaultPlate.createSprite();
     addChild(_plate, kPlateZ);
-    if (g_iPlateIndex != -1) _plate->setTexture(itemPicture("plate", g_iPlateIndex));
+    if (g_iPlateIndex != -1)
+        _plate->setTexture(screenparts::decorationPicture("plate", g_iPlateIndex));
 
     if (g_iDrinkIndex != -1) addDrink();
 
@@ -175,9 +167,9 @@ bool EatLayer::init() {
 
 void EatLayer::addDrink() {
     // The drink is its own mask: full at first, it empties from the top.
-    const std::string drink = itemPicture("drink", g_iDrinkIndex);
+    const std::string drink = screenparts::decorationPicture("drink", g_iDrinkIndex);
     _drink = ShadeSprite::create(drink, drink, Vec2(0, 0), Vec2(0, 0), kShadeActionDown);
-    _cup = ScreenParts::cupWith(_drink);
+    _cup = screenparts::cupWith(_drink);
     _cup->setAnchorPoint(Vec2(0.5f, 0));
     _cup->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnBackground)));
     addChild(_cup, 0);
@@ -312,9 +304,9 @@ void EatLayer::onEatenShare(float share) {
 void EatLayer::celebrate() {
     // Stars over the empty plate, above what is left of the food, and a cheer.
     const Vec2 middle =
-        convertToNodeSpace(_plate->convertToWorldSpace(ScreenParts::centreOf(_plate)));
+        convertToNodeSpace(_plate->convertToWorldSpace(screenparts::localCentreOf(_plate)));
     for (float side : {-1.0f, 0.0f, 1.0f})
-        ScreenParts::addBurst(this, kCelebrationStars, middle + Vec2(side * kSideStarsX, 0),
+        screenparts::addBurst(this, screenparts::kStars, middle + Vec2(side * kSideStarsX, 0),
                               kCelebrationZ);
     AudioHelp::getInstance()->playCongratulationEffect();
 }
@@ -348,12 +340,12 @@ void EatLayer::backBtnCallback(engine::Ref*) {
 }
 
 void EatLayer::homeBtnCallback(engine::Ref*) {
-    QuestionDialog::show(this, QuestionDialog::kStartOverQuestion,
-                         QuestionDialog::Question::kStartOverToRoot);
+    questiondialog::show(this, questiondialog::kStartOverQuestion,
+                         questiondialog::Question::kStartOverToRoot);
 }
 
 void EatLayer::onPositiveClick(void* userData) {
-    if (QuestionDialog::questionOf(userData) != QuestionDialog::Question::kStartOverToRoot) return;
+    if (questiondialog::questionOf(userData) != questiondialog::Question::kStartOverToRoot) return;
     Director::getInstance()->popToRootScene();
     Director::getInstance()->replaceScene(HomeScene::createScene());
 }

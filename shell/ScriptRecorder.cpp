@@ -15,7 +15,7 @@ bool ScriptRecorder::open(const std::string& path) {
 
 void ScriptRecorder::record(long long frame, const InputEvent& event) {
     if (!_file.isOpen() || _full) return;
-    if (frame >= InputScript::MAX_TOTAL_FRAMES) {
+    if (frame >= InputScript::kMaxTotalFrames) {
         // Longer, the recording would not replay: what it holds so far does.
         engine::Log::warn("the recording stops at a week of game time, the most a script lasts");
         _full = true;
@@ -30,14 +30,14 @@ void ScriptRecorder::record(long long frame, const InputEvent& event) {
 
 bool ScriptRecorder::finish(long long frame) {
     if (!_file.isOpen()) return true;
-    waitUntil(std::min(frame, InputScript::MAX_TOTAL_FRAMES));
+    waitUntil(std::min(frame, InputScript::kMaxTotalFrames));
     return _file.close();
 }
 
 void ScriptRecorder::waitUntil(long long frame) {
     // In waits of a day at most: a longer one would not be read back.
     const long long longest =
-        static_cast<long long>(InputScript::MAX_SECONDS) * InputScript::FRAMES_PER_SECOND;
+        static_cast<long long>(InputScript::kMaxSeconds) * InputScript::kFramesPerSecond;
     while (frame > _nextFrame) {
         InputEvent wait;
         wait.frames = static_cast<int>(std::min(frame - _nextFrame, longest));

@@ -13,7 +13,7 @@ class AssetSource {
 public:
     /// The largest file the game reads (its largest asset is under 2 MB): a larger one is
     /// refused with one line before it is read, whatever its size claims.
-    static constexpr uint64_t MAX_FILE_BYTES = uint64_t(64) << 20;
+    static constexpr uint64_t kMaxFileBytes = uint64_t(64) << 20;
 
     virtual ~AssetSource() = default;
 

@@ -31,9 +31,9 @@ std::optional<std::string> FolderAssetSource::readFile(const std::string& fullPa
     struct stat info;
     if (::stat(fullPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;  // missing, or a folder
-    if (uint64_t(info.st_size) > MAX_FILE_BYTES) {
+    if (uint64_t(info.st_size) > kMaxFileBytes) {
         Log::warn("%s is larger than %llu MB: not read", fullPath.c_str(),
-                  static_cast<unsigned long long>(MAX_FILE_BYTES >> 20));
+                  static_cast<unsigned long long>(kMaxFileBytes >> 20));
         return std::nullopt;
     }
     std::ifstream in(fullPath, std::ios::binary);

@@ -193,7 +193,7 @@ void KeyValueStore::openIfNeeded() {
 void KeyValueStore::load() {
     if (_filePath.empty() || !pathExists(_filePath)) return;
     std::error_code unknown;
-    if (std::filesystem::file_size(_filePath, unknown) > MAX_FILE_BYTES && !unknown) {
+    if (std::filesystem::file_size(_filePath, unknown) > kMaxFileBytes && !unknown) {
         // A few hundred bytes are written: this is not the game's, and parsing it would cost
         // the phone's memory ten times over.
         setAside("is larger than 1 MB");

@@ -11,7 +11,7 @@ namespace engine {
 class KeyValueStore {
 public:
     /// A larger settings file is not the game's (it writes a few KB): it is set aside.
-    static constexpr uintmax_t MAX_FILE_BYTES = 1 << 20;
+    static constexpr uintmax_t kMaxFileBytes = 1 << 20;
 
     static KeyValueStore* getInstance();
 

@@ -43,9 +43,9 @@ std::optional<std::string> ZipAssetSource::read(const std::string& path) const {
     zip_stat_t info;
     if (zip_stat_index(_archive, entry->second, 0, &info) != 0 || !(info.valid & ZIP_STAT_SIZE))
         return std::nullopt;
-    if (info.size > MAX_FILE_BYTES) {
+    if (info.size > kMaxFileBytes) {
         Log::warn("%s is larger than %llu MB: not read", path.c_str(),
-                  static_cast<unsigned long long>(MAX_FILE_BYTES >> 20));
+                  static_cast<unsigned long long>(kMaxFileBytes >> 20));
         return std::nullopt;
     }
     zip_file_t* file = zip_fopen_index(_archive, entry->second, 0);

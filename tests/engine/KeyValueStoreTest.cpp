@@ -149,7 +149,7 @@ TEST_F(KeyValueStoreTest, AnInterruptedFlushLeavesTheOldContent) {
     const std::string good = read(file());
 
     // A game killed after writing part of its temporary file (no process has this id).
-    const std::string killed = file() + Files::TEMPORARY_SUFFIX + "4194305";
+    const std::string killed = file() + Files::kTemporarySuffix + "4194305";
     {
         FILE* partial = std::fopen(killed.c_str(), "w");
         std::fputs("<settings><entry key=\"data\">ne", partial);
@@ -178,7 +178,7 @@ TEST_F(KeyValueStoreTest, AnInterruptedFlushLeavesTheOldContent) {
 
 TEST_F(KeyValueStoreTest, ALiveWritersTemporaryFileIsLeftAlone) {
     // Another game on the same folder (our parent stands in for it) may be mid-write.
-    const std::string theirs = file() + Files::TEMPORARY_SUFFIX + std::to_string(::getppid());
+    const std::string theirs = file() + Files::kTemporarySuffix + std::to_string(::getppid());
     std::FILE* file = std::fopen(theirs.c_str(), "w");
     std::fclose(file);
     store()->open(dir);
@@ -194,7 +194,7 @@ TEST_F(KeyValueStoreTest, AKilledWritersTemporaryIsSweptAtTheNextSaveOfItsFile) 
     ASSERT_GT(dead, 0);
     waitpid(dead, nullptr, 0);
     const std::string dish = dir + "/eat.png";
-    const std::string litter = dish + Files::TEMPORARY_SUFFIX + std::to_string(dead);
+    const std::string litter = dish + Files::kTemporarySuffix + std::to_string(dead);
     write(litter, "half a picture");
     EXPECT_TRUE(Files::getInstance()->writeFileAtomically(dish, "picture"));
     EXPECT_FALSE(std::filesystem::exists(litter));
@@ -268,7 +268,7 @@ TEST_F(KeyValueStoreTest, AWritableDirectoryThatIsAFileIsReportedOnce) {
 TEST_F(KeyValueStoreTest, ACorruptFileIsSetAsideAndTheStoreStartsEmpty) {
     // The last is well formed but over a megabyte: not the game's, and costly to parse.
     std::string huge = "<settings><entry key=\"music\">true</entry>";
-    while (huge.size() <= KeyValueStore::MAX_FILE_BYTES) huge += "<entry key=\"x\">padding</entry>";
+    while (huge.size() <= KeyValueStore::kMaxFileBytes) huge += "<entry key=\"x\">padding</entry>";
     const std::string corrupt[] = {
         "not xml at all <<<",
         "",

@@ -60,7 +60,7 @@ std::string pngClaiming(uint32_t side) {
 TEST_F(PictureLoadingTest, PicturesLargerThanATextureAreRefusedBeforeDecoding) {
     // A header claiming a huge picture would cost gigabytes to decode; a GL context allows
     // 16384 x 16384 (a gigabyte), the game never more than it needs.
-    EXPECT_LE(Image::getMaxSide(), Image::MAX_SIDE);
+    EXPECT_LE(Image::getMaxSide(), Image::kMaxSide);
     for (uint32_t side : {16384u, 65535u, 100000u, uint32_t(Image::getMaxSide()) + 1}) {
         SCOPED_TRACE(side);
         std::ofstream(folder + "huge.png", std::ios::binary) << pngClaiming(side);

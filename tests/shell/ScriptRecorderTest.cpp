@@ -63,12 +63,12 @@ TEST(ScriptRecorder, WritesEventsWithTheWaitsBetweenThem) {
 
 TEST(ScriptRecorder, ARecordingAlwaysReplays) {
     const std::string path = std::string(TEST_BINARY_DIR) + "/recorder-long.script";
-    const long long day = 86400LL * InputScript::FRAMES_PER_SECOND;
+    const long long day = 86400LL * InputScript::kFramesPerSecond;
     ScriptRecorder recorder;
     ASSERT_TRUE(recorder.open(path));
     recorder.record(day + 60, ev(Kind::Back));  // more than a day of quiet before it
-    recorder.record(InputScript::MAX_TOTAL_FRAMES + 5, ev(Kind::Back));  // past a week
-    recorder.finish(InputScript::MAX_TOTAL_FRAMES + 100);
+    recorder.record(InputScript::kMaxTotalFrames + 5, ev(Kind::Back));  // past a week
+    recorder.finish(InputScript::kMaxTotalFrames + 100);
     const std::string text = readFile(path);
     EXPECT_EQ(text.rfind("# recorded input: replay with --script\n"
                          "wait 86400.000\n"
@@ -86,7 +86,7 @@ TEST(ScriptRecorder, ARecordingAlwaysReplays) {
         backs += event.kind == Kind::Back;
     }
     EXPECT_EQ(backs, 1u);
-    EXPECT_EQ(frames, InputScript::MAX_TOTAL_FRAMES);
+    EXPECT_EQ(frames, InputScript::kMaxTotalFrames);
 }
 
 TEST(ScriptRecorder, ReplayingARecordingRecordsTheSameScript) {

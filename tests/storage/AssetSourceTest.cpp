@@ -157,7 +157,7 @@ TEST(AssetSourceTest, AFileLargerThanTheGameReadsIsOneLineAndNotRead) {
     const fs::path dir = freshFolder("huge-file");
     const fs::path huge = dir / "huge.png";
     writeFile(huge, "");
-    fs::resize_file(huge, AssetSource::MAX_FILE_BYTES + 1);  // sparse: costs no disk
+    fs::resize_file(huge, AssetSource::kMaxFileBytes + 1);  // sparse: costs no disk
     writeFile(dir / "small.png", "x");
     const auto folder = AssetSource::open(dir.string());
     LogCapture log;
