@@ -65,6 +65,9 @@ const Placement kResetBtn = {"ui/btn_reset.png", 10, 110, {0, 0}, kBorderLeft, k
 const Placement kStripFrame = {
     "add_roll/decoration frame.png", -680, 150, {0.5f, 1}, kBorderNone, kBorderTop};
 constexpr float kCategoryGap = 10;  // between the category buttons, and above their row
+const char* const kOpenCategoryMark = "decoration/category_open.png";
+// The mark's halo is its top square: its middle lies this far above the picture's middle.
+constexpr float kOpenMarkDrop = 9;
 const Vec2 kCategoryAnchor = {0.5f, 1};
 
 const char* const kFood = "decoration/1.png";
@@ -279,6 +282,13 @@ void DecorateLayer::loadCategory(int category) {
         decNum[category], itemflags::firstDecoration(category));
     _category = category;
     _selectBg = nullptr;  // it went away with the old items
+    // The open category's button stands in its halo, which points down to the strip.
+    if (_openMark) _openMark->removeFromParent();
+    _openMark = engine::Sprite::create(kOpenCategoryMark);
+    if (!_openMark) return;  // a missing picture: logged by the texture cache
+    SpriteButton* open = _categoryBtns[category];
+    _openMark->setPosition(screenparts::centreOf(open) - Vec2(0, kOpenMarkDrop));
+    open->addChild(_openMark, -1);
 }
 
 void DecorateLayer::onUnitCallback(int, engine::MenuItem* item, int index) {
@@ -360,7 +370,7 @@ void DecorateLayer::landFruit(int index, const Vec2& point) {
 
 void DecorateLayer::chooseDrink(engine::MenuItem* item, int index) {
     engine::Sprite* flying =
-        screenparts::cupWith(engine::Sprite::create(itemPicture(kDrink, index)));
+        screenparts::cupWith(index, engine::Sprite::create(itemPicture(kDrink, index)));
     flying->setScale(0);
     flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(Vec2())));
     addChild(flying, kFlyingZ);
@@ -374,7 +384,7 @@ void DecorateLayer::chooseDrink(engine::MenuItem* item, int index) {
 
 void DecorateLayer::landDrink(int index) {
     if (_drink) _drink->removeFromParent();
-    _drink = screenparts::cupWith(engine::Sprite::create(itemPicture(kDrink, index)));
+    _drink = screenparts::cupWith(index, engine::Sprite::create(itemPicture(kDrink, index)));
     _drink->setAnchorPoint({0.5f, 0});
     _drink->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnTable)));
     addChild(_drink);

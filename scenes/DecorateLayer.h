@@ -96,6 +96,8 @@ protected:
     engine::Sprite* _plate = nullptr;
     engine::Sprite* _food = nullptr;
     std::vector<SpriteButton*> _categoryBtns;
+    /// The halo behind the open category's button; none until the strip first loads.
+    engine::Sprite* _openMark = nullptr;
     int _category = 0;
     bool _isFirstEnter = true;
     bool _isFoodServed = false;

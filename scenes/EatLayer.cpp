@@ -57,6 +57,10 @@ namespace {
 // [SECTION] layout --------------------------------------------------------------------------------
 const int kPlateZ = 2;
 const Vec2 kCupOnBackground(192, 504);  // where the cup stands, in the background's picture
+// A vase on a wall shelf, left of where next comes: its lower-left corner in the background's
+// picture. The decoration screen's strip lies over that wall, so only this screen shows it.
+const char* const kVase = "decoration/vase.png";
+const Vec2 kVaseOnBackground(24, 798);
 // The dish picture is the whole visible area, centred on the design area.
 const Placement kDish = {nullptr, 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 // Nothing of the food may hide behind eat again, so the capture keeps it this far from where
@@ -131,6 +135,11 @@ bool EatLayer::init() {
     if (!engine::Layer::init()) return false;
     _bg = screenparts::kTableBackground.createSprite();
     addChild(_bg, 0);
+    if (Sprite* vase = Sprite::create(kVase)) {
+        vase->setAnchorPoint(Vec2());
+        vase->setPosition(kVaseOnBackground);
+        _bg->addChild(vase);
+    }
 
     _plate = screenparts::kDefaultPlate.createSprite();
     addChild(_plate, kPlateZ);
@@ -169,7 +178,7 @@ void EatLayer::addDrink() {
     // The drink is its own mask: full at first, it empties from the top.
     const std::string drink = screenparts::decorationPicture("drink", g_iDrinkIndex);
     _drink = ShadeSprite::create(drink, drink, Vec2(0, 0), Vec2(0, 0), kShadeActionDown);
-    _cup = screenparts::cupWith(_drink);
+    _cup = screenparts::cupWith(g_iDrinkIndex, _drink);
     _cup->setAnchorPoint(Vec2(0.5f, 0));
     _cup->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnBackground)));
     addChild(_cup, 0);

@@ -10,7 +10,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "framework/ActionUtils.h"
 #include "framework/AudioHelp.h"
 #include "framework/SpriteButton.h"
 #include "scenes/IdleNudge.h"
@@ -98,12 +97,14 @@ void HomeScene::onEnter() {
     GameBaseScene::onEnter();
     engine::AudioPlayer::getInstance()->stopAllEffects();
 
-    ActionUtils::moveByElasticOut(
-        _logoButton, kLogoFall, kLogoFallSec, engine::Call::create([this] {
-            _playButton->runAction(
-                engine::Spawn::create({engine::ScaleTo::create(kPlaySpinSec, 1.0f),
-                                       engine::RotateBy::create(kPlaySpinSec, kPlaySpinDegrees)}));
-        }));
+    // It sinks past its place and settles back, but never rises past the top edge.
+    _logoButton->runAction(engine::Sequence::create(
+        {engine::BackOut::create(engine::MoveBy::create(kLogoFallSec, kLogoFall)),
+         engine::Call::create([this] {
+             _playButton->runAction(
+                 engine::Spawn::create({engine::ScaleTo::create(kPlaySpinSec, 1.0f),
+                                        engine::RotateBy::create(kPlaySpinSec, kPlaySpinDegrees)}));
+         })}));
 }
 
 void HomeScene::logoBtnCallback(engine::Ref* sender) {

@@ -34,7 +34,7 @@ using engine::Vec2;
 // [SECTION] tables: pictures, layout, timings -------------------------------------------------
 
 /// Where the three eggs rest (design points, less 20 in y) and how they lie.
-static const Vec2 eggPos[3] = {{88, 850}, {123, 885}, {150, 858}};
+static const Vec2 eggPos[3] = {{88, 850}, {123, 875}, {150, 858}};
 static const float eggRotation[3] = {-60, 0, -50};
 
 namespace {

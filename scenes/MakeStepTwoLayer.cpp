@@ -62,7 +62,7 @@ const Vec2 kBurnerAnchor(0.49f, 0.47f);  // the stove and the flame share the bu
 const Vec2 kPotAnchor(0.49f, 0.66f);     // the middle of the cooking surface
 const Vec2 kOffScreen(1000, 1000);       // the pan waits up and to the right
 const Vec2 kButterStart(1320, 890);
-const Vec2 kOilStart(-880, 870);
+const Vec2 kOilStart(-880, 860);
 const Vec2 kBowlStart(1540, 890);
 const float kSlideBy = 1000;  // each tool slides this far to its resting place
 const float kButterScale = 1.5f, kBowlScale = 1.5f;

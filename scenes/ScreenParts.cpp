@@ -9,8 +9,7 @@
 #include "widgets/ToolSprite.h"
 
 namespace {
-const char* const kCupBack = "decoration/Category/drink/cup1.png";
-const char* const kCupFront = "decoration/Category/drink/cup0.png";
+const char* const kVesselFolder = "decoration/Category/drink/";
 const char* const kSelectionHighlight = "add_roll/icon_bg_u.png";
 }  // namespace
 
@@ -71,10 +70,14 @@ void keepOnCentralPart(ToolSprite* tool, engine::Node* base, const char* basePic
     guide->removeFromParent();
 }
 
-engine::Sprite* cupWith(engine::Node* drink) {
-    engine::Sprite* cup = engine::Sprite::create(kCupBack);
+engine::Sprite* cupWith(int drinkIndex, engine::Node* drink) {
+    const auto picture = [drinkIndex](const char* layer) {
+        return std::string(kVesselFolder) + layer + "/" + std::to_string(drinkIndex) + ".png";
+    };
+    engine::Sprite* cup = engine::Sprite::create(picture("back"));
+    if (!cup) cup = engine::Sprite::create();  // a missing picture: logged by the texture cache
     for (engine::Node* layer :
-         {drink, static_cast<engine::Node*>(engine::Sprite::create(kCupFront))}) {
+         {drink, static_cast<engine::Node*>(engine::Sprite::create(picture("front")))}) {
         if (!layer) continue;
         layer->setAnchorPoint(engine::Vec2());
         layer->setPosition(engine::Vec2());

@@ -64,9 +64,9 @@ void crossfade(engine::Sprite* sprite, const std::string& picture, float sec);
 /// Keeps `tool` on the central part of `base`: the picture `basePicture` shrunk by `scale`
 /// around `base`'s middle (the tool's own box stays).
 void keepOnCentralPart(ToolSprite* tool, engine::Node* base, const char* basePicture, float scale);
-/// A cup: its back picture with `drink` (when there is one) and the cup's front laid over
-/// it, both from the back's lower-left corner.
-engine::Sprite* cupWith(engine::Node* drink);
+/// Drink `drinkIndex`'s own vessel: its back picture with `drink` (when there is one) and the
+/// vessel's front laid over it, both from the back's lower-left corner.
+engine::Sprite* cupWith(int drinkIndex, engine::Node* drink);
 /// The strip's selection highlight behind `item`, instead of `shown` (the one shown so far,
 /// or none); returns the new one.
 engine::Sprite* highlightChosen(engine::Node* item, engine::Sprite* shown);

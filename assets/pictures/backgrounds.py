@@ -8,7 +8,6 @@ W, H = SIZE["background"]
 SHELF_TOP = 231        # svg y; the tools of steps one and two rest on it (design y 818)
 COUNTER_TOP = 349      # svg y; design y 700
 COUNTER_EDGE = 985     # svg y of the counter's front edge, design y 64: inside 2:3 and 9:16 screens
-STOVE_FOOT = 820       # svg y where the stove stands (design y 231)
 TABLE_BACK, TABLE_EDGE = 330, 985   # the dining table from the wall to its front edge
 
 
@@ -36,12 +35,6 @@ def planks(d, y0, y1, base, key="planks"):
 def kitchen_wall(d, y1):
     tiles(d, 0, y1, "#EAF6FB")
     d.raw('<rect x="0" y="0" width="%d" height="%d" fill="#FFFFFF" opacity="0.25"/>' % (W, y1))
-
-
-def soft_shadow(d, cx, cy, rx, ry, opacity, key):
-    """A blurred contact shadow: dark in the middle, fading out to nothing."""
-    d.raw('<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="%s" opacity="%.2f"/>'
-          % (cx, cy, rx, ry, d.fade("#3A2410", key), opacity))
 
 
 def worktop(d, y0, y1, base, key):
@@ -78,7 +71,6 @@ def cooking():
     kitchen_wall(d, COUNTER_TOP)
     worktop(d, COUNTER_TOP, COUNTER_EDGE, lighter(WOOD, 0.38), "worktop")
     d.raw('<rect x="0" y="%d" width="%d" height="18" fill="%s"/>' % (COUNTER_TOP - 6, W, darker(WOOD, 0.85)))
-    soft_shadow(d, 330, STOVE_FOOT, 330, 60, 0.35, "stoveshadow")   # under the stove and the bowl
     counter_front(d, COUNTER_EDGE, lighter(WOOD, 0.3))
     # Shelf for the tools, with two brackets.
     d.rrect(-10, SHELF_TOP, W + 20, 22, 6, WOOD, hl=False)
@@ -128,7 +120,6 @@ def gingham(d, y0, y1, pink):
     return back, front
 
 
-VASE_X = 90
 
 
 def dining():
@@ -145,7 +136,6 @@ def dining():
     d.defs["tableback"] = ('<linearGradient id="tableback" x1="0" y1="0" x2="0" y2="1"><stop offset="0" '
                            'stop-color="#7A3A50" stop-opacity="0.18"/><stop offset="1" stop-color="#7A3A50" '
                            'stop-opacity="0"/></linearGradient>')
-    soft_shadow(d, 360, 700, 330, 150, 0.22, "plateshadow")   # the dish's soft shade on the cloth
     # The cloth falls over the table's front edge: the same checks, in shade, with a scalloped hem.
     fall = TABLE_EDGE + 80
     d.raw('<rect y="%d" width="%d" height="%d" fill="%s"/>' % (fall, W, H - fall, darker(WOOD, 0.7)))
@@ -158,18 +148,26 @@ def dining():
     d.raw('<path d="M0,%d L%d,%d" stroke="%s" stroke-width="6"/>' % (TABLE_EDGE, W, TABLE_EDGE, darker(pink, 0.75)))
     d.raw('<rect y="%d" width="%d" height="10" fill="#FFFFFF" opacity="0.5"/>' % (TABLE_EDGE - 10, W))
     d.raw('<rect y="%d" width="%d" height="30" fill="#3A2410" opacity="0.2"/>' % (fall + 14, W))
-    # A little vase with a flower on the wall shelf for warmth: on the left, since the eating
-    # screen's next button sits in the top right corner.
-    x = VASE_X
-    d.rrect(x, 230, 70, 90, 24, SKY)
+    return d
+
+
+def vase():
+    """A little vase with two flowers on a wall shelf, for warmth: its own picture, which the
+    eating screen hangs on the dining wall; the decoration strip lies over a plain wall."""
+    w, h = SIZE["decoration/vase.png"]
+    d = Doc(w, h)
+    x, shelf = 66, h - 22
+    d.rrect(x, shelf - 88, 70, 90, 24, SKY)
     for a, c in ((0, YOLK), (1, BERRY)):
-        d.curve("M%d,230 q%d,-60 %d,-90" % (x + 25 + a * 20, -20 + a * 40, -10 + a * 30), darker(LEAF, 0.8), 5)
-        d.circle(x + 15 + a * 50, 140, 20, c)
-    d.rrect(x - 60, 318, 200, 14, 6, WOOD, hl=False)
+        d.curve("M%d,%d q%d,-60 %d,-90" % (x + 25 + a * 20, shelf - 88, -20 + a * 40, -10 + a * 30),
+                darker(LEAF, 0.8), 5)
+        d.circle(x + 15 + a * 50, shelf - 178, 20, c)
+    d.rrect(6, shelf, w - 12, 14, 6, WOOD, hl=False)
     return d
 
 
 def pictures():
+    yield "decoration/vase.png", vase()
     yield "gameBg.jpg", cooking()
     yield "start/start_bg.jpg", home()
     yield "dec_eat.jpg", dining()

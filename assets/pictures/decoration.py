@@ -1,6 +1,6 @@
 """Decoration: the served roll, its garnish overlay, the child's own roll in two layers (back
 and front, its fillings between them) and the three category buttons."""
-from art import BERRY, BUTTON_BLUE, LEAF, TOMATO, WHITE, Doc, darker, lighter
+from art import BERRY, BUTTON_BLUE, LEAF, TOMATO, WHITE, YOLK, Doc, darker, lighter
 from _food import berry, leaf
 from _omelette import flap, gloss, log, tuck_shadow
 from drinks import DRINKS, drink_icon
@@ -64,6 +64,16 @@ def category_button(draw_icon):
     return d
 
 
+def category_open():
+    """Behind the open category's button: a yolk halo round it and a point down to the strip."""
+    w, h = SIZE["decoration/category_open.png"]
+    d = Doc(w, h)
+    edge = darker(YOLK, 0.7)
+    d.path("M%d,%d L%d,%d L%d,%d Z" % (w / 2 - 22, w - 10, w / 2, h - 6, w / 2 + 22, w - 10), YOLK, stroke=edge, width=5)
+    d.rrect(5, 5, w - 10, w - 10, 40, lighter(YOLK, 0.3), hl=False, stroke=edge, width=5)
+    return d
+
+
 def icon_drink(d, w, h):
     d.group("translate(%.1f %.1f) scale(0.78)" % (w / 2 - 47, h / 2 - 50), drink_icon(DRINKS[0]))
 
@@ -81,5 +91,6 @@ def pictures():
     yield "decoration/2.png", garnish()
     yield "decoration/roll_back.png", served_back()
     yield "decoration/roll_front.png", served_front()
+    yield "decoration/category_open.png", category_open()
     for name, icon in (("drink", icon_drink), ("fruit", icon_fruit), ("plate", icon_plate)):
         yield "decoration/category_%s.png" % name, category_button(icon)

@@ -1,177 +1,263 @@
-"""The glass (back and front) and the 20 drinks that stand in it, with their strip icons.
+"""The drinks, each in its own vessel (back and front), with their strip icons.
 
-A drink picture is the liquid only, anchored at the glass's lower-left corner; the eating
-screen uses it as its own mask and slides it down, so the level sinks."""
+A drink picture is the liquid only, anchored at the vessel's lower-left corner; the eating
+screen uses it as its own mask and slides it down, so the level sinks. What stands over the rim
+(a straw, a fruit on a pick) belongs to the vessel's front: it stays whole on the empty glass."""
 import random
+from collections import namedtuple
 
-from art import BERRY, CREAM, WHITE, Doc, darker, lighter, mix, polar, star_points, poly_path
+from art import BERRY, CREAM, LEAF, SKY, WHITE, YOLK, Doc, darker, lighter, polar, star_points, poly_path
 from _food import leaf, slice_, wedge
 from layout import DRINK_COUNT, SIZE
 
 CW, CH = SIZE["cup"]
 GLASS = "#DDF3FB"
-# A short tumbler standing on the table behind the plate: its foot is hidden by the plate's rim,
-# its top and the straw stay under the strip of the decoration screen on 2:3 and 3:4 screens
-# (svg units of the cup canvas, y down).
-RIM_Y, BASE_Y = 156, 258
-RIM_X0, RIM_X1, BASE_X0, BASE_X1 = 28, 142, 42, 128
-STRAW_TOP = RIM_Y - 26
-GARNISH_TOP = RIM_Y - 56   # a pick's ball or star, an umbrella
-IN_TOP, IN_BOTTOM = RIM_Y + 10, BASE_Y - 14
-IN_L_TOP, IN_R_TOP, IN_L_BOT, IN_R_BOT = RIM_X0 + 8, RIM_X1 - 8, BASE_X0 + 8, BASE_X1 - 8
-U = (IN_R_TOP - IN_L_TOP) / 138   # what floats in a drink was first sized for a glass 138 wide
+WALL, FLOOR, LIP = 8, 14, 10   # glass thickness at the sides, under the liquid and at the rim
+
+# A vessel is clear glass, so the level shows as it sinks: its body's sides from the rim down
+# (svg y, left x, right x; the corners under the last row are rounded), the y of its bottom,
+# and where a straw leans out over the rim (x at the rim, degrees), if it has one. Each stands
+# on the table behind the plate, whose rim hides its foot; the rim, the straw and what stands
+# over it stay under the decoration strip on 2:3 and 3:4 screens (in the cup canvas, y down).
+Vessel = namedtuple("Vessel", "sides bottom straw")
+VESSELS = {
+    "tumbler": Vessel([(156, 28, 142), (244, 42, 128)], 258, (112, 14)),
+    "mug": Vessel([(150, 22, 124), (244, 22, 124)], 258, None),                  # a handle on the right
+    "teacup": Vessel([(190, 18, 150), (206, 22, 146), (222, 34, 134), (232, 50, 118)], 244, None),
+    "bottle": Vessel([(152, 62, 108), (170, 62, 108), (194, 32, 138), (244, 32, 138)], 258, (92, 8)),
+    "stemmed": Vessel([(158, 22, 148), (178, 26, 144), (194, 40, 130), (204, 58, 112)], 216, (116, 18)),
+    "jar": Vessel([(156, 28, 142), (168, 28, 142), (178, 22, 148), (244, 22, 148)], 258, (108, 10)),
+}
+STRAW_UP = 24          # how far a straw stands over the rim
+ICON_TOP, ICON_FOOT = 104, 264   # every vessel with what stands over it fits between these
 
 
-def inner_x(y):
-    t = (y - IN_TOP) / (IN_BOTTOM - IN_TOP)
-    return IN_L_TOP + (IN_L_BOT - IN_L_TOP) * t, IN_R_TOP + (IN_R_BOT - IN_R_TOP) * t
+def side(v, y):
+    """Left and right x of the vessel's outer wall at y (the rows are kept beyond their ends)."""
+    rows = v.sides
+    if y <= rows[0][0]:
+        return rows[0][1:]
+    for (y0, l0, r0), (y1, l1, r1) in zip(rows, rows[1:]):
+        if y <= y1:
+            t = (y - y0) / (y1 - y0)
+            return l0 + (l1 - l0) * t, r0 + (r1 - r0) * t
+    return rows[-1][1:]
 
 
-def glass_outline():
-    return ("M%d,%d L%d,%d L%d,%d Q%d,%d %d,%d L%d,%d Q%d,%d %d,%d Z"
-            % (RIM_X0, RIM_Y, RIM_X1, RIM_Y, BASE_X1, BASE_Y - 14, BASE_X1 - 1, BASE_Y, BASE_X1 - 12, BASE_Y,
-               BASE_X0 + 12, BASE_Y, BASE_X0 + 1, BASE_Y, BASE_X0, BASE_Y - 14))
+def rim(v):
+    return v.sides[0][0]
 
 
-def glass_back():
+def centre(v):
+    l, r = side(v, rim(v))
+    return (l + r) / 2
+
+
+def inside(v):
+    """Top and bottom y of the liquid's room."""
+    return rim(v) + LIP, v.bottom - FLOOR
+
+
+def inner_x(v, y):
+    l, r = side(v, y)
+    return l + WALL, r - WALL
+
+
+def unit(v):
+    """What floats in a drink was first sized for a glass 138 wide: scaled to this one's widest."""
+    top, bottom = inside(v)
+    return max(b - a for a, b in (inner_x(v, y) for y in range(round(top), round(bottom) + 1, 4))) / 138
+
+
+def outline(v):
+    """The body from the rim down, its bottom corners rounded."""
+    rows = v.sides
+    (yl, l, r), b = rows[-1], v.bottom
+    pts = ["%.1f,%.1f" % (x, y) for y, x, _ in rows]
+    right = ["%.1f,%.1f" % (x, y) for y, _, x in reversed(rows)]
+    return ("M%s Q%.1f,%.1f %.1f,%.1f L%.1f,%.1f Q%.1f,%.1f %s L%s Z"
+            % (" L".join(pts), l + 1, b, l + 12, b, r - 12, b, r - 1, b, right[0], " L".join(right)))
+
+
+def glass_line():
+    return darker(GLASS, 0.62)
+
+
+def vessel_back(v):
     d = Doc(CW, CH)
-    d.shadow(CW / 2 + 4, BASE_Y + 2, (BASE_X1 - BASE_X0) / 2 + 10, 8, 0.2)
-    d.path(glass_outline(), GLASS, flat=True, stroke=darker(GLASS, 0.7), width=4, opacity=0.85)
-    d.ellipse(CW / 2, RIM_Y + 2, (RIM_X1 - RIM_X0) / 2, 7, lighter(GLASS, 0.4), hl=False, flat=True,
+    cx, (l, r) = centre(v), side(v, v.sides[-1][0])
+    if v is VESSELS["teacup"]:   # on its saucer
+        d.shadow(cx + 4, v.bottom + 8, 76, 9, 0.2)
+        d.ellipse(cx, v.bottom + 3, 74, 11, CREAM, hl=False, stroke=darker(CREAM, 0.7), width=4)
+        d.ellipse(cx, v.bottom + 1, 46, 6, darker(CREAM, 0.93), hl=False, flat=True, stroke="none")
+    elif v is VESSELS["stemmed"]:   # a stem down to a round foot
+        d.shadow(cx + 4, 254, 50, 8, 0.2)
+        d.ellipse(cx, 250, 44, 8, GLASS, hl=False, flat=True, stroke=glass_line(), width=4, opacity=0.9)
+        d.rrect(cx - 7, v.bottom - 6, 14, 250 - v.bottom, 6, GLASS, hl=False, flat=True, stroke=glass_line(), width=4,
+                opacity=0.9)
+    else:
+        d.shadow(cx + 4, v.bottom + 2, (r - l) / 2 + 10, 8, 0.2)
+    d.path(outline(v), GLASS, flat=True, stroke=darker(GLASS, 0.7), width=4, opacity=0.85)
+    top_l, top_r = side(v, rim(v))
+    d.ellipse(cx, rim(v) + 2, (top_r - top_l) / 2, 7, lighter(GLASS, 0.4), hl=False, flat=True,
               stroke=darker(GLASS, 0.7), width=3)
     return d
 
 
-def glass_front():
-    d = Doc(CW, CH)
-    # A striped straw shared by every drink, leaning out over the rim.
-    d.raw('<g transform="rotate(14 %d %d)">' % (RIM_X1 - 30, RIM_Y))
-    d.rrect(RIM_X1 - 38, STRAW_TOP, 13, BASE_Y - 30 - STRAW_TOP, 6.5, BERRY, hl=False, width=3)
-    for y in range(STRAW_TOP + 8, BASE_Y - 40, 20):
-        d.rrect(RIM_X1 - 37, y, 11, 8, 2, WHITE, hl=False, flat=True, stroke="none")
+def straw(d, v, color):
+    x, lean = v.straw
+    top, bottom = rim(v) - STRAW_UP, inside(v)[1] - 4
+    d.raw('<g transform="rotate(%d %d %d)">' % (lean, x, rim(v)))
+    d.rrect(x - 6.5, top, 13, bottom - top, 6.5, color, hl=False, width=3)
+    for y in range(round(top) + 8, round(bottom) - 10, 20):
+        d.rrect(x - 5.5, y, 11, 8, 2, WHITE, hl=False, flat=True, stroke="none")
     d.raw("</g>")
-    d.path(glass_outline(), "none", stroke=darker(GLASS, 0.62), width=5)
-    d.curve("M%d,%d L%d,%d" % (RIM_X0, RIM_Y, RIM_X1, RIM_Y), darker(GLASS, 0.62), 5)
-    d.rrect(RIM_X0 + 12, RIM_Y + 16, 9, BASE_Y - RIM_Y - 40, 4.5, WHITE, hl=False, flat=True, stroke="none",
-            opacity=0.5)
-    d.rrect(RIM_X0 + 25, RIM_Y + 24, 5, BASE_Y - RIM_Y - 70, 2.5, WHITE, hl=False, flat=True, stroke="none",
-            opacity=0.35)
+
+
+def handle(d, v):
+    """The mug's big handle and the teacup's small one, on the right."""
+    r = side(v, rim(v))[1]
+    if v is VESSELS["mug"]:
+        path = "M%d,%d C%d,%d %d,%d %d,%d" % (r - 2, 172, r + 40, 168, r + 40, 236, r - 2, 232)
+        widths = (18, 9)
+    else:
+        path = "M%d,%d C%d,%d %d,%d %d,%d" % (r - 4, 200, r + 20, 194, r + 22, 226, r - 22, 232)
+        widths = (12, 5)
+    d.curve(path, glass_line() if v is VESSELS["mug"] else darker(CREAM, 0.7), widths[0])
+    d.curve(path, GLASS if v is VESSELS["mug"] else CREAM, widths[1])
+
+
+def vessel_front(v, drink):
+    color, top, kw = drink[1:]
+    d = Doc(CW, CH)
+    if v.straw:
+        straw(d, v, kw.get("straw", BERRY))
+    if kw.get("rim"):
+        garnish(d, v, *kw["rim"])
+    if v in (VESSELS["mug"], VESSELS["teacup"]):
+        handle(d, v)
+    d.path(outline(v), "none", stroke=glass_line(), width=5)
+    l, r = side(v, rim(v))
+    d.curve("M%.1f,%.1f L%.1f,%.1f" % (l, rim(v), r, rim(v)), glass_line(), 5)
+    if v is VESSELS["jar"]:   # the screw thread under the rim
+        for y in (rim(v) + 5, rim(v) + 12):
+            d.curve("M%.1f,%.1f L%.1f,%.1f" % (l + 3, y, r - 3, y), glass_line(), 3, 0.7)
+    if v is VESSELS["bottle"]:   # the bottle's lip
+        d.rrect(l - 4, rim(v) - 3, r - l + 8, 10, 5, GLASS, hl=False, flat=True, stroke=glass_line(), width=4)
+    # two shines down the left wall
+    top_in, bottom_in = inside(v)
+    for dx, w, y0, shrink, alpha in ((12, 9, 6, 16, 0.5), (25, 5, 14, 40, 0.35)):
+        y = top_in + y0
+        h = bottom_in - y - shrink
+        if h > w:
+            d.rrect(inner_x(v, y)[0] + dx - WALL, y, w, h, w / 2, WHITE, hl=False, flat=True, stroke="none",
+                    opacity=alpha)
     return d
 
 
-def a(color, top=None, **kw):
-    return color, top, kw
+def a(vessel, color, top=None, **kw):
+    return VESSELS[vessel], color, top, kw
 
 
-# colour of the liquid, topping, and what floats in it; `level` is how far down the glass the
-# surface is, `rim` what stands over the rim (kind, colour). No two drinks share level, topping
-# and garnish, so each has its own outline above the glass, not only its own colour.
+# vessel, colour of the liquid, topping, and what floats in it; `level` is how far down the
+# vessel the surface is, `rim` what stands over the rim (kind, colour), `straw` its colour. No two
+# drinks share vessel, level, topping and garnish, so each has its own outline, not only its
+# own colour.
 DRINKS = [
-    a("#FFA726", "foam", rim=("wheel", "#FB8C00")),                        # orange juice
-    a("#F9E07F", None, bubbles=True, level=0.1, rim=("ball", "#8BC34A")),  # apple juice
-    a("#F8BBD0", "cream", berry="#E53950"),                                # strawberry milk
-    a("#8D5A3B", "marshmallow"),                                           # chocolate milk
-    a("#FFFFFF", "foam", level=0.5),                                       # milk
-    a("#FFF176", None, ice=True, rim=("wedge", "#FDD835")),                # lemonade
-    a("#7B1FA2", None, bubbles=True, level=0.45, rim=("ball", "#9C27B0")),  # grape juice
-    a("#EF5350", None, ice=True, level=0.1, rim=("wedge", "#EF5350")),     # watermelon juice
-    a("#9CCC65", "cream", level=0.5, rim=("wheel", "#8BC34A")),            # kiwi smoothie
-    a("#5C6BC0", "cream", berry="#3F51B5", level=0.1),                     # blueberry smoothie
-    a("#FFB74D", "foam", layer="#FFE0B2", rim=("sprig", "#43A047")),       # mango lassi
-    a("#F48FB1", None, ice=True, rim=("umbrella", "#5BC0EB")),             # pink lemonade
-    a("#6D4C41", "tower", sprinkles=True),                                 # hot cocoa
-    a("#A5D6A7", None, ice=True, level=0.1, rim=("sprig", "#2E7D32")),     # mint
-    a("#FFCC80", "foam", layer="#FFAB91", level=0.3, rim=("ball", "#FF8A65")),  # peach
-    a("#C2185B", None, cherry=True),                                       # cherry
-    a("#FFF59D", "cream", banana=True, level=0.45),                        # banana milk
-    a("#E91E63", None, layer="#FFEB3B", level=0.1, rim=("umbrella", "#FFC83D")),  # sunrise layers
-    a("#4FC3F7", None, bubbles=True, star=True, rim=("star", "#FFC83D")),  # blue soda
-    a("#FFE0B2", "tower", cherry=True, level=0.45),                        # vanilla shake
+    a("tumbler", "#FFA726", "foam", rim=("wheel", "#FB8C00")),                           # orange juice
+    a("bottle", "#F9E07F", None, bubbles=True, level=0.1, straw=LEAF),                     # apple juice
+    a("jar", "#F8BBD0", "cream", berry="#E53950", straw=SKY),                               # strawberry milk
+    a("mug", "#8D5A3B", "marshmallow"),                                                    # chocolate milk
+    a("bottle", "#FFFFFF", None, level=0.3, straw=SKY),                                    # milk
+    a("jar", "#FFF176", None, ice=True, rim=("wedge", "#FDD835")),                         # lemonade
+    a("stemmed", "#7B1FA2", None, bubbles=True, level=0.2, rim=("ball", "#9C27B0"), straw=YOLK),  # grape
+    a("tumbler", "#EF5350", None, ice=True, level=0.1, rim=("wedge", "#EF5350"), straw=LEAF),  # watermelon
+    a("jar", "#9CCC65", "cream", level=0.5, rim=("wheel", "#8BC34A"), straw=YOLK),          # kiwi smoothie
+    a("stemmed", "#5C6BC0", "cream", berry="#3F51B5", level=0.1, straw=BERRY),              # blueberry smoothie
+    a("tumbler", "#FFB74D", "foam", layer="#FFE0B2", level=0.55, rim=("sprig", "#43A047"), straw=SKY),  # mango lassi
+    a("stemmed", "#F48FB1", None, bubbles=True, level=0.45, rim=("umbrella", "#5BC0EB"), straw=LEAF),  # pink lemonade
+    a("mug", "#6D4C41", "tower", sprinkles=True),                                           # hot cocoa
+    a("teacup", "#A5D6A7", None, level=0.1, rim=("sprig", "#2E7D32")),                      # mint
+    a("teacup", "#FFCC80", "foam", level=0.1),                                              # peach
+    a("stemmed", "#C2185B", None, cherry=True, level=0.2, straw=SKY),                       # cherry
+    a("bottle", "#FFF59D", "cream", banana=True, level=0.45, straw=BERRY),                     # banana milk
+    a("tumbler", "#E91E63", None, layer="#FFEB3B", level=0.3, rim=("umbrella", "#FFC83D")),  # sunrise layers
+    a("bottle", "#4FC3F7", None, bubbles=True, star=True, level=0.2, straw=YOLK),           # blue soda
+    a("jar", "#FFE0B2", "tower", cherry=True, level=0.45, straw=BERRY),                     # vanilla shake
 ]
 assert len(DRINKS) == DRINK_COUNT
 
 
-def liquid(d, color, top, kw, ox=0, oy=0, sx=1.0):
-    """Fill the glass from the bottom to the drink level; ox, oy, sx place it in an icon."""
-    level = IN_TOP + (IN_BOTTOM - IN_TOP) * kw.get("level", 0.3)    # svg y of the surface in cup units
-    u = U    # sizes of what floats in it, in cup units
-    pts = [(inner_x(level)[0], level), (inner_x(level)[1], level), (inner_x(IN_BOTTOM)[1], IN_BOTTOM),
-           (inner_x(IN_BOTTOM)[0], IN_BOTTOM)]
-    tr = lambda p: (ox + p[0] * sx, oy + p[1] * sx)
-    P = [tr(p) for p in pts]
-    d.path("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z" % (P[0] + P[1] + P[2] + (P[2][0] - 4 * u * sx, P[2][1] + 10 * u * sx)
-                                                                        + P[3]), color, stroke=darker(color, 0.7),
-           width=3)
+def liquid(v, color, top, kw):
+    """The drink from the bottom of the vessel up to its level, in the cup canvas."""
+    d = Doc(CW, CH, outline=3)
+    top_in, bottom_in = inside(v)
+    level = top_in + (bottom_in - top_in) * kw.get("level", 0.3)    # svg y of the surface
+    u = unit(v)    # sizes of what floats in it
+    ys = [level] + [y for y, _, _ in v.sides if level < y < bottom_in] + [bottom_in]
+    right = ["%.1f,%.1f" % (inner_x(v, y)[1], y) for y in ys]
+    left = ["%.1f,%.1f" % (inner_x(v, y)[0], y) for y in reversed(ys)]
+    r_bottom = inner_x(v, bottom_in)[1]
+    d.path("M%s Q%.1f,%.1f %s Z" % (" L".join(right), r_bottom - 4 * u, bottom_in + 10 * u, " L".join(left)),
+           color, stroke=darker(color, 0.7), width=3)
     if kw.get("layer"):
-        mid = (level + IN_BOTTOM) / 2 + 20 * u
-        l, r = inner_x(mid)
-        Q = [tr(p) for p in ((l, mid), (r, mid), (inner_x(IN_BOTTOM)[1], IN_BOTTOM), (inner_x(IN_BOTTOM)[0], IN_BOTTOM))]
+        mid = (level + bottom_in) / 2 + 20 * u
+        (l, r), (bl, br) = inner_x(v, mid), inner_x(v, bottom_in)
         d.path("M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z"
-               % (Q[0] + ((Q[0][0] + Q[1][0]) / 2, Q[0][1] + 14 * u * sx) + Q[1] + Q[2] + Q[3]), kw["layer"], width=0)
+               % (l, mid, (l + r) / 2, mid + 14 * u, r, mid, br, bottom_in, bl, bottom_in), kw["layer"], width=0)
     rnd = random.Random(color)
-    cx = ox + CW / 2 * sx
+    cx = centre(v)
     if kw.get("ice"):
         for i in range(2):
-            x, y = cx + (i * 40 - 30) * u * sx, oy + (level + (30 + i * 24) * u) * sx
-            d.rrect(x, y, 34 * u * sx, 30 * u * sx, 8 * u * sx, "#FFFFFF", hl=True, stroke=darker(color, 0.75), width=2, opacity=0.75)
-    if kw.get("bubbles"):
+            y = min(level + (30 + i * 24) * u, bottom_in - 34 * u)   # resting above the floor
+            x = cx + (i * 40 - 30) * u
+            d.rrect(x, y, 34 * u, 30 * u, 8 * u, "#FFFFFF", hl=True, stroke=darker(color, 0.75), width=2, opacity=0.75)
+    if kw.get("bubbles"):   # kept inside the walls, also where the vessel narrows
         for _ in range(10):
-            x, y = cx + rnd.uniform(-45, 45) * u * sx, oy + rnd.uniform(level + 20 * u, IN_BOTTOM - 20 * u) * sx
-            d.circle(x, y, rnd.uniform(3, 7) * u * sx, lighter(color, 0.6), hl=False, width=1.5,
-                     stroke=lighter(color, 0.8), opacity=0.8)
-    if kw.get("leaf"):
-        for i in range(2):
-            d.ellipse(cx + (i * 36 - 18) * u * sx, oy + (level + 4 * u) * sx, 16 * u * sx, 8 * u * sx, "#43A047", rot=(-30, 30)[i])
+            y = rnd.uniform(level + 20 * u, bottom_in - 20 * u)
+            r = rnd.uniform(3, 7) * u
+            l, rr = inner_x(v, y)
+            x = min(max(cx + rnd.uniform(-45, 45) * u, l + r + 3), rr - r - 3)
+            d.circle(x, y, r, lighter(color, 0.6), hl=False, width=1.5, stroke=lighter(color, 0.8), opacity=0.8)
     if top in ("foam", "cream"):
-        l, r = inner_x(level)
+        l, r = inner_x(v, level)
         bumps = 5 if top == "foam" else 4
         for i in range(bumps):
-            x = ox + (l + (r - l) * (i + 0.5) / bumps) * sx
-            d.circle(x, oy + (level - (4 if top == "foam" else 12) * u) * sx, ((r - l) / bumps * 0.62) * sx,
+            d.circle(l + (r - l) * (i + 0.5) / bumps, level - (4 if top == "foam" else 12) * u, (r - l) / bumps * 0.62,
                      lighter(color, 0.75) if top == "foam" else CREAM, hl=i == 1, width=2.5)
     if top == "tower":   # whipped cream piled up in three rings
-        l, r = inner_x(level)
+        l, r = inner_x(v, level)
         for k, (wk, up) in enumerate(((0.5, 6), (0.36, 26), (0.2, 42))):
-            x = ox + (l + r) / 2 * sx
-            d.ellipse(x, oy + (level - up * u) * sx, (r - l) * wk * sx, 13 * u * sx, CREAM, hl=k == 2, width=2.5)
+            d.ellipse((l + r) / 2, level - up * u, (r - l) * wk, 13 * u, CREAM, hl=k == 2, width=2.5)
     if top == "marshmallow":
         for i, x in enumerate((-30, 0, 28)):
-            d.rrect(cx + (x - 14) * u * sx, oy + (level - (18 + (i % 2) * 8) * u) * sx, 28 * u * sx, 24 * u * sx, 7 * u * sx,
+            d.rrect(cx + (x - 14) * u, level - (18 + (i % 2) * 8) * u, 28 * u, 24 * u, 7 * u,
                     ("#FFFFFF", "#F8BBD0", "#FFFFFF")[i], width=2.5)
     if kw.get("sprinkles"):
         for i in range(9):
-            x = cx + rnd.uniform(-40, 40) * u * sx
-            y = oy + (level - rnd.uniform(4, 22) * u) * sx
-            d.line([(x, y), (x + 6 * u * sx, y - 4 * u * sx)], ("#E53950", "#5BC0EB", "#FFC83D", "#5DBB63")[i % 4], 4 * u * sx)
-    if kw.get("slice_"):
-        x, y = ox + (inner_x(level)[0] + 6 * u) * sx, oy + (level - 10 * u) * sx
-        d.circle(x, y, 24 * u * sx, kw["slice_"], hl=False, width=2.5)
-        d.circle(x, y, 18 * u * sx, lighter(kw["slice_"], 0.5), hl=False, width=1.5)
-        for k in range(6):
-            d.line([(x, y), polar(x, y, 16 * u * sx, k * 60)], kw["slice_"], 2)
+            x, y = cx + rnd.uniform(-40, 40) * u, level - rnd.uniform(4, 22) * u
+            d.line([(x, y), (x + 6 * u, y - 4 * u)], ("#E53950", "#5BC0EB", "#FFC83D", "#5DBB63")[i % 4], 4 * u)
     if kw.get("berry"):
-        d.circle(cx - 10 * u * sx, oy + (level - 34 * u) * sx, 14 * u * sx, kw["berry"], width=2.5)
+        d.circle(cx - 10 * u, level - 34 * u, 14 * u, kw["berry"], width=2.5)
     if kw.get("cherry"):
-        x, y = cx + 10 * u * sx, oy + (level - 36 * u) * sx
-        d.curve("M%.1f,%.1f q%.1f,%.1f %.1f,%.1f" % (x, y - 10 * u * sx, 4 * u * sx, -18 * u * sx, 16 * u * sx, -26 * u * sx), "#6E8B3D", 3)
-        d.circle(x, y, 14 * u * sx, "#D32F2F", width=2.5)
+        x, y = cx + 10 * u, level - 36 * u
+        d.curve("M%.1f,%.1f q%.1f,%.1f %.1f,%.1f" % (x, y - 10 * u, 4 * u, -18 * u, 16 * u, -26 * u), "#6E8B3D", 3)
+        d.circle(x, y, 14 * u, "#D32F2F", width=2.5)
     if kw.get("banana"):
         d.path("M%.1f,%.1f q%.1f,%.1f %.1f,0 q%.1f,%.1f %.1f,0 Z"
-               % (cx - 40 * u * sx, oy + (level - 20 * u) * sx, 40 * u * sx, -30 * u * sx, 80 * u * sx, -40 * u * sx,
-                  -10 * u * sx, -80 * u * sx),
-               "#FFE082", width=2.5)
+               % (cx - 40 * u, level - 20 * u, 40 * u, -30 * u, 80 * u, -40 * u, -10 * u, -80 * u), "#FFE082", width=2.5)
     if kw.get("star"):
-        d.path(poly_path(star_points(cx, oy + (level + 50 * u) * sx, 16 * u * sx, 7 * u * sx)), "#FFFFFF", width=2, opacity=0.8)
-    if kw.get("rim"):
-        garnish(d, *kw["rim"], ox, oy, sx)
-    d.highlight(ox + (inner_x(level)[0] + 14) * sx, oy + (level + 30 * u) * sx, 5 * sx, 22 * u * sx, rot=-4, opacity=0.35)
+        d.path(poly_path(star_points(cx, level + 50 * u, 16 * u, 7 * u)), "#FFFFFF", width=2, opacity=0.8)
+    d.highlight(inner_x(v, level)[0] + 14, level + 30 * u, 5, 22 * u, rot=-4, opacity=0.35)
+    return d
 
 
-def garnish(d, kind, color, ox, oy, sx):
-    """What stands over the left of the rim (the straw leans out on the right)."""
-    T = lambda x, y: (ox + x * sx, oy + y * sx)
-    L = lambda v: v * U * sx
-    x, y = T(RIM_X0 + 14 * U, RIM_Y - 6 * U)
+def garnish(d, v, kind, color):
+    """What stands over the left of the rim (a straw leans out on the right)."""
+    U = unit(v)
+    L = lambda n: n * U
+    x0, y0 = side(v, rim(v))[0], rim(v)
+    x, y = x0 + 14 * U, y0 - 6 * U
     if kind == "wheel":    # a citrus or kiwi wheel cut onto the rim
         slice_(d, x, y, L(64), color, lighter(color, 0.5), pattern="segments")
     elif kind == "wedge":  # a wedge of fruit on the rim, rind outwards
@@ -179,15 +265,15 @@ def garnish(d, kind, color, ox, oy, sx):
         wedge(d, x, y - L(8), L(80), darker(color, 0.85) if color != "#EF5350" else "#43A047", color, seed="#3A2410")
         d.raw("</g>")
     elif kind in ("ball", "star"):   # a cocktail pick with a ball of fruit or a star on top
-        tip = T(RIM_X0 + 40 * U, RIM_Y - 54 * U)
-        d.line([T(RIM_X0 + 62 * U, RIM_Y + 30 * U), tip], "#C98B55", L(5))
+        tip = (x0 + 40 * U, y0 - 54 * U)
+        d.line([(x0 + 62 * U, y0 + 30 * U), tip], "#C98B55", L(5))
         if kind == "ball":
             d.circle(tip[0], tip[1] + L(6), L(18), color, width=2.5)
         else:
             d.path(poly_path(star_points(tip[0], tip[1] + L(4), L(24), L(11))), color, width=2.5)
     elif kind == "umbrella":
-        top = T(RIM_X0 + 20 * U, RIM_Y - 52 * U)
-        d.line([T(RIM_X0 + 56 * U, RIM_Y + 24 * U), top], "#C98B55", L(4))
+        top = (x0 + 20 * U, y0 - 52 * U)
+        d.line([(x0 + 56 * U, y0 + 24 * U), top], "#C98B55", L(4))
         d.path("M%.1f,%.1f A%.1f,%.1f 0 0 1 %.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f Z"
                % (top[0] - L(34), top[1] + L(14), L(34), L(26), top[0] + L(34), top[1] + L(14), top[0] + L(17),
                   top[1] + L(8), top[0], top[1] + L(14), top[0] - L(17), top[1] + L(8), top[0] - L(34), top[1] + L(14)),
@@ -198,32 +284,30 @@ def garnish(d, kind, color, ox, oy, sx):
             leaf(d, x + L(8 + 14 * k), y - L(16) + abs(k) * L(8), L(34), color, rot=turn)
 
 
-def drink_picture(variant):
-    color, top, kw = variant
+def drink_picture(drink):
     w, h = SIZE["drink"]
     d = Doc(w, h, outline=3)
-    liquid(d, color, top, kw, 0, h - CH)    # same origin as the glass: lower-left corner
+    d.group("translate(0 %d)" % (h - CH), liquid(*drink))    # same origin as the vessel: lower-left corner
     return d
 
 
-def drink_icon(variant):
-    color, top, kw = variant
+def drink_icon(drink):
     iw = SIZE["icon"][0]
     d = Doc(iw, iw, outline=2.5)
     d.circle(iw / 2, iw / 2, iw / 2 - 4, lighter("#5BC0EB", 0.8), hl=False, flat=True, stroke=lighter("#5BC0EB", 0.5),
              width=3)
-    # The glass from the top of its tallest garnish to its foot, centred in the icon's circle.
-    s = (iw - 30) / (BASE_Y + 4 - GARNISH_TOP)
-    ox, oy = iw / 2 - CW / 2 * s, iw / 2 - (GARNISH_TOP + BASE_Y + 4) / 2 * s
-    d.group("translate(%.1f %.1f) scale(%.2f)" % (ox, oy, s), glass_back())
-    liquid(d, color, top, kw, ox, oy, s)
-    d.group("translate(%.1f %.1f) scale(%.2f)" % (ox, oy, s), glass_front())
+    # The vessel from over its tallest garnish to its foot, centred in the icon's circle; every
+    # vessel at one scale, so a teacup is small beside a bottle.
+    s = (iw - 30) / (ICON_FOOT - ICON_TOP)
+    ox, oy = iw / 2 - CW / 2 * s, iw / 2 - (ICON_TOP + ICON_FOOT) / 2 * s
+    for layer in (vessel_back(drink[0]), liquid(*drink), vessel_front(drink[0], drink)):
+        d.group("translate(%.1f %.1f) scale(%.3f)" % (ox, oy, s), layer)
     return d
 
 
 def pictures():
-    yield "decoration/Category/drink/cup1.png", glass_back()
-    yield "decoration/Category/drink/cup0.png", glass_front()
-    for i, variant in enumerate(DRINKS):
-        yield "decoration/Category/drink/%d.png" % i, drink_picture(variant)
-        yield "decoration/Category/drink_icon/%d.png" % i, drink_icon(variant)
+    for i, drink in enumerate(DRINKS):
+        yield "decoration/Category/drink/back/%d.png" % i, vessel_back(drink[0])
+        yield "decoration/Category/drink/front/%d.png" % i, vessel_front(drink[0], drink)
+        yield "decoration/Category/drink/%d.png" % i, drink_picture(drink)
+        yield "decoration/Category/drink_icon/%d.png" % i, drink_icon(drink)

@@ -28,6 +28,8 @@ def stove():
     w, h = SIZE[key]
     d = Doc(w, h, outline=5)
     cx, cy = anchor_svg(d, key, STOVE_ANCHOR)
+    # its own shade on the counter, so none waits there before the stove comes
+    d.raw('<rect x="12" y="14" width="%d" height="%d" rx="50" fill="#3A2410" opacity="0.2"/>' % (w - 16, h - 14))
     d.rrect(6, 6, w - 12, h - 12, 50, "#F4F1EA", hl=False)
     d.highlight(120, 40, 80, 10, rot=-4)
     d.circle(cx, cy, 170, "#3C3F45", hl=False)

@@ -46,7 +46,9 @@ SIZE = {
     "plate": (562, 340),
     "food": (560, 370),
     "category": (130, 130),
+    "decoration/category_open.png": (152, 170),   # the halo 22 wider than a category button
     "cup": (170, 340),
+    "decoration/vase.png": (212, 228),
     "drink": (170, 250),
     "fruit": (84, 84),
     "eat.png": (100, 100),

@@ -157,8 +157,8 @@ def dining(eating):
     fruits = [node("decoration/Category/fruit/%d.png" % (i * 3), *p) for i, p in enumerate(FRUIT_POINTS)]
     food_pos = world_of("decoration/default_plate.png", (320, 350), (0.5, 0.5), PLATE_FOOD_POINT)
     cup_pos = world_of("dec_eat.jpg", (DW / 2, DH / 2), (0.5, 0.5), CUP_TABLE_POINT)
-    cup = node("decoration/Category/drink/cup1.png", *cup_pos, (0.5, 0), children=[
-        node("decoration/Category/drink/5.png", 0, 0, (0, 0)), node("decoration/Category/drink/cup0.png", 0, 0, (0, 0))])
+    cup = node("decoration/Category/drink/back/5.png", *cup_pos, (0.5, 0), children=[
+        node("decoration/Category/drink/5.png", 0, 0, (0, 0)), node("decoration/Category/drink/front/5.png", 0, 0, (0, 0))])
     parts = [bg("dec_eat.jpg"), cup, node("decoration/Category/plate/4.png", 320, 350),
              node("decoration/1.png", *food_pos, children=[node("decoration/2.png", 0, 0, (0, 0))] + fruits)]
     if eating:

@@ -2,6 +2,7 @@
 
 // Every action and easing, for screens that build animations.
 
+#include "engine/actions/BackOut.h"
 #include "engine/actions/BounceOut.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"

@@ -108,9 +108,10 @@ TEST_F(AssetsTest, TableCoversEveryScreenAndFamily) {
     std::map<std::string, int> perScreen;
     for (const auto& a : loadTable()) ++perScreen[a.screen];
     EXPECT_EQ(perScreen.size(), 8u);
-    // The numbered families expand fully: 28 fillings twice, 20 + 20 + 21 items twice.
+    // The numbered families expand fully: 28 fillings twice, 20 + 20 + 21 items twice, and a
+    // vessel's back and front for each of the 20 drinks.
     EXPECT_EQ(perScreen["step three"], 5 + 28 * 2 + 1);
-    EXPECT_EQ(perScreen["decoration"], 9 + (20 + 20 + 21) * 2 + 2);
+    EXPECT_EQ(perScreen["decoration"], 10 + (20 + 20 + 21) * 2 + 20 * 2);
 }
 
 TEST_F(AssetsTest, EveryPictureDecodes) {
@@ -292,8 +293,6 @@ TEST_F(AssetsTest, PicturesHaveTheSizesTheLayoutsAssume) {
         {"decoration/roll_back.png", 560, 370},
         {"decoration/roll_front.png", 560, 370},
         {"decoration/default_plate.png", 562, 340},
-        {"decoration/Category/drink/cup1.png", 170, 340},
-        {"decoration/Category/drink/cup0.png", 170, 340},
         {"gameBg.jpg", 720, 1138},
         {"dec_eat.jpg", 720, 1138},
         {"start/start_bg.jpg", 720, 1138},
@@ -315,6 +314,13 @@ TEST_F(AssetsTest, PicturesHaveTheSizesTheLayoutsAssume) {
         if (a.path.find("Category/plate/") != std::string::npos) {
             ASSERT_TRUE(s) << a.path;
             EXPECT_EQ(s->w, 562) << a.path;
+            EXPECT_EQ(s->h, 340) << a.path;
+        }
+        // Each drink's vessel: its back and front lie on one canvas with the drink picture.
+        if (a.path.find("drink/back/") != std::string::npos ||
+            a.path.find("drink/front/") != std::string::npos) {
+            ASSERT_TRUE(s) << a.path;
+            EXPECT_EQ(s->w, 170) << a.path;
             EXPECT_EQ(s->h, 340) << a.path;
         }
     }
@@ -436,7 +442,7 @@ TEST_F(AssetsTest, ItemsOfOneStripHaveTheirOwnSilhouettes) {
 // Where the screens put a picture at rest: its anchor's design-area height, the anchor's height
 // in the picture, turn (degrees, clockwise) and scale, and the height nothing of it may cross.
 struct AtRest {
-    const char* path;
+    std::string path;
     double y, anchorY, turn, scale, limit;
 };
 
@@ -458,21 +464,25 @@ double topOf(const SDL_Surface& s, const AtRest& at) {
 
 // The design area's top edge is the screen's on 2:3 and 3:4 phones: what rests near it must
 // fit under it. The placed cup stands under the decoration strip, whose frame ends 320 under
-// that edge.
+// that edge: every drink's vessel, with its straw and what stands over its rim.
 TEST_F(AssetsTest, NothingAtRestCrossesTheTopOfTheScreen) {
-    const AtRest cases[] = {
+    std::vector<AtRest> cases = {
         {"add_ingredients/egg3.png", 870, 0.5, -60, 1, 960},  // the three eggs on the counter
-        {"add_ingredients/egg3.png", 905, 0.5, 0, 1, 960},
+        {"add_ingredients/egg3.png", 895, 0.5, 0, 1, 948},    // the top one with air over it
         {"add_ingredients/egg3.png", 878, 0.5, -50, 1, 960},
         {"add_ingredients/pepperX.png", 900, 0.5, 0, 1, 960},  // the shakers and the whisk
         {"add_ingredients/saltX.png", 900, 0.5, 0, 1, 960},
         {"add_ingredients/whrisk0.png", 850, 0.5, 0, 1, 960},
-        {"fry_egg/oil.png", 870, 0.5, 0, 1, 960},  // the tools waiting beside the stove
+        {"fry_egg/oil.png", 860, 0.5, 0, 1, 948},  // the tools waiting beside the stove; air over
+                                                   // the oil's spout
         {"fry_egg/butter.png", 890, 0.5, 0, 1.5, 960},
         {"fry_egg/bowl.png", 890, 0.5, 0, 1.5, 960},
-        {"decoration/Category/drink/cup0.png", 415, 0, 0, 1, 640},  // cup front, with the straw
-        {"decoration/Category/drink/cup1.png", 415, 0, 0, 1, 640},
     };
+    for (const char* layer : {"back", "front"})
+        for (int i = 0; i < 20; ++i)
+            cases.push_back({std::string("decoration/Category/drink/") + layer + "/" +
+                                 std::to_string(i) + ".png",
+                             415, 0, 0, 1, 640});
     for (const auto& at : cases) {
         Rgba s = loadRgba(at.path);
         ASSERT_TRUE(s) << at.path;

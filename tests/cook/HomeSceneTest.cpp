@@ -41,7 +41,18 @@ TEST_P(HomeSceneOnFrame, LogoDropsThenPlaySpinsInAndMusicRestarts) {
     EXPECT_EQ(traceCount({{"ev", "music"}, {"op", "stop"}}), 1u);
     EXPECT_EQ(traceCount({{"ev", "effect"}, {"op", "stopAll"}}), 1u);
 
-    wait(1.0);
+    // Once it has come into sight, the logo sinks in a little and settles: it never rises
+    // back past the top edge (the frame shows 60 frames a second).
+    bool inSight = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        step(1);
+        const float top = logo()->getBoundingBox().getMaxY();
+        if (inSight) {
+            EXPECT_LE(top, visibleTop()) << "frame " << frame;
+        }
+        inSight = inSight || top <= visibleTop();
+    }
+    EXPECT_TRUE(inSight);
     EXPECT_NEAR(logo()->getPositionY(), visibleTop() - 150, 0.5);
     EXPECT_NEAR(logo()->getPositionX(), AdapterScreen::getInstance()->getExactPostion({320, 0}).x,
                 0.01);

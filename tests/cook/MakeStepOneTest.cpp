@@ -73,7 +73,7 @@ TEST_F(MakeStepOneTest, EggsRollInLockedThenFreeOneByOneAndTheHandShows) {
     for (int tag = 0; tag < 3; ++tag) EXPECT_TRUE(tool(tag)->isCancel()) << tag;
     EXPECT_EQ(hand(), nullptr);
 
-    const Vec2 rest[] = {adapted(88, 870), adapted(123, 905), adapted(150, 878)};
+    const Vec2 rest[] = {adapted(88, 870), adapted(123, 895), adapted(150, 878)};
     const float turn[] = {-60, 0, -50};
     for (int tag = 0; tag < 3; ++tag) {
         wait(0.2);  // egg `tag` rests 3.0 + 0.2 x tag after the bowl has landed
@@ -355,8 +355,8 @@ TEST_F(MakeStepOneTest, OnATallScreenTheHandPointsFromTheEggsToTheBowl) {
     ASSERT_NE(hand(), nullptr);
     wait(1.0);  // between two rounds: hidden, back on the middle egg
     EXPECT_FALSE(hand()->isVisible());
-    EXPECT_NEAR(hand()->getPositionX(), adapted(123, 885).x, 0.01);
-    EXPECT_NEAR(hand()->getPositionY(), adapted(123, 885).y, 0.01);
+    EXPECT_NEAR(hand()->getPositionX(), adapted(123, 875).x, 0.01);
+    EXPECT_NEAR(hand()->getPositionY(), adapted(123, 875).y, 0.01);
     crackAll();
     shakeBoth();
     const Vec2 finger = takeWhiskToBowl();

@@ -61,8 +61,8 @@ TEST_F(MakeStepTwoTest, StovePanAndFlameArriveThenTheOilSlidesIn) {
     EXPECT_EQ(pictureOf(tool(kOil)), "fry_egg/oil.png");
     EXPECT_EQ(pictureOf(tool(kButter)), "fry_egg/butter.png");
     EXPECT_EQ(pictureOf(tool(kBowl)), "fry_egg/bowl.png");
-    EXPECT_NEAR(tool(kOil)->getPositionX(), adapted(120, 870).x, 0.01);
-    EXPECT_NEAR(tool(kOil)->getPositionY(), adapted(120, 870).y, 0.01);
+    EXPECT_NEAR(tool(kOil)->getPositionX(), adapted(120, 860).x, 0.01);
+    EXPECT_NEAR(tool(kOil)->getPositionY(), adapted(120, 860).y, 0.01);
     EXPECT_TRUE(tool(kButter)->isCancel());
     EXPECT_TRUE(tool(kBowl)->isCancel());
 }

@@ -20,7 +20,12 @@ enum { kDrink, kFruit, kPlate };
 const char* const kCategoryPictures[] = {"decoration/category_drink.png",
                                          "decoration/category_fruit.png",
                                          "decoration/category_plate.png"};
-const char* const kCup = "decoration/Category/drink/cup1.png";
+const int kDrinkCount = 20;
+
+/// The back of drink `index`'s own vessel: the cup that flies and lands.
+std::string vesselBack(int index) {
+    return "decoration/Category/drink/back/" + std::to_string(index) + ".png";
+}
 const std::vector<Vec2> kPlateRandPos = {{149, 188}, {260, 160}, {385, 102}, {405, 219},
                                          {278, 269}, {275, 187}, {178, 269}};
 
@@ -69,7 +74,11 @@ protected:
     }
 
     /// Cups flying and the one on the table.
-    size_t cupsOnScreen() const { return allShowing(screen, kCup).size(); }
+    size_t cupsOnScreen() const {
+        size_t cups = 0;
+        for (int i = 0; i < kDrinkCount; ++i) cups += allShowing(screen, vesselBack(i)).size();
+        return cups;
+    }
 
     std::vector<ToolSprite*> fruitsOnFood() const {
         std::vector<ToolSprite*> fruits;
@@ -163,6 +172,11 @@ TEST_F(DecorateTest, CategoryButtonsLoadTheirStrips) {
         EXPECT_EQ(stripPicture(0), c.firstPicture);
         EXPECT_EQ(countLog("tag --<" + std::to_string(c.category)), 1u);
         EXPECT_EQ(takeEffects(), std::vector<std::string>{"all button_sound.mp3"});
+        // Only the open category's button stands in the halo, behind it.
+        const std::vector<Node*> marks = allShowing(screen, "decoration/category_open.png");
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_EQ(marks[0]->getParent(), categories[c.category]);
+        EXPECT_LT(marks[0]->getLocalZOrder(), 0);
     }
 }
 
@@ -175,7 +189,7 @@ TEST_F(DecorateTest, DrinksLandAsACupOnTheTableAndTheLastOneStays) {
     wait(0.6f);
 
     EXPECT_EQ(cupsOnScreen(), 1u);
-    const Node* drink = findShowing(screen, kCup);
+    const Node* drink = findShowing(screen, vesselBack(3));
     ASSERT_NE(drink, nullptr);
     const Vec2 foot = background->convertToNodeSpace(
         drink->convertToWorldSpace({drink->getContentSize().width / 2, 0}));
@@ -185,7 +199,7 @@ TEST_F(DecorateTest, DrinksLandAsACupOnTheTableAndTheLastOneStays) {
     for (Node* child : drink->getChildren())
         if (!dynamic_cast<engine::ParticleSystem*>(child)) layers.push_back(pictureOf(child));
     EXPECT_EQ(layers, (std::vector<std::string>{"decoration/Category/drink/3.png",
-                                                "decoration/Category/drink/cup0.png"}));
+                                                "decoration/Category/drink/front/3.png"}));
     EXPECT_EQ(g_iDrinkIndex, 3);
     EXPECT_EQ(takeEffects(), (std::vector<std::string>{"choose.mp3", "choose.mp3", "all star .mp3",
                                                        "all star .mp3"}));
@@ -423,7 +437,7 @@ struct Flight {
     bool overTheFood;
 };
 const Flight kFlights[] = {
-    {"a drink", kDrink, 3, "decoration/Category/drink/cup1.png", false},
+    {"a drink", kDrink, 3, "decoration/Category/drink/back/3.png", false},
     {"a fruit", kFruit, 2, "decoration/Category/fruit/2.png", true},
     {"a plate", kPlate, 1, "decoration/Category/plate/1.png", false},
 };
@@ -431,9 +445,9 @@ const Flight kFlights[] = {
 class FlightTest : public DecorateTest {
 protected:
     /// What the flight lands: the cup on the table, the fruit on the food, the plate.
-    const Node* landed(int category) const {
-        if (category == kDrink) return findShowing(screen, kCup);
-        if (category == kFruit) return fruitsOnFood().empty() ? nullptr : fruitsOnFood().back();
+    const Node* landed(const Flight& f) const {
+        if (f.category == kDrink) return findShowing(screen, vesselBack(f.item));
+        if (f.category == kFruit) return fruitsOnFood().empty() ? nullptr : fruitsOnFood().back();
         return plate;
     }
     static Vec2 middleOf(const Node* node) {
@@ -465,7 +479,7 @@ TEST_F(FlightTest, ChosenItemsFlyToWhereTheyLandAndPassOverOrUnderTheFood) {
             last = middleOf(flying);
             step(1);
         }
-        const Node* item = landed(f.category);
+        const Node* item = landed(f);
         ASSERT_NE(item, nullptr);
         EXPECT_LT(middleOf(item).distance(last), last.distance(beforeLast) + 2)
             << "flew to " << last.x << "," << last.y << ", landed at " << middleOf(item).x << ","
