@@ -27,7 +27,8 @@ namespace {
 class EatScreenTest : public EatLayerTest {
 protected:
     std::string lastSceneName() const {
-        const std::vector<std::string> scenes = traced({"\"ev\":\"scene\""});
+        const std::vector<std::string> scenes =
+            TraceReader::texts(traced({{"ev", "scene"}}), "name");
         return scenes.empty() ? "" : scenes.back();
     }
 };
@@ -78,7 +79,7 @@ TEST_F(EatScreenTest, TheDishIsCapturedSavedAndEaten) {
     EatLayer* screen = running();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(std::filesystem::exists(folder + "eat.png"));
-    EXPECT_EQ(traced({"\"ev\":\"file\"", "\"path\":\"eat.png\""}).size(), 1u);
+    EXPECT_EQ(traced({{"ev", "file"}, {"path", "eat.png"}}).size(), 1u);
     wait(0.15);
     EXPECT_EQ(screen->getEatSprite(), nullptr);  // 0.2 s after the start
     wait(0.1);
@@ -145,11 +146,11 @@ TEST_F(EatScreenTest, EatingByTapsEndsTheMealThenNextStartsANewRound) {
     }
     wait(4.1);
     ASSERT_TRUE(button(screen, Button::Next)->isVisible());
-    const size_t reports = traced({"\"ev\":\"log\""}).size();
+    const size_t reports = traced({{"ev", "log"}}).size();
     wait(4);
-    EXPECT_EQ(traced({"\"ev\":\"log\""}).size(), reports);  // no report after the end
+    EXPECT_EQ(traced({{"ev", "log"}}).size(), reports);  // no report after the end
     // A chew for each tap on the food; those beside it take nothing.
-    const size_t chews = traced({"\"ev\":\"effect\"", "sound/eating.mp3"}).size();
+    const size_t chews = traced({{"ev", "effect"}, {"file", "sound/eating.mp3"}}).size();
     EXPECT_GT(chews, 10u);
     EXPECT_LT(chews, 80u);
 
@@ -179,10 +180,10 @@ TEST_F(EatScreenTest, HoldingTheCupDrinksAndLiftingStopsIt) {
     dispatcher()->dispatchTouchBegan(1, cup.x, cup.y);
     wait(1);
     EXPECT_NEAR(drink->getSrcSprite()->getPositionY(), -30, 1.0);
-    EXPECT_EQ(traced({"\"op\":\"play\"", "sound/drink.mp3", "\"loop\":true"}).size(), 1u);
+    EXPECT_EQ(traced({{"op", "play"}, {"file", "sound/drink.mp3"}, {"loop", true}}).size(), 1u);
     dispatcher()->dispatchTouchEnded(1, cup.x, cup.y);
     step(1);
-    EXPECT_EQ(traced({"\"op\":\"stopAll\""}).size(), 1u);
+    EXPECT_EQ(traced({{"op", "stopAll"}}).size(), 1u);
     const float stopped = drink->getSrcSprite()->getPositionY();
     wait(1);
     EXPECT_EQ(drink->getSrcSprite()->getPositionY(), stopped);
@@ -192,11 +193,11 @@ TEST_F(EatScreenTest, HoldingTheCupDrinksAndLiftingStopsIt) {
     step(2);
     dispatcher()->dispatchTouchEnded(1, cup.x, cup.y);
     step(1);
-    EXPECT_EQ(traced({"\"op\":\"play\"", "sound/drink.mp3"}).size(), 2u);
+    EXPECT_EQ(traced({{"op", "play"}, {"file", "sound/drink.mp3"}}).size(), 2u);
 
     // A bite elsewhere is not drinking: its chewing is not cut off.
     tap({320, 330});
-    EXPECT_EQ(traced({"\"op\":\"stopAll\""}).size(), 2u);
+    EXPECT_EQ(traced({{"op", "stopAll"}}).size(), 2u);
 }
 
 TEST_F(EatScreenTest, EatAgainTappedTwiceQuicklyComesBackAfterTheNextMeal) {
@@ -208,12 +209,13 @@ TEST_F(EatScreenTest, EatAgainTappedTwiceQuicklyComesBackAfterTheNextMeal) {
     eat->_percentCallback(0.9f);
     wait(1.1);
     const Vec2 at = centreOf(again);
-    const size_t chews = traced({"sound/eating.mp3"}).size();
+    const size_t chews = traced({{"file", "sound/eating.mp3"}}).size();
     tap(at);
     tap(at);  // the button has only just started to leave: still under the finger
     wait(1.1);
     EXPECT_FLOAT_EQ(again->getPositionY(), 1480);
-    EXPECT_EQ(traced({"sound/eating.mp3"}).size(), chews) << "the second tap bit the dish";
+    EXPECT_EQ(traced({{"file", "sound/eating.mp3"}}).size(), chews)
+        << "the second tap bit the dish";
 
     eat->_percentCallback(0.9f);  // the next meal eaten
     wait(1.1);
@@ -263,15 +265,16 @@ TEST_F(EatScreenTest, EachFingerOnTheCupDrinksUntilItsOwnLift) {
         const float lifted = drink->getSrcSprite()->getPositionY();
         wait(0.5);
         EXPECT_LT(drink->getSrcSprite()->getPositionY(), lifted - 10) << "still drinking";
-        EXPECT_TRUE(traced({"\"op\":\"stop"}).empty()) << "the drinking sound was cut";
-        EXPECT_EQ(traced({"\"op\":\"play\"", "sound/drink.mp3"}).size(), 1u);
+        EXPECT_TRUE((traced({{"op", "stop"}}).empty() && traced({{"op", "stopAll"}}).empty()))
+            << "the drinking sound was cut";
+        EXPECT_EQ(traced({{"op", "play"}, {"file", "sound/drink.mp3"}}).size(), 1u);
 
         dispatcher()->dispatchTouchEnded(1, cup.x, cup.y);
         step(1);
         const float stopped = drink->getSrcSprite()->getPositionY();
         wait(0.5);
         EXPECT_EQ(drink->getSrcSprite()->getPositionY(), stopped);
-        EXPECT_EQ(traced({"\"op\":\"stopAll\""}).size(), 1u);
+        EXPECT_EQ(traced({{"op", "stopAll"}}).size(), 1u);
         Director::getInstance()->popScene();
         step(1);
     }
@@ -291,7 +294,7 @@ TEST_F(EatScreenTest, LeavingWhileAFingerHoldsTheCupStopsTheDrinkingSound) {
     dispatcher()->dispatchTouchEnded(2, back.x, back.y);
     step(2);
     ASSERT_EQ(Director::getInstance()->getSceneStackSize(), 1u) << "back to the decoration";
-    EXPECT_EQ(traced({"\"op\":\"stopAll\""}).size(), 1u) << "the drink would loop on";
+    EXPECT_EQ(traced({{"op", "stopAll"}}).size(), 1u) << "the drink would loop on";
     dispatcher()->dispatchTouchEnded(1, cup.x, cup.y);
     step(1);
 }
@@ -315,7 +318,7 @@ TEST_F(EatScreenTest, BackShowsTheDecorationAndTheNextMealIsCapturedAfresh) {
     food->addChild(fruit);
     screen = eat();
     EXPECT_GT(EatSprite::calcute(render(screen->getEatSprite(), 640, 960)), firstMeal + 1500);
-    EXPECT_EQ(traced({"\"ev\":\"file\"", "eat.png"}).size(), 2u);
+    EXPECT_EQ(traced({{"ev", "file"}, {"path", "eat.png"}}).size(), 2u);
 }
 
 TEST_F(EatScreenTest, AFailedWriteKeepsTheOldDishAndTheMealGoesOnFromMemory) {
@@ -347,7 +350,7 @@ TEST_F(EatScreenTest, AFailedWriteKeepsTheOldDishAndTheMealGoesOnFromMemory) {
                line.find("eat.png") != std::string::npos;
     });
     EXPECT_EQ(failures, 1);
-    EXPECT_TRUE(traced({"\"ev\":\"file\"", "eat.png"}).empty());
+    EXPECT_TRUE(traced({{"ev", "file"}, {"path", "eat.png"}}).empty());
 
     // The meal is the food as captured.
     ASSERT_NE(screen->getEatSprite(), nullptr);
@@ -397,8 +400,8 @@ TEST_F(EatScreenTest, ABiteChewsOnceAndLeavesAHoleWithADarkerRim) {
     tap(bite);
     wait(1.0);  // the crumbs have fallen
     const Image after = render(screen->getEatSprite(), 640, 960);
-    EXPECT_EQ(traced({"\"op\":\"play\"", "sound/eating.mp3", "\"loop\":false"}).size(), 1u);
-    EXPECT_TRUE(traced({"\"loop\":true"}).empty()) << "nothing goes on sounding";
+    EXPECT_EQ(traced({{"op", "play"}, {"file", "sound/eating.mp3"}, {"loop", false}}).size(), 1u);
+    EXPECT_TRUE(traced({{"loop", true}}).empty()) << "nothing goes on sounding";
 
     // Along each way out of the hole: just past its edge the food shows darker, a little
     // further (past the rim, about 7 units wide) as it was.

@@ -122,7 +122,7 @@ TEST_F(EatSpriteTest, OnlyFoodThatShowsIsBitten) {
     tap({450, 450});
     EXPECT_EQ(accepted, 0);
     EXPECT_EQ(particles(), 0u);
-    EXPECT_TRUE(traced({"sound/eating.mp3"}).empty());
+    EXPECT_TRUE(traced({{"file", "sound/eating.mp3"}}).empty());
     tap({150, 150});
     EXPECT_EQ(accepted, 1);
 }
@@ -132,11 +132,11 @@ TEST_F(EatSpriteTest, EachAcceptedTouchCrumbsAndEachBiteChews) {
     layer->addChild(eat, 20);
     tap({120, 120});
     EXPECT_EQ(particles(), 1u);
-    EXPECT_EQ(traced({"\"ev\":\"effect\"", "\"op\":\"play\"", "sound/eating.mp3"}).size(), 1u);
+    EXPECT_EQ(traced({{"ev", "effect"}, {"op", "play"}, {"file", "sound/eating.mp3"}}).size(), 1u);
     down({50, 50});
     up({120, 120});  // not on the food
     EXPECT_EQ(particles(), 1u);
-    EXPECT_EQ(traced({"\"ev\":\"effect\"", "sound/eating.mp3"}).size(), 1u);
+    EXPECT_EQ(traced({{"ev", "effect"}, {"file", "sound/eating.mp3"}}).size(), 1u);
     wait(1);
     EXPECT_EQ(particles(), 0u);  // the burst is over and cleared away
 }
@@ -172,7 +172,7 @@ TEST_F(EatSpriteTest, DisabledTakesNoTouchAndReportsNothing) {
     EXPECT_EQ(accepted, 0);
     wait(6.1);
     EXPECT_TRUE(shares.empty());
-    EXPECT_EQ(traced({"\"ev\":\"effect\"", "sound/eating.mp3"}).size(), 0u);
+    EXPECT_EQ(traced({{"ev", "effect"}, {"file", "sound/eating.mp3"}}).size(), 0u);
 
     eat->setEnable(true);  // back where it was: the next check records the reference
     wait(2);

@@ -11,6 +11,7 @@
 #include "tests/gl/GlTestSupport.h"
 #include "tests/support/NodeFinder.h"
 #include "tests/support/TouchDriver.h"
+#include "tests/support/TraceReader.h"
 
 /// The GL fixture with a running scene of one layer, the finger, and the trace of the test.
 class EatTest : public GlTest,
@@ -31,15 +32,9 @@ protected:
         GlTest::TearDown();
     }
 
-    /// Trace lines that contain every one of `parts`.
-    std::vector<std::string> traced(std::initializer_list<const char*> parts) const {
-        std::vector<std::string> found;
-        for (const std::string& line : trace) {
-            bool all = true;
-            for (const char* part : parts) all = all && line.find(part) != std::string::npos;
-            if (all) found.push_back(line);
-        }
-        return found;
+    /// The test's trace events with every field of `fields`, as the other screen tests read them.
+    std::vector<TraceReader::Event> traced(const TraceReader::Event& fields) const {
+        return TraceReader::with(TraceReader::parse(trace), fields);
     }
 
     engine::Layer* layer = nullptr;
