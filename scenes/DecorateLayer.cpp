@@ -287,7 +287,7 @@ void DecorateLayer::loadCategory(int category) {
     _openMark = engine::Sprite::create(kOpenCategoryMark);
     if (!_openMark) return;  // a missing picture: logged by the texture cache
     SpriteButton* open = _categoryBtns[category];
-    _openMark->setPosition(screenparts::centreOf(open) - Vec2(0, kOpenMarkDrop));
+    _openMark->setPosition(screenparts::localCentreOf(open) - Vec2(0, kOpenMarkDrop));
     open->addChild(_openMark, -1);
 }
 
