@@ -53,7 +53,7 @@ bool GameApp::applicationDidFinishLaunching() {
     director->setDesignResolutionSize(kProvisionalWidth, kProvisionalHeight,
                                       engine::ResolutionPolicy::NO_BORDER);
     AdapterScreen::getInstance()->setUpScreenAdapter(kDesignWidth, kDesignHeight);
-    srand48(engine::LaunchSettings::getRandomSeed());
+    srand48(static_cast<long>(engine::LaunchSettings::getRandomSeed()));
 
     const std::string today = getcurrTime();
     engine::KeyValueStore* store = engine::KeyValueStore::getInstance();

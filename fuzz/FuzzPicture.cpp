@@ -10,6 +10,9 @@
 #include "engine/render/Image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The limit a GL context gives (the window sets it so), not the default before one.
+    static const bool limited = (engine::Image::setMaxSide(16384), true);
+    (void)limited;
     static const std::string path = (std::filesystem::temp_directory_path() /
                                      ("yolkfield-fuzz-picture-" + std::to_string(getpid())))
                                         .string();

@@ -43,6 +43,12 @@ std::optional<double> number(const std::string& word) {
     return value;
 }
 
+/// Frames of script time an event takes: a wait its own, a shot or a quit none, others one.
+long long framesOf(const InputEvent& event) {
+    if (event.kind == Kind::Wait) return event.frames;
+    return event.kind == Kind::Shot || event.kind == Kind::Quit ? 0 : 1;
+}
+
 int framesFor(double seconds) {
     return static_cast<int>(std::lround(seconds * InputScript::kFramesPerSecond));
 }
@@ -244,6 +250,7 @@ std::optional<InputScript> InputScript::parse(const std::string& source, Error& 
     InputScript script;
     std::istringstream lines(source);
     int lineNumber = 0;
+    long long frames = 0;  // of the events so far
     for (std::string line; std::getline(lines, line);) {
         ++lineNumber;
         Words words = splitWords(line);
@@ -255,6 +262,7 @@ std::optional<InputScript> InputScript::parse(const std::string& source, Error& 
             error = {lineNumber, "unknown command '" + words[0] + "'"};
             return std::nullopt;
         }
+        const size_t before = script._events.size();
         const std::string problem =
             command->expand(Words(words.begin() + 1, words.end()), script._events);
         if (!problem.empty()) {
@@ -263,6 +271,12 @@ std::optional<InputScript> InputScript::parse(const std::string& source, Error& 
         }
         if (script._events.size() > kMaxEvents) {
             error = {lineNumber, "the script makes more than 1000000 events"};
+            return std::nullopt;
+        }
+        for (size_t e = before; e < script._events.size(); ++e)
+            frames += framesOf(script._events[e]);
+        if (frames > kMaxTotalFrames) {
+            error = {lineNumber, "the script lasts more than 604800 s (a week) of game time"};
             return std::nullopt;
         }
     }

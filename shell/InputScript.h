@@ -26,6 +26,11 @@ public:
     /// 60 bytes each), so no script can exhaust memory.
     static constexpr long long kMaxFileBytes = 16 << 20;
     static constexpr size_t kMaxEvents = 1000000;
+    /// The game time a whole script may last (a week), so no script asks for months of
+    /// processor time; a recording stops at it, so that it always replays.
+    static constexpr double kMaxTotalSeconds = 7 * 86400;
+    static constexpr long long kMaxTotalFrames =
+        static_cast<long long>(kMaxTotalSeconds) * kFramesPerSecond;
 
     /// Where and why a script cannot be played (line 0: the file itself); `text()` is the
     /// line shown to the user.

@@ -27,4 +27,5 @@ private:
 
     OutputFile _file;
     long long _nextFrame = 0;
+    bool _full = false;  // a week of game time recorded: nothing more is
 };

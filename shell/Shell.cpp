@@ -302,8 +302,8 @@ bool Shell::setUpFiles() {
 }
 
 void Shell::seedRandom() {
-    const long seed = _options.seed.value_or(static_cast<long>(std::time(nullptr)));
-    srand48(seed);
+    const long long seed = _options.seed.value_or(static_cast<long long>(std::time(nullptr)));
+    srand48(static_cast<long>(seed));  // it keeps 32 bits of the seed anyway
     engine::ParticleSystem::setRandomSeed(static_cast<unsigned>(seed));
     // The game seeds from the same value, so --seed holds through its own start-up.
     engine::LaunchSettings::setRandomSeed(seed);

@@ -21,11 +21,12 @@ struct OptionSpec {
     Setter set;
 };
 
-std::optional<long> wholeNumber(const std::string& text, long min, long max) {
+/// 64 bits on every target: a long is 32 on a 32-bit phone.
+std::optional<long long> wholeNumber(const std::string& text, long long min, long long max) {
     if (text.empty() || text[0] == '-' || text[0] == '+' || text[0] == ' ') return std::nullopt;
     char* end = nullptr;
     errno = 0;
-    const long n = std::strtol(text.c_str(), &end, 10);
+    const long long n = std::strtoll(text.c_str(), &end, 10);
     if (errno != 0 || *end != '\0' || n < min || n > max) return std::nullopt;
     return n;
 }
@@ -43,7 +44,7 @@ std::string setFrame(ShellOptions& options, const std::string& value) {
 }
 
 std::string setSeed(ShellOptions& options, const std::string& value) {
-    const auto seed = wholeNumber(value, 0, LONG_MAX);
+    const auto seed = wholeNumber(value, 0, LLONG_MAX);
     if (!seed) return "wants a whole number of zero or more, not '" + value + "'";
     options.seed = *seed;
     return "";
@@ -154,6 +155,14 @@ std::string checkOutputs(const ShellOptions& options) {
 std::optional<ShellOptions> ShellOptions::parse(const std::vector<std::string>& args,
                                                 std::string& error) {
     ShellOptions options;
+    for (const std::string& arg : args) {
+        // A C string would end there (a Java string through the bridge may hold one): the
+        // path used would not be the one given.
+        if (arg.find('\0') != std::string::npos) {
+            error = "'" + arg.substr(0, arg.find('\0')) + "' is followed by a NUL character";
+            return std::nullopt;
+        }
+    }
     for (size_t i = 0; i < args.size(); ++i) {
         // Both "--name value" and "--name=value".
         std::string name = args[i];

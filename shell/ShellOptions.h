@@ -29,7 +29,7 @@ struct ShellOptions {
     std::string shotsDir;
     std::string dataDir;
     std::string assetsDir;
-    std::optional<long> seed;
+    std::optional<long long> seed;
     /// The local date the game sees instead of the real one.
     std::optional<engine::LaunchSettings::Date> today;
 

@@ -92,7 +92,7 @@ std::vector<InputEvent> WindowInput::translate(const SDL_Event& event,
         input.kind = kind;
         return std::vector<InputEvent>{input};
     };
-    const auto fromTouch = [&event](Uint32 which) { return which == SDL_TOUCH_MOUSEID; };
+    const auto fromTouch = [](Uint32 which) { return which == SDL_TOUCH_MOUSEID; };
     switch (event.type) {
         // The mouse SDL makes up from a touchscreen is left out: its fingers come apart.
         case SDL_MOUSEBUTTONDOWN:

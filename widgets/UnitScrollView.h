@@ -17,6 +17,7 @@ class UnitScrollView : public ZeGridView {
 public:
     static UnitScrollView* create(const engine::Size& size);
 
+    using ZeGridView::init;
     virtual bool init(const engine::Size& size);
     bool initUI();
     /// Shows the pictures "folder/prefix0.png" to "folder/prefix<count-1>.png" in place of

@@ -22,9 +22,44 @@ std::function<double()>& clock() {
     return current;
 }
 
+/// Length of the well-formed UTF-8 sequence at `at` (1 to 4 bytes), or 0 when there is none:
+/// a stray continuation byte, a cut or overlong sequence, a surrogate, beyond U+10FFFF.
+size_t utf8Length(const std::string& text, size_t at) {
+    const auto byte = [&text](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return 1;
+    const size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                          : lead >= 0xE0 && lead <= 0xEF ? 3
+                          : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                         : 0;
+    if (length == 0 || at + length > text.size()) return 0;
+    for (size_t i = 1; i < length; ++i)
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    const unsigned char second = byte(at + 1);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||
+        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F))
+        return 0;
+    return length;
+}
+
+/// A JSON string: escaped, and valid UTF-8 whatever the text held (a path of bytes that are
+/// not UTF-8 gets U+FFFD for each byte that is not).
 void appendEscaped(std::string& out, const std::string& text) {
     out += '"';
-    for (unsigned char ch : text) {
+    for (size_t at = 0; at < text.size();) {
+        const unsigned char ch = static_cast<unsigned char>(text[at]);
+        const size_t length = utf8Length(text, at);
+        if (length == 0) {
+            out += "\\ufffd";
+            ++at;
+            continue;
+        }
+        if (length > 1) {
+            out.append(text, at, length);
+            at += length;
+            continue;
+        }
+        ++at;
         switch (ch) {
             case '"':
                 out += "\\\"";

@@ -10,7 +10,7 @@ namespace {
 constexpr int kMinYear = 1900;
 constexpr int kMaxYear = 9999;
 
-std::optional<long> randomSeed;
+std::optional<long long> randomSeed;
 std::optional<LaunchSettings::Date> today;
 
 bool isLeapYear(int year) {
@@ -24,11 +24,11 @@ int daysInMonth(int year, int month) {
 
 }  // namespace
 
-long LaunchSettings::getRandomSeed() {
-    return randomSeed.value_or(static_cast<long>(std::time(nullptr)));
+long long LaunchSettings::getRandomSeed() {
+    return randomSeed.value_or(static_cast<long long>(std::time(nullptr)));
 }
 
-void LaunchSettings::setRandomSeed(long seed) {
+void LaunchSettings::setRandomSeed(long long seed) {
     randomSeed = seed;
 }
 

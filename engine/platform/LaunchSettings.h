@@ -10,8 +10,8 @@ namespace engine {
 class LaunchSettings {
 public:
     /// The seed the shell chose (its --seed, or the time); the time when no shell set one.
-    static long getRandomSeed();
-    static void setRandomSeed(long seed);
+    static long long getRandomSeed();
+    static void setRandomSeed(long long seed);
 
     /// A calendar date, month 1..12, day 1..31.
     struct Date {

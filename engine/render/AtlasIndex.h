@@ -43,6 +43,10 @@ public:
     /// The frame of a picture by its asset-relative file name, or null.
     const AtlasFrame* find(const std::string& name) const;
     const std::string& getPagePath(int page) const { return _pages.at(page).path; }
+    /// The page's size in pixels as the index says.
+    Size getPageSize(int page) const {
+        return Size(float(_pages.at(page).width), float(_pages.at(page).height));
+    }
     size_t getPageCount() const { return _pages.size(); }
     size_t getFrameCount() const { return _frames.size(); }
     bool isEmpty() const { return _frames.empty(); }

@@ -20,7 +20,7 @@ namespace {
 constexpr int kFastPngLevel = 1;
 
 /// A side every GL ES device takes, used until a context tells the real limit.
-int maxSide = 4096;
+int maxSide = Image::kMaxSide;
 
 /// libpng reports errors through a jump; the message is kept for the log line.
 void onPngError(png_structp png, png_const_charp message) {
@@ -85,7 +85,7 @@ bool writeWhole(const std::string& fullPath, const std::string& bytes) {
 }  // namespace
 
 void Image::setMaxSide(int side) {
-    maxSide = std::max(side, 1);
+    maxSide = std::clamp(side, 1, kMaxSide);
 }
 
 int Image::getMaxSide() {

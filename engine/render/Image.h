@@ -20,8 +20,11 @@ public:
     /// texture may be (checked on the size the decoder reads from the header, before it
     /// allocates), with the reason in `error` when given, else in one log line.
     static Image load(const std::string& fullPath, std::string* error = nullptr);
+    /// The largest side the game's pictures need: its atlas pages are 2048, a tablet's
+    /// captured dish stays below. A lying header cannot ask for a gigabyte (16384 x 16384).
+    static constexpr int kMaxSide = 4096;
     /// The largest width or height a picture may have: the GL texture limit once a context
-    /// exists (set by the window), a safe default before.
+    /// exists (set by the window), never more than kMaxSide.
     static void setMaxSide(int side);
     static int getMaxSide();
     /// How hard a PNG is compressed: FAST for what the game writes while it runs (shots, the

@@ -214,8 +214,19 @@ bool readPngRows(png_structp png, png_bytepp rows, png_uint_32 count, bool finis
 
 // [SECTION] JPEG ----------------------------------------------------------------------------------
 
+/// A whole JPEG ends its last scan with the end-of-image marker (inside a scan a 0xFF byte is
+/// always followed by 0 or a restart marker); the decoder draws what a cut file lacks grey.
+bool jpegIsWhole(const std::string& bytes) {
+    const size_t scan = bytes.rfind("\xFF\xDA");
+    return scan != std::string::npos && bytes.find("\xFF\xD9", scan) != std::string::npos;
+}
+
 /// A JPEG through SDL2_image, converted straight into the picture's pixels.
-Image decodeJpeg(SDL_RWops* file, std::string& reason) {
+Image decodeJpeg(SDL_RWops* file, const std::string& bytes, std::string& reason) {
+    if (!jpegIsWhole(bytes)) {
+        reason = "the JPEG file is cut short";
+        return Image();
+    }
     initImageLibrary();
     SDL_Surface* loaded = IMG_LoadJPG_RW(file);
     if (!loaded) {
@@ -270,7 +281,7 @@ ImageReader::ImageReader(const std::string& fullPath) {
     if (_error.empty() && SDL_RWseek(_stream, 0, RW_SEEK_SET) != 0) _error = SDL_GetError();
     if (!_error.empty()) return;
     if (header.format == Format::Jpeg) {
-        _whole = decodeJpeg(_stream, _error);
+        _whole = decodeJpeg(_stream, _bytes, _error);
         _width = _whole.getWidth();
         _height = _whole.getHeight();
         return;

@@ -47,7 +47,20 @@ Texture* TextureCache::loadFromAtlas(const std::string& full) {
     const AtlasIndex& index = getAtlasIndex();
     const AtlasFrame* frame = index.find(full.substr(root.size()));
     if (!frame) return nullptr;
-    Texture* page = addImage(index.getPagePath(frame->page));
+    const std::string& pagePath = index.getPagePath(frame->page);
+    if (_refusedPages.count(pagePath)) return nullptr;
+    Texture* page = addImage(pagePath);
+    if (page && page->getContentSize() != index.getPageSize(frame->page)) {
+        // Its frames would cut the wrong pixels: each picture comes from its own file instead.
+        const Size& size = page->getContentSize();
+        const Size expected = index.getPageSize(frame->page);
+        Log::warn(
+            "atlas page %s is %g x %g, its index says %g x %g: its pictures load from "
+            "their own files",
+            pagePath.c_str(), size.width, size.height, expected.width, expected.height);
+        _refusedPages.insert(pagePath);
+        return nullptr;
+    }
     return Texture::createInAtlas(page, *frame);
 }
 
@@ -111,6 +124,7 @@ void TextureCache::removeAllTextures() {
     for (auto& entry : _textures) entry.second->release();
     _textures.clear();
     _reportedMissing.clear();
+    _refusedPages.clear();
     // The next load reads the index again: the asset build may have changed it.
     _atlasRoot.clear();
 }

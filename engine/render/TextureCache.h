@@ -44,6 +44,8 @@ private:
 
     std::map<std::string, Texture*> _textures;
     std::set<std::string> _reportedMissing;
+    /// Atlas pages whose picture differs from their index (said once): not used.
+    std::set<std::string> _refusedPages;
     bool _atlasesEnabled = true;
     AtlasIndex _atlasIndex;
     /// The asset root `_atlasIndex` was read from; none read yet while empty.

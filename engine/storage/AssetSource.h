@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,10 @@ namespace engine {
 /// package (everything under "assets/"). Paths are relative to the asset root.
 class AssetSource {
 public:
+    /// The largest file the game reads (its largest asset is under 2 MB): a larger one is
+    /// refused with one line before it is read, whatever its size claims.
+    static constexpr uint64_t kMaxFileBytes = uint64_t(64) << 20;
+
     virtual ~AssetSource() = default;
 
     /// The folder exists, or the archive opened and holds assets.

@@ -114,27 +114,40 @@ void Files::removeStaleTemporaries(const std::string& fullPath) {
 }
 
 bool Files::writeFileAtomically(const std::string& fullPath, const std::string& data) const {
+    // What a write killed half-way left of this file (the dish's, the settings') goes first.
+    removeStaleTemporaries(fullPath);
+    // A file made read-only is the player's wish, not something to rename over (errno says
+    // so); a writable one keeps its mode.
+    struct stat existing;
+    const bool exists = ::stat(fullPath.c_str(), &existing) == 0;
+    if (exists && (existing.st_mode & S_IWUSR) == 0) {
+        errno = EACCES;
+        return false;
+    }
     // A name of this process's own: two games on one folder never write the same file.
     const std::string temporary = temporaryPathFor(fullPath);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return false;
+    const auto fail = [&temporary, fd](bool open) {
+        const int why = errno;
+        if (open) ::close(fd);
+        ::unlink(temporary.c_str());
+        errno = why;
+        return false;
+    };
+    if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0) return fail(true);
     size_t written = 0;
     while (written < data.size()) {
         const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return false;
+            return fail(true);
         }
         written += static_cast<size_t>(n);
     }
-    const bool synced = ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!synced || !closed || std::rename(temporary.c_str(), fullPath.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
+    if (::fsync(fd) != 0) return fail(true);
+    if (::close(fd) != 0 || std::rename(temporary.c_str(), fullPath.c_str()) != 0)
+        return fail(false);
     // Sync the directory too, so the rename itself survives a power cut.
     const size_t slash = fullPath.find_last_of('/');
     const std::string dir = slash == std::string::npos ? "." : fullPath.substr(0, slash + 1);

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
 bool FolderAssetSource::isOpen() const {
@@ -26,7 +28,14 @@ bool FolderAssetSource::isFile(const std::string& fullPath) {
 }
 
 std::optional<std::string> FolderAssetSource::readFile(const std::string& fullPath) {
-    if (!isFile(fullPath)) return std::nullopt;  // missing, or a folder
+    struct stat info;
+    if (::stat(fullPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;  // missing, or a folder
+    if (uint64_t(info.st_size) > kMaxFileBytes) {
+        Log::warn("%s is larger than %llu MB: not read", fullPath.c_str(),
+                  static_cast<unsigned long long>(kMaxFileBytes >> 20));
+        return std::nullopt;
+    }
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream content;

@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -158,7 +161,8 @@ bool KeyValueStore::write() {
     std::ostringstream out;
     document.save(out, "  ");
     if (!Files::getInstance()->writeFileAtomically(_filePath, out.str())) {
-        Log::warn("settings not saved: cannot write %s", _filePath.c_str());
+        Log::warn("settings not saved: cannot write %s: %s", _filePath.c_str(),
+                  std::strerror(errno));
         return false;
     }
     return true;
@@ -188,6 +192,13 @@ void KeyValueStore::openIfNeeded() {
 
 void KeyValueStore::load() {
     if (_filePath.empty() || !pathExists(_filePath)) return;
+    std::error_code unknown;
+    if (std::filesystem::file_size(_filePath, unknown) > kMaxFileBytes && !unknown) {
+        // A few hundred bytes are written: this is not the game's, and parsing it would cost
+        // the phone's memory ten times over.
+        setAside("is larger than 1 MB");
+        return;
+    }
     const std::optional<std::string> content = Files::getInstance()->readFile(_filePath);
     if (!content) {
         // Not corrupt, only out of reach (permissions): keep it, and do not write over it.

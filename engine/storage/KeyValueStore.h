@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -9,6 +10,9 @@ namespace engine {
 /// "settings.xml" of the writable directory. Changes reach the disk only on `flush`.
 class KeyValueStore {
 public:
+    /// A larger settings file is not the game's (it writes a few KB): it is set aside.
+    static constexpr uintmax_t kMaxFileBytes = 1 << 20;
+
     static KeyValueStore* getInstance();
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false);

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
 ZipAssetSource::ZipAssetSource(const std::string& file, std::string* error) {
@@ -39,9 +41,13 @@ std::optional<std::string> ZipAssetSource::read(const std::string& path) const {
     if (entry == _entries.end()) return std::nullopt;
     std::lock_guard<std::mutex> lock(_reading);
     zip_stat_t info;
-    if (zip_stat_index(_archive, entry->second, 0, &info) != 0 || !(info.valid & ZIP_STAT_SIZE) ||
-        info.size > kMaxEntryBytes)
+    if (zip_stat_index(_archive, entry->second, 0, &info) != 0 || !(info.valid & ZIP_STAT_SIZE))
         return std::nullopt;
+    if (info.size > kMaxFileBytes) {
+        Log::warn("%s is larger than %llu MB: not read", path.c_str(),
+                  static_cast<unsigned long long>(kMaxFileBytes >> 20));
+        return std::nullopt;
+    }
     zip_file_t* file = zip_fopen_index(_archive, entry->second, 0);
     if (!file) return std::nullopt;
     std::string bytes(size_t(info.size), '\0');

@@ -16,8 +16,6 @@ class ZipAssetSource : public AssetSource {
 public:
     /// The folder inside the archive that holds the assets.
     static constexpr const char* kAssetFolder = "assets/";
-    /// Larger entries are refused: an archive may claim any size.
-    static constexpr uint64_t kMaxEntryBytes = uint64_t(64) << 20;
 
     /// An archive that cannot be opened holds no files, and `error` says why.
     ZipAssetSource(const std::string& file, std::string* error);

@@ -27,6 +27,7 @@
 #include "tests/support/Settling.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TouchDriver.h"
+#include "tests/support/TraceReader.h"
 #include "widgets/ZeGridView.h"
 
 /// A screen built in-process on a fresh director, with the built assets, fresh settings in a
@@ -83,15 +84,15 @@ protected:
 
     /// Sound files started as effects since the last call, in order.
     std::vector<std::string> takeEffects() {
-        std::vector<std::string> files;
-        const std::string marker = R"("ev":"effect","op":"play","file":"sound/)";
-        for (size_t i = traceRead; i < traceLines.size(); ++i) {
-            const size_t at = traceLines[i].find(marker);
-            if (at == std::string::npos) continue;
-            const size_t begin = at + marker.size();
-            files.push_back(traceLines[i].substr(begin, traceLines[i].find('"', begin) - begin));
-        }
+        const std::vector<std::string> unread(traceLines.begin() + traceRead, traceLines.end());
         traceRead = traceLines.size();
+        std::vector<std::string> files;
+        const std::string folder = "sound/";
+        for (const std::string& file : TraceReader::texts(
+                 TraceReader::with(TraceReader::parse(unread), {{"ev", "effect"}, {"op", "play"}}),
+                 "file"))
+            if (file.compare(0, folder.size(), folder) == 0)
+                files.push_back(file.substr(folder.size()));
         return files;
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -161,13 +162,14 @@ TEST_F(KeyValueStoreTest, AnInterruptedFlushLeavesTheOldContent) {
     // A flush that cannot write its temporary file: reported, the file untouched.
     const std::string mine = Files::temporaryPathFor(file());
     std::filesystem::create_directory(mine);
+    write(mine + "/in the way", "");  // not empty, so no sweep can take it away
     store()->setStringForKey("data", "new");
     EXPECT_FALSE(store()->flush());
     EXPECT_EQ(logged.size(), 1u);
     EXPECT_EQ(read(file()), good);
     EXPECT_EQ(store()->getStringForKey("data"), "new") << "kept in memory for the next try";
 
-    std::filesystem::remove(mine);
+    std::filesystem::remove_all(mine);
     EXPECT_TRUE(store()->flush());
     store()->open(dir);
     EXPECT_EQ(store()->getStringForKey("data"), "new");
@@ -183,6 +185,39 @@ TEST_F(KeyValueStoreTest, ALiveWritersTemporaryFileIsLeftAlone) {
     store()->setIntegerForKey("k", 1);
     EXPECT_TRUE(store()->flush());
     EXPECT_TRUE(std::filesystem::exists(theirs));
+}
+
+TEST_F(KeyValueStoreTest, AKilledWritersTemporaryIsSweptAtTheNextSaveOfItsFile) {
+    // The dish's picture too, not only the settings: a kill mid-save left eat.png.tmp.PID.
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    ASSERT_GT(dead, 0);
+    waitpid(dead, nullptr, 0);
+    const std::string dish = dir + "/eat.png";
+    const std::string litter = dish + Files::kTemporarySuffix + std::to_string(dead);
+    write(litter, "half a picture");
+    EXPECT_TRUE(Files::getInstance()->writeFileAtomically(dish, "picture"));
+    EXPECT_FALSE(std::filesystem::exists(litter));
+    EXPECT_EQ(read(dish), "picture");
+}
+
+TEST_F(KeyValueStoreTest, AReadOnlyFileIsNotReplacedAndTheLineSaysWhy) {
+    store()->setIntegerForKey("k", 1);
+    ASSERT_TRUE(store()->flush());
+    const std::string before = read(file());
+    namespace fs = std::filesystem;
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::group_read);
+    logged.clear();
+    store()->setIntegerForKey("k", 2);
+    EXPECT_FALSE(store()->flush());
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("Permission denied"), std::string::npos) << logged[0];
+    EXPECT_EQ(read(file()), before);
+    EXPECT_EQ(fs::status(file()).permissions(), fs::perms::owner_read | fs::perms::group_read);
+    // A writable one keeps its own mode.
+    fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(store()->flush());
+    EXPECT_EQ(fs::status(file()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(KeyValueStoreTest, EveryValueAndKeyComesBackExactly) {
@@ -231,30 +266,34 @@ TEST_F(KeyValueStoreTest, AWritableDirectoryThatIsAFileIsReportedOnce) {
 }
 
 TEST_F(KeyValueStoreTest, ACorruptFileIsSetAsideAndTheStoreStartsEmpty) {
-    const char* corrupt[] = {
+    // The last is well formed but over a megabyte: not the game's, and costly to parse.
+    std::string huge = "<settings><entry key=\"music\">true</entry>";
+    while (huge.size() <= KeyValueStore::kMaxFileBytes) huge += "<entry key=\"x\">padding</entry>";
+    const std::string corrupt[] = {
         "not xml at all <<<",
         "",
         "<settings><entry key=\"music\">true</entr",
         "<preferences><entry key=\"music\">true</entry></preferences>",
         "\x89PNG\r\n\x1a\n\0\0",
+        huge + "</settings>",
     };
-    for (const char* content : corrupt) {
+    for (const std::string& content : corrupt) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directory(dir);
         write(file(), content);
         logged.clear();
 
         store()->open(dir);
-        EXPECT_EQ(logged.size(), 1u) << content;
-        EXPECT_FALSE(store()->hasKey("music")) << content;
+        EXPECT_EQ(logged.size(), 1u) << content.substr(0, 80);
+        EXPECT_FALSE(store()->hasKey("music")) << content.substr(0, 80);
         EXPECT_EQ(read(file() + ".corrupt"), content);
         EXPECT_FALSE(std::filesystem::exists(file()));
 
         store()->setBoolForKey("music", false);
         EXPECT_TRUE(store()->flush());
         store()->open(dir);
-        EXPECT_FALSE(store()->getBoolForKey("music", true)) << content;
-        EXPECT_EQ(logged.size(), 1u) << content;
+        EXPECT_FALSE(store()->getBoolForKey("music", true)) << content.substr(0, 80);
+        EXPECT_EQ(logged.size(), 1u) << content.substr(0, 80);
     }
 }
 
@@ -301,12 +340,13 @@ TEST_F(KeyValueStoreTest, FlushesInABatchAreWrittenOnceAtItsEnd) {
 
     // A batch whose write fails says so at its end and keeps the values for the next flush.
     std::filesystem::create_directory(Files::temporaryPathFor(file()));
+    write(Files::temporaryPathFor(file()) + "/in the way", "");
     store()->beginBatch();
     store()->setBoolForKey("13", false);
     EXPECT_TRUE(store()->flush());
     EXPECT_FALSE(store()->endBatch());
     EXPECT_EQ(logged.size(), 1u);
-    std::filesystem::remove(Files::temporaryPathFor(file()));
+    std::filesystem::remove_all(Files::temporaryPathFor(file()));
     EXPECT_TRUE(store()->flush());
     store()->open(dir);
     EXPECT_FALSE(store()->getBoolForKey("13", true));

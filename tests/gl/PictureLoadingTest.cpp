@@ -58,8 +58,10 @@ std::string pngClaiming(uint32_t side) {
 }
 
 TEST_F(PictureLoadingTest, PicturesLargerThanATextureAreRefusedBeforeDecoding) {
-    // A header claiming a huge picture would cost gigabytes to decode.
-    for (uint32_t side : {65535u, 100000u, uint32_t(Image::getMaxSide()) + 1}) {
+    // A header claiming a huge picture would cost gigabytes to decode; a GL context allows
+    // 16384 x 16384 (a gigabyte), the game never more than it needs.
+    EXPECT_LE(Image::getMaxSide(), Image::kMaxSide);
+    for (uint32_t side : {16384u, 65535u, 100000u, uint32_t(Image::getMaxSide()) + 1}) {
         SCOPED_TRACE(side);
         std::ofstream(folder + "huge.png", std::ios::binary) << pngClaiming(side);
         std::string error;
@@ -99,6 +101,7 @@ std::string jpegOf(int side, const std::string& path) {
 
 TEST_F(PictureLoadingTest, AJpegIsMeasuredAsItsDecoderReadsIt) {
     const std::string real = jpegOf(16, folder + "real.jpg");
+    const std::string large = jpegOf(256, folder + "large.jpg");
     const size_t frame = real.find("\xFF\xC0");
     ASSERT_NE(frame, std::string::npos);
     // One stray byte before the frame header hides it from a plain walk of the segments, but
@@ -113,6 +116,9 @@ TEST_F(PictureLoadingTest, AJpegIsMeasuredAsItsDecoderReadsIt) {
         {lying, "16388 x 56065 is larger than the texture limit of " +
                     std::to_string(Image::getMaxSide())},
         {real.substr(0, frame), "the JPEG header cannot be read"},  // cut before its frame
+        // Cut in its pixels: the decoder would draw the rest grey without a word.
+        {large.substr(0, large.size() / 2), "the JPEG file is cut short"},
+        {large.substr(0, large.size() - 2), "the JPEG file is cut short"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
@@ -125,6 +131,8 @@ TEST_F(PictureLoadingTest, AJpegIsMeasuredAsItsDecoderReadsIt) {
     stray.insert(frame, 1, '\0');
     std::ofstream(folder + "stray.jpg", std::ios::binary) << stray;
     EXPECT_EQ(Image::load(folder + "stray.jpg").getWidth(), 16);
+    std::ofstream(folder + "trailing.jpg", std::ios::binary) << real + "bytes after its end";
+    EXPECT_EQ(Image::load(folder + "trailing.jpg").getWidth(), 16);
 }
 
 TEST_F(PictureLoadingTest, AFifoOrADeviceIsNoPicture) {

@@ -22,6 +22,13 @@ namespace fs = std::filesystem;
 
 /// Runs at once: each is a whole headless round, of about a second.
 constexpr unsigned kParallelRuns = 4;
+#ifdef __SANITIZE_ADDRESS__
+// Under the sanitizers a round takes five times as long: every fourth asset (each kind of
+// file still among them) keeps the test within minutes; the normal build takes every one.
+constexpr size_t kAssetStride = 4;
+#else
+constexpr size_t kAssetStride = 1;
+#endif
 
 struct RoundRun {
     std::string asset;  // taken away; empty for the whole install
@@ -83,7 +90,8 @@ TEST(MissingAssets, EachAssetTakenAwayInTurnLeavesARoundThatPlaysOn) {
             if (line.rfind("shot ", 0) != 0) out << line << '\n';
     }
     std::vector<RoundRun> runs(1);
-    for (const std::string& asset : assetsOf(root)) runs.emplace_back().asset = asset;
+    const std::vector<std::string> assets = assetsOf(root);
+    for (size_t i = 0; i < assets.size(); i += kAssetStride) runs.emplace_back().asset = assets[i];
     std::atomic<size_t> next{0};
     std::vector<std::thread> workers;
     for (unsigned w = 0; w < kParallelRuns; ++w) {

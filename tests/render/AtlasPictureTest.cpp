@@ -230,7 +230,14 @@ TEST_F(AtlasPictureTest, OtherPicturesAndABrokenAtlasLoadFromTheirFiles) {
          "yolkfield atlas 1\npage\tatlas/gone.png\t64\t64\n"
          "frame\tpics/dot.png\t0\t0\t0\t4\t4\t3\t3\t10\t10\t0\n",
          "atlas/gone.png"},
+        // A page picture that is not the one the index was made with: its frames would cut
+        // the wrong pixels (red blocks where the page is smaller).
+        {"page of another size",
+         "yolkfield atlas 1\npage\tatlas/small.png\t64\t64\n"
+         "frame\tpics/dot.png\t0\t0\t0\t4\t4\t3\t3\t10\t10\t0\n",
+         "atlas page atlas/small.png is 32 x 32, its index says 64 x 64"},
     };
+    writePicture("atlas/small.png", 32, 32, Color4B(255, 0, 0, 255));
     for (const Broken& c : cases) {
         SCOPED_TRACE(c.why);
         writeIndex(c.index);

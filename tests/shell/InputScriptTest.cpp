@@ -179,6 +179,15 @@ TEST(InputScript, AWholeScriptCostsBoundedMemory) {
     EXPECT_EQ(error.text(), "script:5: the script makes more than 1000000 events");
 }
 
+TEST(InputScript, AWholeScriptLastsAWeekOfGameTimeAtMost) {
+    std::string source;
+    for (int day = 0; day < 7; ++day) source += "wait 86400\n";
+    InputScript::Error error;
+    EXPECT_TRUE(InputScript::parse(source + "shot a.png\n", error)) << error.text();
+    EXPECT_FALSE(InputScript::parse(source + "tap 1 1\n", error));
+    EXPECT_EQ(error.text(), "script:8: the script lasts more than 604800 s (a week) of game time");
+}
+
 /// A FIFO with no writer: opening it for reading the usual way waits for one. In case the
 /// loader does wait, a helper opens the other end and closes it, so the test ends anyway.
 class Fifo {

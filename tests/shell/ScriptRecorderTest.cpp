@@ -61,6 +61,34 @@ TEST(ScriptRecorder, WritesEventsWithTheWaitsBetweenThem) {
               "wait 0.450\n");
 }
 
+TEST(ScriptRecorder, ARecordingAlwaysReplays) {
+    const std::string path = std::string(TEST_BINARY_DIR) + "/recorder-long.script";
+    const long long day = 86400LL * InputScript::kFramesPerSecond;
+    ScriptRecorder recorder;
+    ASSERT_TRUE(recorder.open(path));
+    recorder.record(day + 60, ev(Kind::Back));  // more than a day of quiet before it
+    recorder.record(InputScript::kMaxTotalFrames + 5, ev(Kind::Back));  // past a week
+    recorder.finish(InputScript::kMaxTotalFrames + 100);
+    const std::string text = readFile(path);
+    EXPECT_EQ(text.rfind("# recorded input: replay with --script\n"
+                         "wait 86400.000\n"
+                         "wait 1.000\n"
+                         "key back\n",
+                         0),
+              0u);
+    InputScript::Error error;
+    const auto replay = InputScript::parse(text, error);
+    ASSERT_TRUE(replay) << error.text();
+    long long frames = 0;
+    size_t backs = 0;
+    for (const InputEvent& event : replay->events()) {
+        frames += event.kind == Kind::Wait ? event.frames : 1;
+        backs += event.kind == Kind::Back;
+    }
+    EXPECT_EQ(backs, 1u);
+    EXPECT_EQ(frames, InputScript::kMaxTotalFrames);
+}
+
 TEST(ScriptRecorder, ReplayingARecordingRecordsTheSameScript) {
     // Live input at uneven frames, recorded; the replay, recorded again, must match it.
     const std::string first = std::string(TEST_BINARY_DIR) + "/recorder-first.script";

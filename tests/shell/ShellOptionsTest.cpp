@@ -40,6 +40,10 @@ TEST(ShellOptions, EveryOptionIsRead) {
     EXPECT_EQ(options->dataDir, "d");
     EXPECT_EQ(options->assetsDir, "res");
     EXPECT_EQ(options->seed, 42);
+    // Past 32 bits, as the time in seconds will be: a 32-bit phone's long would refuse it.
+    const auto large = parse({"--seed", "4294967296"}, error);
+    ASSERT_TRUE(large) << error;
+    EXPECT_EQ(large->seed, 4294967296LL);
     EXPECT_TRUE(options->mute);
     EXPECT_TRUE(options->stats);
 
@@ -78,6 +82,7 @@ TEST(ShellOptions, BadArgumentsGiveOneLine) {
         {{"--script", "a.script", "--trace", "./x/../a.script"},
          "--trace names the same file as --script, which it would overwrite"},
         {{"--record", "out", "--trace", "out"}, "--record and --trace name the same file"},
+        {{"--data", std::string("/sdcard/a\0b", 11)}, "'/sdcard/a' is followed by a NUL character"},
     };
     for (const BadArgs& c : cases) {
         std::string error;

@@ -58,3 +58,29 @@ TEST(TraceFile, ClosingWithoutFinishWritesNoEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TraceFile, EveryLineIsValidUtf8WhateverThePathsHold) {
+    const struct {
+        std::string text;
+        std::string written;
+    } cases[] = {
+        {"shots/\xc3\xa9t\xc3\xa9.png", "shots/\xc3\xa9t\xc3\xa9.png"},  // UTF-8 stays
+        {"\xe2\x82\xac \xf0\x9f\x8d\xb3", "\xe2\x82\xac \xf0\x9f\x8d\xb3"},
+        {"data-\xff/eat.png", "data-\\ufffd/eat.png"},  // a Latin-1 folder name
+        {"cut \xc3", "cut \\ufffd"},
+        {"\xe2\x82", "\\ufffd\\ufffd"},
+        {"over\xc0\xaflong", "over\\ufffd\\ufffdlong"},
+        {"half \xed\xa0\x80", "half \\ufffd\\ufffd\\ufffd"},   // a surrogate
+        {"\xf4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"},  // past U+10FFFF
+        {"a\x80z", "a\\ufffdz"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::Trace::format(1, "file", {{"path", c.text}}),
+                  R"({"t":1.000,"ev":"file","path":")" + c.written + "\"}")
+            << c.text;
+    }
+}
+
+}  // namespace

@@ -153,6 +153,21 @@ TEST(AssetSourceTest, AnArchiveThatCannotBeOpenedGivesOneLineAndNoFiles) {
     }
 }
 
+TEST(AssetSourceTest, AFileLargerThanTheGameReadsIsOneLineAndNotRead) {
+    const fs::path dir = freshFolder("huge-file");
+    const fs::path huge = dir / "huge.png";
+    writeFile(huge, "");
+    fs::resize_file(huge, AssetSource::kMaxFileBytes + 1);  // sparse: costs no disk
+    writeFile(dir / "small.png", "x");
+    const auto folder = AssetSource::open(dir.string());
+    LogCapture log;
+    EXPECT_FALSE(folder->read("huge.png"));
+    EXPECT_EQ(folder->read("small.png"), "x");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("huge.png is larger than 64 MB"), std::string::npos)
+        << log.lines[0];
+}
+
 TEST(AssetSourceTest, ADamagedEntryCannotBeRead) {
     const fs::path dir = freshFolder("damaged-entry");
     const std::string content(4000, 'y');
