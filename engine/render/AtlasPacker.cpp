@@ -135,33 +135,71 @@ bool AtlasPacker::add(const std::string& group, const std::string& name, const I
 
 std::vector<Image> AtlasPacker::pack(const std::string& folder, AtlasIndex* index) const {
     index->clear();
-    std::map<std::string, std::vector<const Picture*>> groups;
-    for (const Picture& picture : _pictures) groups[picture.group].push_back(&picture);
+    // Group, then the folder in the group: a screen's folder holds what it draws together.
+    std::map<std::string, std::map<std::string, std::vector<const Picture*>>> groups;
+    for (const Picture& picture : _pictures) {
+        const size_t slash = picture.name.rfind('/');
+        groups[picture.group][slash == std::string::npos ? "" : picture.name.substr(0, slash)]
+            .push_back(&picture);
+    }
 
     std::vector<Image> images;
     const int g = _options.gutter;
-    for (auto& [group, pictures] : groups) {
-        // Large first packs tighter; names break ties so the order never depends on input.
-        std::sort(pictures.begin(), pictures.end(), [](const Picture* a, const Picture* b) {
-            const int sideA = std::max(a->stored.getWidth(), a->stored.getHeight());
-            const int sideB = std::max(b->stored.getWidth(), b->stored.getHeight());
-            return sideA != sideB ? sideA > sideB : a->name < b->name;
-        });
+    const auto side = [](const Picture* p) {
+        return std::max(p->stored.getWidth(), p->stored.getHeight());
+    };
+    const auto area = [](const std::vector<const Picture*>* pictures) {
+        int64_t sum = 0;
+        for (const Picture* p : *pictures)
+            sum += int64_t(p->stored.getWidth()) * p->stored.getHeight();
+        return sum;
+    };
+    for (auto& [group, folders] : groups) {
+        // Large first packs tighter (the small folders fill what the large ones leave); names
+        // break ties so the order never depends on input.
+        std::vector<std::vector<const Picture*>*> order;
+        for (auto& [name, pictures] : folders) {
+            std::sort(pictures.begin(), pictures.end(), [&](const Picture* a, const Picture* b) {
+                return side(a) != side(b) ? side(a) > side(b) : a->name < b->name;
+            });
+            order.push_back(&pictures);
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [&](const auto* a, const auto* b) { return area(a) > area(b); });
+
         std::vector<PageSpace> spaces;
         std::vector<std::vector<std::pair<const Picture*, Box>>> placed;
-        for (const Picture* picture : pictures) {
-            const int w = picture->stored.getWidth() + 2 * g;
-            const int h = picture->stored.getHeight() + 2 * g;
-            Box box{};
-            size_t page = 0;
-            while (page < spaces.size() && !spaces[page].place(w, h, &box)) ++page;
-            if (page == spaces.size()) {
-                spaces.emplace_back(_options.maxPageSide);
-                placed.emplace_back();
-                spaces.back().place(w, h, &box);
+        // Places all of `pictures` on the first page with room for all of them, a new one if
+        // none has; false (nothing placed) when they fill more than a page.
+        const auto placeTogether = [&](const std::vector<const Picture*>& pictures) {
+            for (size_t page = 0; page <= spaces.size(); ++page) {
+                PageSpace trial =
+                    page < spaces.size() ? spaces[page] : PageSpace(_options.maxPageSide);
+                std::vector<std::pair<const Picture*, Box>> boxes;
+                for (const Picture* picture : pictures) {
+                    Box box{};
+                    if (!trial.place(picture->stored.getWidth() + 2 * g,
+                                     picture->stored.getHeight() + 2 * g, &box))
+                        break;
+                    boxes.push_back({picture, box});
+                }
+                if (boxes.size() < pictures.size()) continue;
+                if (page == spaces.size()) {
+                    spaces.push_back(trial);
+                    placed.emplace_back();
+                } else {
+                    spaces[page] = trial;
+                }
+                placed[page].insert(placed[page].end(), boxes.begin(), boxes.end());
+                return true;
             }
-            placed[page].push_back({picture, box});
-        }
+            return false;
+        };
+        // A folder shares a page, so what a screen draws together shares draw calls; only
+        // one larger than a page is spread, picture by picture (each fits a page: add()).
+        for (const std::vector<const Picture*>* pictures : order)
+            if (!placeTogether(*pictures))
+                for (const Picture* picture : *pictures) placeTogether({picture});
         for (size_t p = 0; p < spaces.size(); ++p) {
             Image image(spaces[p].usedWidth(), spaces[p].usedHeight());
             const std::string path = folder + group + "-" + std::to_string(p) + ".png";

@@ -21,7 +21,8 @@ public:
     AtlasPacker() = default;
     explicit AtlasPacker(const Options& options) : _options(options) {}
 
-    /// Adds a picture under its asset-relative name; pictures of one group share pages.
+    /// Adds a picture under its asset-relative name; pictures of one group share pages, and
+    /// those of one folder share one page where they fit one.
     /// False (and nothing added) when it cannot fit a page.
     bool add(const std::string& group, const std::string& name, const Image& image);
     /// Packs everything added: the pages are named `<folder><group>-<n>.png` (relative to the

@@ -30,7 +30,8 @@ std::vector<Named> somePictures() {
     std::vector<Named> pictures;
     for (int i = 0; i < 12; ++i) {
         const uint8_t v = static_cast<uint8_t>(20 * i);
-        pictures.push_back({i % 3 == 0 ? "ui" : "step", "p/" + std::to_string(i) + ".png",
+        pictures.push_back({i % 3 == 0 ? "ui" : "step",
+                            (i % 2 ? "q/" : "p/") + std::to_string(i) + ".png",
                             blockPicture(30 + 7 * i, 90 - 5 * i, i, 2 * i, 20 + i, 30,
                                          Color4B(v, 255 - v, 100, 128 + i))});
     }
@@ -109,6 +110,24 @@ TEST(AtlasPackerTest, EveryPictureIsStoredWholeApartFromItsNeighbours) {
                 EXPECT_FALSE(overlap(withGutter, other));
             }
         taken.push_back({frame->page, withGutter});
+    }
+}
+
+TEST(AtlasPackerTest, AFolderSharesOnePageWhereItFitsOne) {
+    // Under the wide picture two of the three small ones fit: picture by picture, the third
+    // would go to a second page and a screen drawing the three would change pages.
+    AtlasPacker packer(AtlasPacker::Options{64, 2});
+    const Color4B solid(200, 100, 50, 255);
+    ASSERT_TRUE(packer.add("step", "wide/0.png", blockPicture(56, 30, 0, 0, 56, 30, solid)));
+    for (const char* name : {"small/0.png", "small/1.png", "small/2.png"})
+        ASSERT_TRUE(packer.add("step", name, blockPicture(24, 20, 0, 0, 24, 20, solid)));
+    AtlasIndex index;
+    EXPECT_EQ(packer.pack("atlas/", &index).size(), 2u);
+    const AtlasFrame* first = index.find("small/0.png");
+    ASSERT_NE(first, nullptr);
+    for (const char* name : {"small/1.png", "small/2.png"}) {
+        ASSERT_NE(index.find(name), nullptr) << name;
+        EXPECT_EQ(index.find(name)->page, first->page) << name;
     }
 }
 

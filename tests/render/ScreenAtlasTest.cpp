@@ -1,18 +1,24 @@
-// Every screen of the demo round ends the same on screen with the asset build's atlases as with
-// the pictures' own files: the game binary plays the round both ways and each shot is compared.
+// The asset build's atlases as screens use them: every screen of the demo round ends the same on
+// screen with them as with the pictures' own files, and what a screen draws together shares a page.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/render/AtlasIndex.h"
 #include "engine/render/Image.h"
 #include "tests/e2e/GameRun.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TraceReader.h"
 
+using engine::AtlasFrame;
+using engine::AtlasIndex;
 using engine::Image;
 
 namespace {
@@ -30,9 +36,12 @@ long drawCallsOf(const std::string& trace) {
     return total;
 }
 
+std::string builtResources() {
+    return std::getenv("YOLKFIELD_RESOURCES") ? std::getenv("YOLKFIELD_RESOURCES") : "";
+}
+
 TEST(ScreenAtlasTest, TheDemoRoundLooksTheSameWithAndWithoutAtlases) {
-    const std::string resources =
-        std::getenv("YOLKFIELD_RESOURCES") ? std::getenv("YOLKFIELD_RESOURCES") : "";
+    const std::string resources = builtResources();
     if (!std::filesystem::exists(resources + "/atlas/atlases.txt"))
         GTEST_SKIP() << "the built assets have no atlases";
     const std::string script = std::string(TEST_SOURCE_DIR) + "/../shell/demo.script";
@@ -73,6 +82,35 @@ TEST(ScreenAtlasTest, TheDemoRoundLooksTheSameWithAndWithoutAtlases) {
         EXPECT_LE(noisy, kMostNoisyShare * b.getWidth() * b.getHeight());
     }
     EXPECT_GT(shots, 0);
+}
+
+// Pictures a screen draws many of at once, overlapping, take one draw call only from one page.
+TEST(ScreenAtlasTest, WhatAScreenDrawsTogetherSharesAPage) {
+    const std::string resources = builtResources();
+    std::ifstream file(resources + "/" + AtlasIndex::kFileName);
+    if (!file) GTEST_SKIP() << "the built assets have no atlases";
+    AtlasIndex index;
+    std::string error;
+    ASSERT_TRUE(index.parse(std::string(std::istreambuf_iterator<char>(file), {}), &error))
+        << error;
+    // The fruits strewn on the food, and each strip of icons to choose from.
+    for (const char* folder :
+         {"decoration/Category/fruit", "decoration/Category/fruit_icon",
+          "decoration/Category/drink_icon", "decoration/Category/plate_icon"}) {
+        SCOPED_TRACE(folder);
+        std::set<int> pages;
+        int pictures = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(resources + "/" + folder)) {
+            if (entry.path().extension() != ".png") continue;
+            const std::string name = std::string(folder) + "/" + entry.path().filename().string();
+            const AtlasFrame* frame = index.find(name);
+            ASSERT_NE(frame, nullptr) << name;
+            pages.insert(frame->page);
+            ++pictures;
+        }
+        EXPECT_GE(pictures, 10);
+        EXPECT_EQ(pages.size(), 1u);
+    }
 }
 
 }  // namespace
