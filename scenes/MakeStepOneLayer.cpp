@@ -59,6 +59,7 @@ const char* const kMusic = "gameBg.mp3";
 const char* const kEggSound = "egg.mp3";
 const char* const kPowderSound = "Ingredientpowder.mp3";
 const char* const kStirSound = "stir.mp3";
+const char* const kArriveSound = "candy in.mp3";
 const char* const kStars = "star1.plist";
 
 // Layout: design-area points unless noted.
@@ -216,6 +217,7 @@ void MakeStepOneLayer::onEnterTransitionDidFinish() {
     AudioHelp* audio = AudioHelp::getInstance();
     audio->StopBackgroundMusic();
     audio->playBackgroundMusic(kMusic);
+    audio->playEffect(kArriveSound);
     _bowl->runAction(engine::Sequence::create(
         {engine::Spawn::create({engine::MoveBy::create(kBowlFlySec, -kOffScreen),
                                 engine::RotateBy::create(kBowlFlySec, kBowlSpinDegrees)}),
@@ -223,6 +225,7 @@ void MakeStepOneLayer::onEnterTransitionDidFinish() {
 }
 
 void MakeStepOneLayer::showEgg() {
+    AudioHelp::getInstance()->playEffect(kArriveSound);
     for (const engine::Retained<ToolSprite>& egg : _eggs) {
         const int t = egg->getTag();
         const float delay = static_cast<float>(t * kEggDelayStep);
@@ -264,6 +267,7 @@ void MakeStepOneLayer::removeHand() {
 }
 
 void MakeStepOneLayer::showTool() {
+    AudioHelp::getInstance()->playEffect(kArriveSound);
     _pepper->runAction(
         engine::ElasticOut::create(engine::MoveBy::create(kShakerInSec, kShakerIn), kPepperPeriod));
     _salt->runAction(engine::Sequence::create(
@@ -276,6 +280,7 @@ void MakeStepOneLayer::showTool() {
 }
 
 void MakeStepOneLayer::showWhisk() {
+    AudioHelp::getInstance()->playEffect(kArriveSound);
     _whisk->runAction(engine::Sequence::create(
         {engine::ElasticOut::create(engine::MoveBy::create(kWhiskInSec, kWhiskIn), kWhiskInPeriod),
          ToolReturn::unlock(_whisk)}));
@@ -359,8 +364,11 @@ void MakeStepOneLayer::addYolk(int tag) {
     engine::Sprite* yolk = engine::Sprite::create(kYolkPicture);
     yolk->setPosition(kEggsInBowl[tag].yolk);
     _bowl->addChild(yolk);
+    // It slips out of the shell small and spreads as it drifts to its place.
+    yolk->setScale(0.5f);
     yolk->runAction(engine::ElasticOut::create(
         engine::MoveBy::create(kYolkDriftSec, kEggsInBowl[tag].drift), kYolkDriftPeriod));
+    yolk->runAction(engine::SineOut::create(engine::ScaleTo::create(0.35f, 1)));
     countIngredient();
 }
 
@@ -395,7 +403,9 @@ void MakeStepOneLayer::shake(ToolSprite* shaker) {
 void MakeStepOneLayer::addPile(int tag) {
     const ShakerInBowl& use = tag == kPepperTag ? kPepperInBowl : kSaltInBowl;
     engine::Sprite* pile = engine::Sprite::create(use.pile);
-    pile->setScale(use.pileScale);
+    // It grows where the powder falls.
+    pile->setScale(0);
+    pile->runAction(engine::SineOut::create(engine::ScaleTo::create(0.6f, use.pileScale)));
     pile->setPosition(AdapterScreen::getInstance()->getCenterFromNode(
         _bowl, static_cast<int>(use.pileOffset.x), static_cast<int>(use.pileOffset.y)));
     _bowl->addChild(pile);

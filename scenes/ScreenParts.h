@@ -30,6 +30,8 @@ public:
     static void addBurst(engine::Node* parent, const char* file, const engine::Vec2& point, int z);
     /// A burst of `file` in the middle of `node`, and the star sound.
     static void starBurst(engine::Node* node, const char* file, int z);
+    /// A landing's little squash: wider and flatter for a moment, then as it was.
+    static void squash(engine::Node* node);
     /// Fades `picture` in over what `sprite` shows, then shows it alone: a stage of cooking
     /// turns into the next instead of cutting to it.
     static void crossfade(engine::Sprite* sprite, const std::string& picture, float sec);
