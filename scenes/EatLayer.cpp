@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/actions/BounceOut.h"
+#include "engine/actions/ElasticOut.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/ScaleTo.h"
@@ -100,6 +101,7 @@ const char* const kBiteMask = "eat.png";
 const char* const kBiteParticles = "biting.plist";
 const char* const kChewSound = "sound/eating.mp3";
 const char* const kDrinkSound = "drink.mp3";
+const char* const kButtonSound = "all button_sound.mp3";
 const char* const kCelebrationStars = "star.plist";
 const int kCelebrationZ = 30;
 const float kSideStarsX = 170;  // from the plate's middle, either side
@@ -413,7 +415,10 @@ void EatLayer::onEatenShare(float share) {
     celebrate();
     _resetBtn->setEnable(true);
     moveResetButton(-kResetButtonTravel);
+    // Next pops up rather than appearing.
     _nextBtn->setVisible(true);
+    _nextBtn->setScale(0);
+    _nextBtn->runAction(engine::ElasticOut::create(engine::ScaleTo::create(0.5f, 1), 0.4f));
 }
 
 void EatLayer::celebrate() {
@@ -441,6 +446,7 @@ void EatLayer::resetBtnCallback(engine::Ref*) {
     // Still under the finger as it leaves: a second tap would send it another 1000 up, out
     // of reach of the next meal's drop.
     if (_resetBtn->getActionByTag(kResetButtonMoveTag)) return;
+    AudioHelp::getInstance()->playEffect(kButtonSound);
     _nextBtn->setVisible(false);
     if (_eatSprite) {
         _eatSprite->setEnable(true);
@@ -451,10 +457,12 @@ void EatLayer::resetBtnCallback(engine::Ref*) {
 }
 
 void EatLayer::backBtnCallback(engine::Ref*) {
+    AudioHelp::getInstance()->playEffect(kButtonSound);
     Director::getInstance()->popScene();
 }
 
 void EatLayer::homeBtnCallback(engine::Ref*) {
+    AudioHelp::getInstance()->playEffect(kButtonSound);
     QuestionDialog::show(this, QuestionDialog::kStartOverQuestion,
                          QuestionDialog::Question::kStartOverToRoot);
 }
@@ -468,6 +476,7 @@ void EatLayer::onPositiveClick(void* userData) {
 void EatLayer::onNegativeClick(void*) {}
 
 void EatLayer::nextBtnCallback(engine::Ref*) {
+    AudioHelp::getInstance()->playEffect(kButtonSound);
     Director::getInstance()->popToRootScene();
     Director::getInstance()->replaceScene(MakeStepOneLayer::createScene());
 }

@@ -1,6 +1,7 @@
 #include "scenes/StartOverScreen.h"
 
 #include "engine/scene/Director.h"
+#include "framework/AudioHelp.h"
 #include "framework/SpriteButton.h"
 #include "scenes/HomeScene.h"
 #include "scenes/Placement.h"
@@ -20,6 +21,7 @@ void StartOverScreen::addWayOut() {
 }
 
 void StartOverScreen::homeBtnCallback(engine::Ref*) {
+    AudioHelp::getInstance()->playEffect("all button_sound.mp3");
     // The button does not look at the flag: it sets it, as the back key does before asking.
     _isDialogShown = true;
     onKeyBackDown();
