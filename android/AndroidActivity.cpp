@@ -100,6 +100,8 @@ void AndroidActivity::surfaceCreated(int width, int height) {
         auto shell = std::make_unique<Shell>(options);
         if (shell->start(*_app) == Shell::EXIT_OK) {
             _shell = std::move(shell);
+            // The view swaps after every frame it asks for, so every frame must be drawn.
+            engine::Renderer::getInstance()->setSkipsUnchangedFrames(false);
             _ended = _shell->getRunner()->isFinished();
         } else {
             PlatformLog::error(START_TAG, "the application did not launch");

@@ -1,9 +1,9 @@
 #include "app/GameApp.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "adapter/AdapterScreen.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/platform/LaunchSettings.h"
 #include "engine/scene/Director.h"
@@ -84,9 +84,8 @@ void GameApp::applicationWillEnterForeground() {
 std::string GameApp::getcurrTime() {
     const std::tm now = engine::LaunchSettings::localNow();
     engine::Log::print("year = %d", now.tm_year + 1900);
-    char day[16];
-    std::snprintf(day, sizeof day, "%02d", now.tm_mday);
-    engine::Log::print("%s", day);
+    const std::string day = engine::format("%02d", now.tm_mday);
+    engine::Log::print("%s", day.c_str());
     return day;
 }
 

@@ -132,18 +132,27 @@ bool Dialog::init() {
     _menu->alignItemsHorizontallyWithPadding(kButtonPadding);
     _menu->setPosition(_dialogSize.width / 2, _dialogSize.height * kMenuHeightShare + kMenuRaise);
     popup->addChild(_menu, kMenuZ);
+    // The buttons hear their touches through the dialog, which keeps a press back until it
+    // has settled; a press kept back falls to the dim layer below them.
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->removeEventListenersForTarget(_menu);
+    engine::TouchListener* buttons = engine::TouchListener::createForwardingTo(_menu, true);
+    buttons->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
+        return _pressGuard.isSettled() && _menu->onTouchBegan(touch, event);
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(buttons, _menu);
 
     // Claims every touch that reaches it: nothing below the dialog hears the screen.
     engine::TouchListener* swallow = engine::TouchListener::create();
     swallow->setSwallowTouches(true);
     swallow->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        swallow, this);
+    dispatcher->addEventListenerWithSceneGraphPriority(swallow, this);
     return true;
 }
 
 void Dialog::onEnter() {
     ColorLayer::onEnter();
+    _pressGuard.arrive();
 }
 
 void Dialog::onEnterTransitionDidFinish() {

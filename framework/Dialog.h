@@ -3,6 +3,7 @@
 #include "engine/render/ColorLayer.h"
 
 #include "framework/DialogCallback.h"
+#include "framework/PressGuard.h"
 
 namespace engine {
 class Label;
@@ -16,7 +17,8 @@ using DialogFuncType = int;
 /// The modal question: a dim full-window layer that swallows every touch, a popup at the
 /// centre of the design area with the question, and no/yes buttons (type 2) or one ok button
 /// (type 1). After the closing animation the dialog removes itself, then hands the answer and
-/// its user data to the callback.
+/// its user data to the callback. Its buttons take no press until it has settled (PressGuard):
+/// a quick second tap of the tap that opened it lands on the dim layer.
 class Dialog : public engine::ColorLayer {
 public:
     /// The user data of the yes button's menu item, and of the no or ok button's.
@@ -67,4 +69,5 @@ private:
     void* _userData = nullptr;
     engine::Menu* _menu = nullptr;
     DialogFuncType _funcType = 0;
+    PressGuard _pressGuard;
 };

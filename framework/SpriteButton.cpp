@@ -51,6 +51,10 @@ void SpriteButton::restoreLook() {
 
 bool SpriteButton::onBtnTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!_isEnabled || !isInside(touch)) return false;
+    if (!_pressGuard.isSettled()) {
+        _heldTouches.insert(touch->getId());
+        return true;
+    }
     if (_grayOnPress)
         setColor(engine::Color3B::GRAY);
     else
@@ -59,10 +63,12 @@ bool SpriteButton::onBtnTouchBegan(engine::Touch* touch, engine::Event*) {
 }
 
 void SpriteButton::onBtnTouchMove(engine::Touch* touch, engine::Event*) {
+    if (touch && _heldTouches.count(touch->getId())) return;
     if (!isInside(touch)) restoreLook();
 }
 
 void SpriteButton::onBtnTouchEnd(engine::Touch* touch, engine::Event*) {
+    if (touch && _heldTouches.erase(touch->getId())) return;
     // Inside as the button was under the finger, before the press look is undone: a press
     // near the edge of the 1.1 look, or of a button its screen scaled, still counts.
     const bool inside = isInside(touch);
@@ -77,6 +83,13 @@ void SpriteButton::onBtnTouchEnd(engine::Touch* touch, engine::Event*) {
 
 void SpriteButton::onBtnTouchCancel(engine::Touch* touch, engine::Event* event) {
     onBtnTouchEnd(touch, event);
+}
+
+void SpriteButton::onEnter() {
+    Sprite::onEnter();
+    // Touches held on an earlier stay ended unheard when the button left.
+    _heldTouches.clear();
+    _pressGuard.arrive();
 }
 
 void SpriteButton::onExit() {

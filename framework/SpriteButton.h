@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "engine/render/Sprite.h"
+#include "framework/PressGuard.h"
 
 namespace engine {
 class Event;
@@ -14,7 +16,8 @@ class TouchListener;
 
 /// A picture button that handles its own touches: pressed, it turns gray (or grows to 1.1);
 /// released on it, it calls its callback. A button that is hidden (itself or through a
-/// parent) or at scale 0 takes no touch.
+/// parent) or at scale 0 takes no touch; one whose screen has only just come on holds the
+/// touch and does nothing with it (PressGuard).
 class SpriteButton : public engine::Sprite {
 public:
     using Callback = std::function<void(engine::Ref* sender)>;
@@ -34,6 +37,7 @@ public:
     void onBtnTouchEnd(engine::Touch* touch, engine::Event* event);
     void onBtnTouchCancel(engine::Touch* touch, engine::Event* event);
 
+    void onEnter() override;
     void onExit() override;
 
 private:
@@ -44,4 +48,8 @@ private:
     engine::TouchListener* _touchListener = nullptr;
     bool _grayOnPress = true;
     bool _isEnabled = true;
+    PressGuard _pressGuard;
+    /// Fingers that landed before the screen settled: claimed, so nothing below hears them,
+    /// and let go of, unheard, when they lift.
+    std::set<int> _heldTouches;
 };

@@ -11,7 +11,6 @@
 // [SECTION] next, reset, leaving
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -19,6 +18,7 @@
 
 #include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Sprite.h"
@@ -83,12 +83,9 @@ constexpr float kStepThreeLipY = 165;  // step three's omelette coordinates
 constexpr float kServedLipY = 134;     // food coordinates
 constexpr float kRollWidthShare = 0.64f;
 constexpr float kFillingScale = 0.8f;
-const Vec2 kFoodOnPlate = {281, 154};  // plate coordinates
-const char* const kCupBack = "decoration/Category/drink/cup1.png";
-const char* const kCupFront = "decoration/Category/drink/cup0.png";
+const Vec2 kFoodOnPlate = {281, 154};   // plate coordinates
 const Vec2 kCupFlightEnd = {192, 674};  // background coordinates: centre of the flying cup
 const Vec2 kCupOnTable = {192, 504};    // background coordinates: foot of the placed cup
-const char* const kSelectBg = "add_roll/icon_bg_u.png";
 
 // The flying plate and cup pass under the plate and the food.
 constexpr int kStripZ = 0;
@@ -119,14 +116,8 @@ const char* const kButtonSound = "all button_sound.mp3";
 const char* const kChooseSound = "choose.mp3";
 const char* const kLandBurst = "startSuccess.plist";
 
-std::string format(const char* pattern, const char* name, int index = 0) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, name, index);
-    return text;
-}
-
 std::string itemPicture(int category, int index) {
-    return format("decoration/Category/%s/%d.png", decTypeSrc[category], index);
+    return engine::format("decoration/Category/%s/%d.png", decTypeSrc[category], index);
 }
 
 engine::FiniteTimeAction* slideBy(const Vec2& delta) {
@@ -197,7 +188,7 @@ void DecorateLayer::initUI() {
 
     for (int c = 0; c < kCategoryCount; ++c) {
         SpriteButton* button = SpriteButton::create(
-            format("decoration/category_%s.png", decTypeSrc[c]).c_str(),
+            engine::format("decoration/category_%s.png", decTypeSrc[c]).c_str(),
             [this](engine::Ref* sender) { decBtnCallback(sender); }, true, true);
         const float w = button->getContentSize().width;
         AdapterScreen::getInstance()->setExactPosition(button, 320 - (w + kCategoryGap) * (1 - c),
@@ -230,9 +221,8 @@ void DecorateLayer::initUI() {
 
 void DecorateLayer::dressFood() {
     for (const KeptFilling& kept : _fillings) {
-        char picture[64];
-        std::snprintf(picture, sizeof picture, kFillingFormat, kept.index);
-        engine::Sprite* filling = engine::Sprite::create(picture);
+        engine::Sprite* filling =
+            engine::Sprite::create(engine::format(kFillingFormat, kept.index));
         filling->setScale(kFillingScale);
         filling->setPosition(kRollMiddleX + (kept.point.x - kRollMiddleX) * kRollWidthShare,
                              kServedLipY + (kept.point.y - kStepThreeLipY) * kFillingScale);
@@ -290,8 +280,8 @@ void DecorateLayer::decBtnCallback(engine::Ref* sender) {
 
 void DecorateLayer::loadCategory(int category) {
     _unitScrollView->loadingUnitScrollViewWithType(
-        format("decoration/Category/%s_icon", decTypeSrc[category]).c_str(), "", decNum[category],
-        itemflags::firstDecoration(category));
+        engine::format("decoration/Category/%s_icon", decTypeSrc[category]).c_str(), "",
+        decNum[category], itemflags::firstDecoration(category));
     _category = category;
     _selectBg = nullptr;  // it went away with the old items
 }
@@ -300,10 +290,7 @@ void DecorateLayer::onUnitCallback(int, engine::MenuItem* item, int index) {
     AudioHelp::getInstance()->playEffect(kChooseSound);
     engine::Log::print("%d", index);
 
-    if (_selectBg) _selectBg->removeFromParent();
-    _selectBg = engine::Sprite::create(kSelectBg);
-    _selectBg->setPosition(ScreenParts::centreOf(item));
-    item->addChild(_selectBg, -1);
+    _selectBg = ScreenParts::highlightChosen(item, _selectBg);
 
     switch (_category) {
         case kPlate:
@@ -383,15 +370,10 @@ void DecorateLayer::landFruit(int index, const Vec2& point) {
 }
 
 void DecorateLayer::chooseDrink(engine::MenuItem* item, int index) {
-    engine::Sprite* flying = engine::Sprite::create(kCupBack);
+    engine::Sprite* flying =
+        ScreenParts::cupWith(engine::Sprite::create(itemPicture(kDrink, index)));
     flying->setScale(0);
     flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(Vec2())));
-    for (const std::string& picture : {itemPicture(kDrink, index), std::string(kCupFront)}) {
-        engine::Sprite* layer = engine::Sprite::create(picture);
-        layer->setAnchorPoint(Vec2());
-        layer->setPosition(Vec2());
-        flying->addChild(layer);
-    }
     addChild(flying, kFlyingZ);
     fly(flying,
         engine::Spawn::create(
@@ -403,19 +385,12 @@ void DecorateLayer::chooseDrink(engine::MenuItem* item, int index) {
 
 void DecorateLayer::landDrink(int index) {
     if (_drink) _drink->removeFromParent();
-    _drink = engine::Sprite::create(kCupBack);
+    _drink = ScreenParts::cupWith(engine::Sprite::create(itemPicture(kDrink, index)));
     _drink->setAnchorPoint({0.5f, 0});
     _drink->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnTable)));
     addChild(_drink);
     ScreenParts::starBurst(_drink, kLandBurst, kBurstZ);
-
-    engine::Sprite* drink = engine::Sprite::create(itemPicture(kDrink, index));
-    drink->setAnchorPoint(Vec2());
-    _drink->addChild(drink);
     g_iDrinkIndex = index;
-    engine::Sprite* front = engine::Sprite::create(kCupFront);
-    front->setAnchorPoint(Vec2());
-    _drink->addChild(front);
 }
 
 // [SECTION] next, reset, leaving ------------------------------------------------------------------

@@ -9,14 +9,9 @@
 // [SECTION] the dish and the bites
 // [SECTION] buttons and the dialog's answers
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <limits>
 #include <optional>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "engine/actions/BounceOut.h"
 #include "engine/actions/ElasticOut.h"
@@ -27,6 +22,7 @@
 #include "engine/actions/SineOut.h"
 #include "engine/actions/Spawn.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
@@ -40,6 +36,7 @@
 #include "framework/AudioHelp.h"
 #include "framework/SpriteButton.h"
 #include "scenes/DecorateLayer.h"
+#include "scenes/DishFraming.h"
 #include "scenes/EatSprite.h"
 #include "scenes/HomeScene.h"
 #include "scenes/IdleNudge.h"
@@ -64,8 +61,6 @@ const Placement kDefaultPlate = {
     "decoration/default_plate.png", 320, 350, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 const int kPlateZ = 2;
 const char* const kItemFormat = "decoration/Category/%s/%d.png";
-const char* const kCupBack = "decoration/Category/drink/cup1.png";
-const char* const kCupFront = "decoration/Category/drink/cup0.png";
 const Vec2 kCupOnBackground(192, 504);  // where the cup stands, in the background's picture
 // The dish picture is the whole visible area, centred on the design area.
 const Placement kDish = {nullptr, 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
@@ -73,12 +68,6 @@ const Placement kDish = {nullptr, 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNo
 // the button stops: the dish is drawn filtered, and up to half a unit off its capture where
 // the visible size is fractional.
 const float kFoodClearOfButton = 2;
-// Food lies on the plate's body, not on its faint shadow; and like the button, the rim is
-// kept this far from the food's filtered edge.
-const uint8_t kPlateBodyAlpha = 128;
-const float kFoodInsideRim = 2;
-// Halvings of the search for the largest food that fits: a 1/65536 step in scale.
-const int kScaleSteps = 16;
 const int kEatSpriteZ = 20;
 
 struct ButtonRow {
@@ -115,9 +104,7 @@ const float kResetButtonMoveSec = 1.0f;
 const int kResetButtonMoveTag = 1;
 
 std::string itemPicture(const char* category, int index) {
-    char name[64];
-    std::snprintf(name, sizeof name, kItemFormat, category, index);
-    return name;
+    return engine::format(kItemFormat, category, index);
 }
 
 /// The decorated food drawn into `target`, moved by `framing` after its own transforms.
@@ -137,92 +124,6 @@ Image drawAlone(engine::RenderTarget* target, engine::Node* node) {
     target->visit(node);
     target->end();
     return target->newImage();
-}
-
-/// Each column's shown pixels (y up): the top edge of the highest and the bottom edge of the
-/// lowest; a column that shows nothing has its top at 0 and its bottom at infinity.
-struct Columns {
-    std::vector<float> top, bottom;
-};
-
-Columns columnsOf(const Image& dish) {
-    const int w = dish.getWidth(), h = dish.getHeight();
-    Columns columns{std::vector<float>(w, 0),
-                    std::vector<float>(w, std::numeric_limits<float>::infinity())};
-    for (int row = 0; row < h; ++row) {
-        for (int x = 0; x < w; ++x) {
-            if (dish.getPixel(x, row).a == 0) continue;
-            columns.top[x] = std::max(columns.top[x], static_cast<float>(h - row));
-            columns.bottom[x] = static_cast<float>(h - row - 1);
-        }
-    }
-    return columns;
-}
-
-/// Each column's lowest point (y up) that food may reach: where the plate's body, followed
-/// down from its middle `middleY`, ends. Beside the plate that is the middle itself.
-std::vector<float> rimOf(const Image& plate, float middleY) {
-    const int w = plate.getWidth(), h = plate.getHeight();
-    const int middleRow = std::clamp(h - 1 - static_cast<int>(middleY), 0, h - 1);
-    std::vector<float> rim(w);
-    for (int x = 0; x < w; ++x) {
-        int row = middleRow;
-        while (row < h && plate.getPixel(x, row).a >= kPlateBodyAlpha) ++row;
-        rim[x] = static_cast<float>(h - row);
-    }
-    return rim;
-}
-
-/// How to move the food of `dish` (captured as decorated) so none of it lies in `clear` and
-/// none below `rim`: nothing when it is so already; else down until its top is just under
-/// `clear`, or up until it is just over the rim, and where neither is room enough, smaller
-/// too, about the middle of `clear`. Without room at any size, clear of the button wins.
-std::optional<AffineTransform> framingOf(const Image& dish, const Rect& clear,
-                                         const std::vector<float>& rim) {
-    const Columns food = columnsOf(dish);
-    const int width = dish.getWidth();
-    const float right = static_cast<float>(width);
-    const float middle = clear.getMidX(), halfWidth = clear.size.width / 2;
-    const float ceiling = clear.getMinY();
-    const float inf = std::numeric_limits<float>::infinity();
-    // The food scaled by `scale` may be moved up by any amount in the range: y' = y * scale + dy.
-    struct Range {
-        float low, high;
-    };
-    auto rangeAt = [&](float scale) {
-        Range range{-inf, inf};
-        // Made smaller, the food under the button comes from a wider band of columns.
-        const float reach = scale > 0 ? halfWidth / scale : inf;
-        const int x0 = static_cast<int>(std::clamp(middle - reach, 0.0f, right));
-        const int x1 = static_cast<int>(std::clamp(std::ceil(middle + reach), 0.0f, right));
-        float top = 0;
-        for (int x = x0; x < x1; ++x) top = std::max(top, food.top[x]);
-        if (top > 0) range.high = ceiling - top * scale;
-        for (int x = 0; x < width; ++x) {
-            if (food.bottom[x] == inf) continue;
-            const float to = middle + (x + 0.5f - middle) * scale;
-            const int under = std::clamp(static_cast<int>(to), 0, width - 1);
-            range.low = std::max(range.low, rim[under] + kFoodInsideRim - food.bottom[x] * scale);
-        }
-        return range;
-    };
-    const Range whole = rangeAt(1);
-    if (whole.low <= 0 && 0 <= whole.high) return std::nullopt;
-    const Range point = rangeAt(0);
-    float scale = 1;
-    if (whole.low > whole.high && point.low <= point.high) {
-        float fits = 0, fitsNot = 1;
-        for (int i = 0; i < kScaleSteps; ++i) {
-            const float half = (fits + fitsNot) / 2;
-            const Range r = rangeAt(half);
-            (r.low <= r.high ? fits : fitsNot) = half;
-        }
-        scale = fits;
-    }
-    const Range range = rangeAt(scale);
-    const float dy = std::min(range.high, std::max(range.low, 0.0f));
-    // x' = middle + (x - middle) * scale
-    return AffineTransform{scale, 0, 0, scale, middle * (1 - scale), dy};
 }
 
 }  // namespace
@@ -275,21 +176,13 @@ bool EatLayer::init() {
 // [SECTION] the drink -----------------------------------------------------------------------------
 
 void EatLayer::addDrink() {
-    _cup = Sprite::create(kCupBack);
-    _cup->setAnchorPoint(Vec2(0.5f, 0));
-    _cup->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnBackground)));
-    addChild(_cup, 0);
-
     // The drink is its own mask: full at first, it empties from the top.
     const std::string drink = itemPicture("drink", g_iDrinkIndex);
     _drink = ShadeSprite::create(drink, drink, Vec2(0, 0), Vec2(0, 0), kShadeActionDown);
-    if (_drink) {
-        _drink->setAnchorPoint(Vec2(0, 0));
-        _cup->addChild(_drink);
-    }
-    Sprite* front = Sprite::create(kCupFront);
-    front->setAnchorPoint(Vec2(0, 0));
-    _cup->addChild(front);
+    _cup = ScreenParts::cupWith(_drink);
+    _cup->setAnchorPoint(Vec2(0.5f, 0));
+    _cup->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnBackground)));
+    addChild(_cup, 0);
 
     // Claims every touch, so lifting any finger stops the drinking.
     engine::TouchListener* listener = engine::TouchListener::create();
@@ -361,7 +254,7 @@ void EatLayer::captureDish() {
                          out.size.height + 2 * kFoodClearOfButton);
         const Image plate = drawAlone(target, _plate);
         const float middleY = _plate->getBoundingBox().getMidY();
-        framing = framingOf(_dish, clear, rimOf(plate, middleY));
+        framing = dishframing::framingOf(_dish, clear, dishframing::rimOf(plate, middleY));
         if (framing) _dish = drawFood(target, *framing);
     }
     // A failed write is one log line; the meal goes on from the picture in memory.

@@ -8,12 +8,12 @@
 // [SECTION] pepper and salt: shake, powder and pile
 // [SECTION] whisking and the end of the step
 
-#include <cstdio>
 #include <string>
 
 #include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -148,9 +148,7 @@ const ToolRow kSaltRow = {kSaltPicture, kSaltPos, kSaltTag};
 const ToolRow kWhiskRow = {kWhiskIdle, kWhiskPos, kWhiskTag};
 
 std::string mixPicture(int stage) {
-    char name[64];
-    std::snprintf(name, sizeof name, kMixFormat, stage);
-    return name;
+    return engine::format(kMixFormat, stage);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 // [SECTION] choosing fillings
 // [SECTION] next, rolling
 
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -17,6 +16,7 @@
 
 #include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Retained.h"
 #include "engine/events/EventDispatcher.h"
@@ -57,7 +57,6 @@ const char* const kIconFolder = "add_roll/Foods_Icon";
 constexpr int kFillingCount = 28;
 
 const char* const kFillingFormat = "add_roll/Foods/%d.png";
-const char* const kSelectBg = "add_roll/icon_bg_u.png";
 const char* const kRollFront = "add_roll/Omelettes_b.png";
 const char* const kFinger = "finger.png";
 const Vec2 kFingerPoint = {250, 404};  // omelette coordinates, above the roll's keep line
@@ -109,9 +108,7 @@ const char* const kLandBurst = "startSuccess.plist";
 const char* const kRollStars = "star.plist";
 
 std::string fillingPicture(int index) {
-    char name[64];
-    std::snprintf(name, sizeof name, kFillingFormat, index);
-    return name;
+    return engine::format(kFillingFormat, index);
 }
 
 engine::FiniteTimeAction* slideBy(const Vec2& delta) {
@@ -212,10 +209,7 @@ void MakeStepThreeLayer::onUnitCallback(int, engine::MenuItem* item, int index) 
     }
     engine::Log::print("%d", index);
 
-    if (_selectBg) _selectBg->removeFromParent();
-    _selectBg = engine::Sprite::create(kSelectBg);
-    _selectBg->setPosition(ScreenParts::centreOf(item));
-    item->addChild(_selectBg, -1);
+    _selectBg = ScreenParts::highlightChosen(item, _selectBg);
 
     const Vec2 point = landingPoint(index);
     engine::Sprite* flying = engine::Sprite::create(fillingPicture(index));
@@ -246,7 +240,6 @@ void MakeStepThreeLayer::landFilling(int index, const Vec2& point) {
         return;
     }
     ToolSprite* filling = ToolSprite::create(fillingPicture(index).c_str(), nullptr);
-    if (!filling) return;  // a missing picture: logged by the texture cache, nothing lands
     filling->setPosition(point);
     filling->setTag(kFillingTag + index);
     ScreenParts::keepOnCentralPart(filling, _omelette, kOmelette.picture, kMoveAreaScale);

@@ -7,6 +7,12 @@
 #include "framework/AudioHelp.h"
 #include "widgets/ToolSprite.h"
 
+namespace {
+const char* const kCupBack = "decoration/Category/drink/cup1.png";
+const char* const kCupFront = "decoration/Category/drink/cup0.png";
+const char* const kSelectionHighlight = "add_roll/icon_bg_u.png";
+}  // namespace
+
 engine::Vec2 ScreenParts::adapted(const engine::Vec2& point) {
     return AdapterScreen::getInstance()->getExactPostion(point);
 }
@@ -61,4 +67,24 @@ void ScreenParts::keepOnCentralPart(ToolSprite* tool, engine::Node* base, const 
     base->addChild(guide);
     tool->setMoveRectByNode(guide);
     guide->removeFromParent();
+}
+
+engine::Sprite* ScreenParts::cupWith(engine::Node* drink) {
+    engine::Sprite* cup = engine::Sprite::create(kCupBack);
+    for (engine::Node* layer :
+         {drink, static_cast<engine::Node*>(engine::Sprite::create(kCupFront))}) {
+        if (!layer) continue;
+        layer->setAnchorPoint(engine::Vec2());
+        layer->setPosition(engine::Vec2());
+        cup->addChild(layer);
+    }
+    return cup;
+}
+
+engine::Sprite* ScreenParts::highlightChosen(engine::Node* item, engine::Sprite* shown) {
+    if (shown) shown->removeFromParent();
+    engine::Sprite* highlight = engine::Sprite::create(kSelectionHighlight);
+    highlight->setPosition(centreOf(item));
+    item->addChild(highlight, -1);
+    return highlight;
 }

@@ -14,7 +14,7 @@ class ToolSprite;
 
 /// What the screens build from alike: design points placed by the adapter, a node's middle,
 /// the elastic slide, particle bursts (the star one with its sound), the central part a
-/// tool is kept on, and the scene a screen runs in.
+/// tool is kept on, the cup, the strip's selection highlight, and the scene a screen runs in.
 class ScreenParts {
 public:
     /// The star sound every landed part of the meal plays.
@@ -39,6 +39,12 @@ public:
     /// around `base`'s middle (the tool's own box stays).
     static void keepOnCentralPart(ToolSprite* tool, engine::Node* base, const char* basePicture,
                                   float scale);
+    /// A cup: its back picture with `drink` (when there is one) and the cup's front laid over
+    /// it, both from the back's lower-left corner.
+    static engine::Sprite* cupWith(engine::Node* drink);
+    /// The strip's selection highlight behind `item`, instead of `shown` (the one shown so far,
+    /// or none); returns the new one.
+    static engine::Sprite* highlightChosen(engine::Node* item, engine::Sprite* shown);
 
     /// A scene holding a new `Screen` (made by its `create`), or an empty one when that fails.
     template <class Screen>

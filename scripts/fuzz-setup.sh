@@ -6,6 +6,6 @@ targets=("$@")
 declare -A binary=([script]=fuzz_input_script [particles]=fuzz_particle_config
                    [settings]=fuzz_settings [picture]=fuzz_picture)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DYOLKFIELD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz -j "${JOBS:-$(nproc)}" --target fuzzers >/dev/null
+cmake --build build-fuzz -j "${YOLKFIELD_JOBS:-$(nproc)}" --target fuzzers >/dev/null
 export ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"

@@ -12,4 +12,9 @@ public:
     /// Moves `oldFolder`'s settings file into `folder` unless `folder` has one already, then
     /// takes away what is left of `oldFolder` (its old capture of the dish).
     static void moveOldSettings(const std::string& folder, const std::string& oldFolder);
+    /// Why `folder` may not hold what the game writes, given the asset root: it is that
+    /// folder or lies inside it (the game would write over its own assets); or "".
+    static std::string clashWithAssets(const std::string& folder, const std::string& assetRoot);
+    /// Makes `folder` if need be; why the game cannot write there, or "".
+    static std::string whyUnusable(const std::string& folder);
 };

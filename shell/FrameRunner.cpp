@@ -1,5 +1,6 @@
 #include "shell/FrameRunner.h"
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Director.h"
@@ -55,10 +56,13 @@ void FrameRunner::deliver(const InputEvent& event) {
         case Kind::Background:
             if (!_inBackground) _app.applicationDidEnterBackground();
             _inBackground = true;
+            // A game in the background is not heard, whatever its sounds were doing.
+            engine::AudioPlayer::getInstance()->setOutputPaused(true);
             break;
         case Kind::Foreground:
             if (_inBackground) _app.applicationWillEnterForeground();
             _inBackground = false;
+            engine::AudioPlayer::getInstance()->setOutputPaused(false);
             break;
         case Kind::LoseContext:
             if (_contextLossHandler) _contextLossHandler();

@@ -14,7 +14,7 @@ class ScriptRecorder;
 /// Plays input events into the game frame by frame. Script time is counted in frames: every
 /// event but a shot or a quit is delivered at the start of a frame and uses that frame up; a
 /// wait uses up its frames. While the app is in the background the frames still count but
-/// the game's frames do not run.
+/// the game's frames do not run, and its sound is held silent.
 class FrameRunner {
 public:
     explicit FrameRunner(engine::Application& app);

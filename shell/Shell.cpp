@@ -7,11 +7,14 @@
 // [SECTION] finish: trace end, recording end, shutting down
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -52,9 +55,17 @@ void printNote(const std::string& line) {
     std::fflush(stdout);
 }
 
-/// Where the assets are: Resources next to the binary (a build), else the installed copy.
+/// Where the assets are: Resources next to the binary (a build), else the installed copy (in
+/// the place for games' data that the game never writes, away from the per-user data folder,
+/// which is share/yolkfield under the user's home).
 constexpr const char* BUILT_ASSETS = "Resources";
-constexpr const char* INSTALLED_ASSETS = "../share/yolkfield";
+constexpr const char* INSTALLED_ASSETS = "../share/games/yolkfield";
+/// The window's icon, from the folder that holds the asset root: drawn by the build next to
+/// its Resources, or installed with the desktop's icons.
+constexpr const char* BUILT_ICON = "icon/yolkfield-64.png";
+constexpr const char* INSTALLED_ICON = "../icons/hicolor/64x64/apps/yolkfield.png";
+/// A window is kept at least this share of the frame on each side, so the game stays playable.
+constexpr int MIN_WINDOW_DIVISOR = 4;
 
 std::string assetDirectory() {
     if (const char* fromTests = std::getenv("YOLKFIELD_RESOURCES"); fromTests && *fromTests)
@@ -79,6 +90,33 @@ void silenceAlsa() {
     if (!alsa) return;  // no ALSA, no lines; the library stays loaded for SDL otherwise
     if (void* set = dlsym(alsa, "snd_lib_error_set_handler"))
         reinterpret_cast<int (*)(Handler)>(set)(dropAlsaLine);
+}
+
+constexpr const char* NO_DISPLAY =
+    "no display to open the window on (DISPLAY and WAYLAND_DISPLAY name none that answers): "
+    "start the game in a desktop session, or play without a window with --headless";
+
+/// SDL_VIDEODRIVER names a driver (the tests' offscreen windows): it is taken as asked.
+bool videoDriverAsked() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return asked && *asked;
+}
+
+/// On Linux a window needs an X or Wayland display, named in the environment.
+bool displayNamed() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
+/// SDL fell back to a driver that shows nothing, as it does when no display answers.
+bool drawsNowhere() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
 }
 
 bool isFullscreenKey(const SDL_Event& event) {
@@ -109,11 +147,15 @@ int Shell::main(int argc, char** argv, const AppFactory& createApp) {
         printError(error);
         return EXIT_USAGE;
     }
-    if (options->help) {
-        std::fputs(ShellOptions::usage(), stdout);
-        return EXIT_OK;
+    if (options->help || options->version) {
+        const char* text = options->help ? ShellOptions::usage() : ShellOptions::versionLine();
+        if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) return EXIT_OK;
+        printError(std::string("cannot write the ") + (options->help ? "help: " : "version: ") +
+                   std::strerror(errno));
+        return EXIT_FAILED;
     }
     StopSignal::install();
+    engine::Log::setTerminalPrefix("yolkfield: ");
     // The terminal shows warnings and where things go; the trace keeps every line.
     engine::Log::setTerminal(options->verbose ? engine::Log::Terminal::EVERY_LINE
                                               : engine::Log::Terminal::WARNINGS_ONLY);
@@ -147,14 +189,18 @@ int Shell::start(engine::Application& app) {
         InputScript::Error error;
         _script = InputScript::load(_options.scriptPath, error);
         if (!_script) {
-            std::fprintf(stderr, "%s\n", error.text().c_str());
+            printError(error.text());
             return EXIT_USAGE;
         }
     }
     engine::Director::getInstance()->reset();  // also puts the trace on the game clock
+    if (const int status = chooseFolders(); status != EXIT_OK) return status;
     if (const int status = openOutputs(); status != EXIT_OK) return status;
     _started = true;
-    setUpFiles();
+    if (!setUpFiles()) {
+        finish();
+        return EXIT_FAILED;
+    }
     seedRandom();
     engine::LaunchSettings::setToday(_options.today);
     if (!openWindow(app)) {
@@ -186,16 +232,46 @@ int Shell::start(engine::Application& app) {
     // The first frame puts the first scene on screen; input and script time start after it,
     // so that a script's first touch finds the scene running.
     engine::Director::getInstance()->mainLoop();
-    _window->swap();
+    showFrame();
     return EXIT_OK;
 }
 
-std::string Shell::dataFolder() const {
-    return _options.dataDir.empty() ? DataFolder::locate() : _options.dataDir;
+int Shell::chooseFolders() {
+    _assetRoot = _options.assetsDir.empty() ? assetDirectory() : _options.assetsDir;
+    _dataDir = _options.dataDir.empty() ? DataFolder::locate() : _options.dataDir;
+    std::string problem = DataFolder::clashWithAssets(_dataDir, _assetRoot);
+    const bool clash = !problem.empty();
+    if (!clash) problem = DataFolder::whyUnusable(_dataDir);
+    if (problem.empty()) return EXIT_OK;
+    if (!_options.dataDir.empty()) {
+        printError("--data " + _options.dataDir + " " + problem);
+        return EXIT_USAGE;
+    }
+    if (clash) {
+        printError("the data folder " + _dataDir + " " + problem +
+                   ": name another one with --data DIR");
+        return EXIT_FAILED;
+    }
+    // The player's own folder is out of reach: the game plays from a folder of this run's own.
+    const std::string lost = _dataDir.empty() ? "no per-user data folder can be made (see HOME "
+                                                "and XDG_DATA_HOME)"
+                                              : "the data folder " + _dataDir + " " + problem;
+    std::error_code error;
+    std::string temporary =
+        (std::filesystem::temp_directory_path(error) / "yolkfield-XXXXXX").string();
+    if (error || !mkdtemp(temporary.data())) {
+        printError(lost + ", and no temporary one either: name one with --data DIR");
+        return EXIT_FAILED;
+    }
+    engine::Log::warn("%s: this time the settings go to %s and are not kept", lost.c_str(),
+                      temporary.c_str());
+    _dataDir = temporary;
+    _keepsSettings = false;
+    return EXIT_OK;
 }
 
 int Shell::openOutputs() {
-    const std::string problem = _options.checkOutputsAgainstData(dataFolder());
+    const std::string problem = _options.checkOutputsAgainstData(_dataDir);
     if (!problem.empty()) {
         printError(problem);
         return EXIT_USAGE;
@@ -211,12 +287,18 @@ int Shell::openOutputs() {
     return EXIT_OK;
 }
 
-void Shell::setUpFiles() {
+bool Shell::setUpFiles() {
     engine::Files* files = engine::Files::getInstance();
-    files->setAssetRoot(_options.assetsDir.empty() ? assetDirectory() : _options.assetsDir);
+    files->setAssetRoot(_assetRoot);
+    if (!files->hasAssets()) {
+        // Nothing could be shown: a black screen for the whole round would say nothing.
+        printError("no assets at " + _assetRoot + ": neither a folder nor an asset archive");
+        return false;
+    }
     engine::TextureCache::getInstance()->setAtlasesEnabled(!_options.noAtlas);
-    files->setWritablePath(dataFolder());
+    files->setWritablePath(_dataDir);
     engine::KeyValueStore::getInstance()->open();
+    return true;
 }
 
 void Shell::seedRandom() {
@@ -243,11 +325,29 @@ bool Shell::openWindow(engine::Application& app) {
     window.alphaBits = bits.alphaBits;
     window.depthBits = bits.depthBits;
     window.stencilBits = bits.stencilBits;
+    // Without a display SDL would open a window nobody sees, and the game would play on.
+    const bool driverAsked = videoDriverAsked();
+    if (!_options.headless && !driverAsked && !displayNamed()) {
+        printError(NO_DISPLAY);
+        return false;
+    }
     _window = engine::GlWindow::create(window);
     if (!_window) return false;
+    if (!_options.headless && !driverAsked && drawsNowhere()) {
+        _window.reset();
+        printError(NO_DISPLAY);
+        return false;
+    }
 #ifndef __EMSCRIPTEN__  // a page places and scales its canvas itself
-    if (!_options.headless && !_options.fullscreen)
-        fitToDesktop(_window->getSdlWindow(), window.width, window.height);
+    if (!_options.headless) {
+        SDL_Window* sdlWindow = _window->getSdlWindow();
+        SDL_SetWindowMinimumSize(sdlWindow, std::max(1, window.width / MIN_WINDOW_DIVISOR),
+                                 std::max(1, window.height / MIN_WINDOW_DIVISOR));
+        if (!_options.fullscreen) fitToDesktop(sdlWindow, window.width, window.height);
+        _windowedWidth = window.width;
+        _windowedHeight = window.height;
+        showWindowIcon();
+    }
 #endif
 
     // The game sees the frame size, whatever size the window ends up with.
@@ -259,8 +359,38 @@ bool Shell::openWindow(engine::Application& app) {
     // Headless frames are built but not rasterised: nobody sees them, and a shot draws its
     // frame again (rasterising every frame of a long scripted round costs minutes).
     renderer->setFramesUnseen(_options.headless);
+    // A window keeps showing the frame last swapped in: a frame like it is not drawn again.
+    renderer->setSkipsUnchangedFrames(!_options.headless);
     renderer->install();
     return true;
+}
+
+void Shell::showWindowIcon() {
+    std::error_code ignored;
+    std::filesystem::path root = std::filesystem::absolute(_assetRoot, ignored).lexically_normal();
+    if (root.filename().empty()) root = root.parent_path();  // written with a final '/'
+    const std::filesystem::path holder = root.parent_path();
+    for (const char* place : {BUILT_ICON, INSTALLED_ICON}) {
+        SDL_Surface* icon = IMG_Load((holder / place).c_str());
+        if (!icon) continue;
+        SDL_SetWindowIcon(_window->getSdlWindow(), icon);
+        SDL_FreeSurface(icon);
+        return;
+    }
+    engine::Log::print("no window icon beside the assets");
+}
+
+void Shell::toggleFullscreen() {
+    SDL_Window* window = _window->getSdlWindow();
+    if (!_window->isFullscreen()) {
+        SDL_GetWindowSize(window, &_windowedWidth, &_windowedHeight);
+        _window->setFullscreen(true);
+        return;
+    }
+    _window->setFullscreen(false);
+    // The window manager brings back the size from before, the frame's own after a start in
+    // fullscreen, which may not fit the screen (its title bar off the top).
+    fitToDesktop(window, _windowedWidth, _windowedHeight);
 }
 
 bool Shell::recreateGlContext() {
@@ -326,8 +456,9 @@ void Shell::afterFrame() {
         engine::Log::print("stopped by signal %d", StopSignal::received());
         _runner->stop();
     }
-    if (_options.stats) showStats();
-    _window->swap();
+    // The game's clock stands still in the background: no statistics for its frames.
+    if (_options.stats && !_runner->isInBackground()) showStats();
+    showFrame();
 #ifndef __EMSCRIPTEN__  // a page's animation frames pace themselves
     if (!_options.fast) paceRealTime();
 #endif
@@ -335,9 +466,15 @@ void Shell::afterFrame() {
     if (_script) pollWindow();
 }
 
+void Shell::showFrame() {
+    if (engine::Renderer::getInstance()->takeFrameToShow()) _window->swap();
+}
+
 void Shell::pollWindow() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (isFullscreenKey(event)) _window->setFullscreen(!_window->isFullscreen());
+        if (isFullscreenKey(event)) toggleFullscreen();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+            engine::Renderer::getInstance()->forgetWindowPicture();
         for (const InputEvent& input : _windowInput.translate(event, _window->getWindowSize())) {
             if (!_script)
                 queueLiveInput(input);
@@ -376,22 +513,30 @@ void Shell::saveShot(const std::string& file) {
     const engine::Image picture = renderer->readWindowPixels();
     if (picture.isEmpty()) {
         engine::Log::warn("shot %s: nothing to save", file.c_str());
-    } else if (picture.saveToPng(file)) {
+    } else if (picture.saveToPng(shotPath(file))) {
         ++_shotsSaved;
         return;
     }
     _failed = true;  // said in one line by the picture
 }
 
+std::string Shell::shotPath(const std::string& file) const {
+    if (_options.shotsDir.empty() || std::filesystem::path(file).is_absolute()) return file;
+    return (std::filesystem::path(_options.shotsDir) / file).string();
+}
+
 void Shell::printWhereThingsGo() const {
-    printNote("settings and the dish's picture go to " +
-              engine::Files::getInstance()->getWritablePath());
+    if (_keepsSettings)
+        printNote("settings and the dish's picture go to " +
+                  engine::Files::getInstance()->getWritablePath());
     if (!_script) return;
     for (const InputEvent& event : _script->events()) {
         if (event.kind != InputEvent::Kind::Shot) continue;
         std::error_code ignored;
         const std::filesystem::path folder =
-            std::filesystem::absolute(event.file, ignored).parent_path();
+            std::filesystem::absolute(shotPath(event.file), ignored)
+                .lexically_normal()
+                .parent_path();
         printNote("shots go to " + folder.string() + "/");
         return;
     }
@@ -457,10 +602,15 @@ void Shell::finish() {
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     director->setSceneDrawer(nullptr);
-    engine::Renderer::getInstance()->setFramesUnseen(false);
+    engine::Renderer* renderer = engine::Renderer::getInstance();
+    renderer->setFramesUnseen(false);
+    renderer->setSkipsUnchangedFrames(false);
+    renderer->forgetWindowPicture();
     engine::AudioPlayer::getInstance()->shutdown();
     // Textures go while their GL context is still there.
     engine::TextureCache::getInstance()->removeAllTextures();
     // SDL itself stays up: the GL window keeps its video and driver loaded for the process.
     _window.reset();
+    std::error_code ignored;
+    if (!_keepsSettings) std::filesystem::remove_all(_dataDir, ignored);
 }

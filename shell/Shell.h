@@ -63,21 +63,29 @@ public:
     engine::GlWindow* getWindow() { return _window.get(); }
 
 private:
-    /// --data, or the per-user data folder (with an old settings file moved into it).
-    std::string dataFolder() const;
+    /// The asset root and the data folder (--data, or the per-user one with an old settings
+    /// file moved into it): EXIT_OK, or the status after one line saying what is wrong.
+    int chooseFolders();
     int openOutputs();
-    void setUpFiles();
+    /// False, after one line, when the asset root itself is missing or broken.
+    bool setUpFiles();
     void seedRandom();
     bool openWindow(engine::Application& app);
+    void showWindowIcon();
+    void toggleFullscreen();
     void chooseAudio();
     /// Between frames: shows the frame, paces real time, reads the window.
     void afterFrame();
+    /// Swaps the window when a new frame was drawn into it; else it keeps the last.
+    void showFrame();
     bool stepScript();
     void pollWindow();
     /// Fits the frame into the window's drawable again (resized, fullscreen, new density).
     void followWindowSize();
     void queueLiveInput(const InputEvent& event);
     void saveShot(const std::string& file);
+    /// Where a script's shot goes: relative paths lie in --shots.
+    std::string shotPath(const std::string& file) const;
     void showStats();
     void paceRealTime();
     /// On the terminal after the start: the data folder, and the shots' folder of a script.
@@ -86,6 +94,11 @@ private:
     void printSummary() const;
 
     ShellOptions _options;
+    std::string _assetRoot;
+    std::string _dataDir;
+    int _windowedWidth = 0;  // the window's size before it went fullscreen
+    int _windowedHeight = 0;
+    bool _keepsSettings = true;  // false: _dataDir is a temporary folder of this run alone
     std::optional<InputScript> _script;
     size_t _scriptNext = 0;  // the script event to play next
     int _scriptWaited = 0;   // frames of that event's wait already played

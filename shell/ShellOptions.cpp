@@ -1,5 +1,7 @@
 #include "shell/ShellOptions.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -77,6 +79,7 @@ const std::vector<OptionSpec>& optionTable() {
         {"--script", true, path(&ShellOptions::scriptPath)},
         {"--record", true, path(&ShellOptions::recordPath)},
         {"--trace", true, path(&ShellOptions::tracePath)},
+        {"--shots", true, path(&ShellOptions::shotsDir)},
         {"--data", true, path(&ShellOptions::dataDir)},
         {"--assets", true, path(&ShellOptions::assetsDir)},
         {"--seed", true, setSeed},
@@ -87,6 +90,7 @@ const std::vector<OptionSpec>& optionTable() {
         {"--verbose", false, flag(&ShellOptions::verbose)},
         {"--fullscreen", false, flag(&ShellOptions::fullscreen)},
         {"--help", false, flag(&ShellOptions::help)},
+        {"--version", false, flag(&ShellOptions::version)},
     };
     return table;
 }
@@ -107,14 +111,24 @@ std::filesystem::path resolved(const std::string& path) {
                                              ignored);
 }
 
-/// The same file named twice (even by different spellings) would be read and overwritten at once.
+/// Two names of one regular file that exists: a hard link has a path of its own.
+bool sameInode(const std::string& a, const std::string& b) {
+    struct stat x, y;
+    return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && S_ISREG(x.st_mode) &&
+           x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+
+/// The same file named twice (even by different spellings, or through a hard link) would be
+/// read and overwritten at once.
 bool sameFile(const std::string& a, const std::string& b) {
     if (a.empty() || b.empty()) return false;
-    return resolved(a) == resolved(b);
+    return resolved(a) == resolved(b) || sameInode(a, b);
 }
 
 bool isDataFile(const std::string& path, const std::filesystem::path& dataDir) {
     if (path.empty()) return false;
+    for (const char* own : kDataFiles)
+        if (sameInode(path, (dataDir / own).string())) return true;
     const std::filesystem::path file = resolved(path);
     if (file.parent_path() != dataDir) return false;
     const std::string name = file.filename().string();
@@ -198,9 +212,12 @@ const char* ShellOptions::usage() {
            "  --script FILE   play the input script FILE; the run ends at its end\n"
            "  --record FILE   write the live input to FILE as a script\n"
            "  --trace FILE    write the trace (JSON lines) to FILE\n"
-           "  --data DIR      writable directory (default: a per-user data folder)\n"
+           "  --shots DIR     folder of the script's shots (default: the current folder)\n"
+           "  --data DIR      writable directory, not inside the assets\n"
+           "                  (default: ~/.local/share/yolkfield/)\n"
            "  --assets PATH   asset root: a folder or a zip archive holding assets/\n"
-           "                  (default: Resources next to the binary)\n"
+           "                  (default: Resources next to the binary, else\n"
+           "                  ../share/games/yolkfield from it)\n"
            "  --seed N        seed of the random generators (default: the time)\n"
            "  --today DATE    the local date the game sees, as YYYY-MM-DD (default: today)\n"
            "  --mute          no sound output (calls are still traced)\n"
@@ -208,5 +225,10 @@ const char* ShellOptions::usage() {
            "  --no-atlas      pictures from their own files instead of the atlases\n"
            "  --verbose       every log line on the terminal (default: warnings and errors)\n"
            "  --fullscreen    start fullscreen (F11 toggles it)\n"
-           "  --help          this text\n";
+           "  --help          this text\n"
+           "  --version       the game's version\n";
+}
+
+const char* ShellOptions::versionLine() {
+    return "yolkfield " YOLKFIELD_VERSION "\n";
 }

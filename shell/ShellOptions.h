@@ -21,9 +21,12 @@ struct ShellOptions {
     /// The window starts fullscreen (F11 toggles it).
     bool fullscreen = false;
     bool help = false;
+    bool version = false;
     std::string scriptPath;
     std::string recordPath;
     std::string tracePath;
+    /// The folder a script's relative `shot` paths are in (default: the current folder).
+    std::string shotsDir;
     std::string dataDir;
     std::string assetsDir;
     std::optional<long> seed;
@@ -39,4 +42,6 @@ struct ShellOptions {
     std::string checkOutputsAgainstData(const std::string& dataDir) const;
     /// The text shown by --help.
     static const char* usage();
+    /// The line shown by --version.
+    static const char* versionLine();
 };

@@ -38,8 +38,10 @@ void StopSignal::install() {
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no SA_RESTART: a blocking call returns instead of waiting on
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+    // A reader that went away (a pipe into `head`) is a write that fails, said in one line,
+    // not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 int StopSignal::received() {

@@ -26,6 +26,7 @@ struct WebRun {
     std::unique_ptr<engine::Application> app;
     std::unique_ptr<Shell> shell;
     bool fast = false;
+    bool scripted = false;
 };
 WebRun run;
 
@@ -80,10 +81,11 @@ EM_BOOL onContextRestored(int, const void*, void*) {
 }
 
 /// A hidden tab, a locked phone or another app in front: the game goes to the background at
-/// once (the page runs no frames while hidden, so it cannot wait for the next one).
+/// once (the page runs no frames while hidden, so it cannot wait for the next one). A script
+/// plays on as written, frame by frame.
 EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     FrameRunner* runner = run.shell->getRunner();
-    if (!runner || runner->isFinished()) return EM_FALSE;
+    if (run.scripted || !runner || runner->isFinished()) return EM_FALSE;
     InputEvent change;
     change.kind = event->hidden ? InputEvent::Kind::Background : InputEvent::Kind::Foreground;
     runner->deliver(change);
@@ -124,6 +126,7 @@ int main(int argc, char** argv) {
                                               : engine::Log::Terminal::WARNINGS_ONLY);
     // The page paces the frames, and its canvas is the window: no offscreen context.
     run.fast = options->fast;
+    run.scripted = !options->scriptPath.empty();
     options->headless = false;
     run.app = std::make_unique<GameApp>();
     run.shell = std::make_unique<Shell>(*options);

@@ -1,8 +1,7 @@
 #include "widgets/UnitScrollView.h"
 
-#include <cstdio>
-
 #include "adapter/AdapterScreen.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "widgets/ItemFlags.h"
@@ -34,9 +33,8 @@ void UnitScrollView::loadingUnitScrollViewWithType(const std::string& folder,
     // The adapter keeps the pictures.
     std::vector<engine::Sprite*> sprites;
     for (int i = 0; i < count; ++i) {
-        char file[512];
-        std::snprintf(file, sizeof file, kPictureFormat, folder.c_str(), prefix.c_str(), i);
-        engine::Sprite* sprite = engine::Sprite::create(file);
+        engine::Sprite* sprite = engine::Sprite::create(
+            engine::format(kPictureFormat, folder.c_str(), prefix.c_str(), i));
         sprites.push_back(sprite);
     }
     // A missing picture has been logged by the texture cache; its item stays blank but keeps

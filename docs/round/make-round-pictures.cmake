@@ -12,6 +12,10 @@ execute_process(
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the demo round failed (${status})")
 endif()
-foreach(shot ${SHOTS})
-  file(COPY_FILE ${WORK}/${shot}.png ${SOURCE}/docs/round/${shot}.png ONLY_IF_DIFFERENT)
-endforeach()
+# Only pictures whose pixels changed are written (the shots' own files are larger).
+execute_process(
+  COMMAND python3 ${SOURCE}/docs/round/copy-new-pictures.py ${WORK} ${SOURCE}/docs/round ${SHOTS}
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the shots could not be copied (${status})")
+endif()

@@ -35,6 +35,9 @@ public:
     virtual PlayState effectState(unsigned id) const = 0;
     /// Scales every effect's gain, also of the effects already playing.
     virtual void setEffectsVolume(float volume) = 0;
+    /// Holds the whole output silent, or lets it play again, leaving every sound's own state
+    /// as it is (a silent backend has nothing to hold).
+    virtual void setOutputPaused(bool /*paused*/) {}
 };
 
 }  // namespace engine

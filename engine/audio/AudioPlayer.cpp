@@ -28,10 +28,17 @@ void AudioPlayer::useBackend(std::unique_ptr<AudioBackend> backend) {
     _backend = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
     _backend->setMusicVolume(_musicVolume);
     _backend->setEffectsVolume(_effectsVolume);
+    _backend->setOutputPaused(_outputPaused);
 }
 
 void AudioPlayer::shutdown() {
+    _outputPaused = false;
     useBackend(nullptr);
+}
+
+void AudioPlayer::setOutputPaused(bool paused) {
+    _outputPaused = paused;
+    _backend->setOutputPaused(paused);
 }
 
 std::string AudioPlayer::findFile(const std::string& file) {
@@ -39,14 +46,14 @@ std::string AudioPlayer::findFile(const std::string& file) {
     std::string fullPath = Files::getInstance()->fullPathForFilename(file);
     if (fullPath.empty()) {
         _unplayable.insert(file);
-        Log::warn("Audio: sound file \"%s\" not found", file.c_str());
+        Log::warn("sound file \"%s\" not found", file.c_str());
     }
     return fullPath;
 }
 
 void AudioPlayer::reportUndecodable(const std::string& file) {
     _unplayable.insert(file);
-    Log::warn("Audio: sound file \"%s\" cannot be decoded", file.c_str());
+    Log::warn("sound file \"%s\" cannot be decoded", file.c_str());
 }
 
 void AudioPlayer::playBackgroundMusic(const std::string& file, bool loop) {

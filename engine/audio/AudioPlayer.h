@@ -32,6 +32,10 @@ public:
     /// Stops everything, frees decoded sounds and closes the device; the player goes on
     /// silently and ids keep counting.
     void shutdown();
+    /// While the app is in the background the device is held silent; what plays, is paused or
+    /// is stopped stays as it was (and is not traced: the game made no call). Carries over to
+    /// a new backend; a shutdown lets go.
+    void setOutputPaused(bool paused);
     /// The backend in use, for asking what is playing.
     AudioBackend& backend() { return *_backend; }
 
@@ -70,6 +74,7 @@ private:
     float _musicVolume = 1.0f;
     float _effectsVolume = 1.0f;
     unsigned _lastEffectId = 0;
+    bool _outputPaused = false;
     /// Files already reported as missing or undecodable: not tried or logged again.
     std::set<std::string> _unplayable;
 };

@@ -15,6 +15,16 @@ namespace engine {
 
 namespace {
 constexpr int kFirstChannelCount = 16;
+/// SDL numbers the devices opened with SDL_OpenAudioDevice from 2 on, up to this many.
+constexpr SDL_AudioDeviceID kFirstDeviceId = 2;
+constexpr SDL_AudioDeviceID kLastDeviceId = 16;
+
+/// SDL_mixer 2.6 does not say which device it opened: the one that plays.
+SDL_AudioDeviceID mixerDevice() {
+    for (SDL_AudioDeviceID id = kFirstDeviceId; id <= kLastDeviceId; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+    return 0;
+}
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -42,7 +52,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
         failure = "cannot open the sound device";
     }
     if (failure) {
-        Log::warn("Audio: %s (%s); playing without sound", failure, Mix_GetError());
+        Log::warn("%s (%s): playing without sound", failure, Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -52,6 +62,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
     while (SDL_GetTicks() == 0) SDL_Delay(1);
     std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
     backend->_channelCount = Mix_AllocateChannels(kFirstChannelCount);
+    backend->_device = mixerDevice();
     return backend;
 }
 
@@ -185,6 +196,11 @@ PlayState MixerAudioBackend::effectState(unsigned id) const {
     auto it = _effects.find(id);
     if (it == _effects.end() || !Mix_Playing(it->second.channel)) return PlayState::Stopped;
     return Mix_Paused(it->second.channel) ? PlayState::Paused : PlayState::Playing;
+}
+
+void MixerAudioBackend::setOutputPaused(bool paused) {
+    // A paused device plays silence and the mixer's sounds stand still where they are.
+    if (_device) SDL_PauseAudioDevice(_device, paused ? 1 : 0);
 }
 
 void MixerAudioBackend::setEffectsVolume(float volume) {

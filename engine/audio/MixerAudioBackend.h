@@ -38,6 +38,7 @@ public:
     void stopAllEffects() override;
     PlayState effectState(unsigned id) const override;
     void setEffectsVolume(float volume) override;
+    void setOutputPaused(bool paused) override;
 
 private:
     struct Effect {
@@ -60,6 +61,7 @@ private:
     std::map<std::string, Mix_Chunk*> _chunks;
     std::map<unsigned, Effect> _effects;
     int _channelCount = 0;
+    unsigned _device = 0;  // SDL's id of the device the mixer opened; 0 when not found
     float _effectsVolume = 1.0f;
 };
 

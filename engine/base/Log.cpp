@@ -3,9 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
-#include <vector>
 
-#include "engine/base/ClassicNumbers.h"
+#include "engine/base/Format.h"
 #include "engine/base/Trace.h"
 
 namespace engine {
@@ -15,22 +14,11 @@ namespace {
 std::recursive_mutex g_lock;
 Log::Terminal g_terminal = Log::Terminal::EVERY_LINE;
 int g_warnings = 0;
+std::string g_prefix;
 
 std::function<void(const std::string&)>& listener() {
     static std::function<void(const std::string&)> current;
     return current;
-}
-
-std::string format(const char* format, va_list args) {
-    va_list copy;
-    va_copy(copy, args);
-    const ClassicNumbers numbers;
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (length <= 0) return std::string();
-    std::vector<char> buffer(static_cast<size_t>(length) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), format, args);
-    return std::string(buffer.data(), static_cast<size_t>(length));
 }
 
 void write(const std::string& line, bool warning) {
@@ -38,7 +26,7 @@ void write(const std::string& line, bool warning) {
     if (warning) ++g_warnings;
     const bool shown = g_terminal == Log::Terminal::EVERY_LINE ||
                        (warning && g_terminal == Log::Terminal::WARNINGS_ONLY);
-    if (shown) std::fprintf(stderr, "%s\n", line.c_str());
+    if (shown) std::fprintf(stderr, "%s%s\n", g_prefix.c_str(), line.c_str());
     Trace::event("log", {{"text", line}});
     if (listener()) listener()(line);
 }
@@ -47,7 +35,7 @@ void write(const std::string& line, bool warning) {
 void Log::print(const char* text, ...) {
     va_list args;
     va_start(args, text);
-    const std::string line = format(text, args);
+    const std::string line = formatArgs(text, args);
     va_end(args);
     write(line, false);
 }
@@ -55,7 +43,7 @@ void Log::print(const char* text, ...) {
 void Log::warn(const char* text, ...) {
     va_list args;
     va_start(args, text);
-    const std::string line = format(text, args);
+    const std::string line = formatArgs(text, args);
     va_end(args);
     write(line, true);
 }
@@ -63,6 +51,11 @@ void Log::warn(const char* text, ...) {
 void Log::setTerminal(Terminal terminal) {
     std::lock_guard<std::recursive_mutex> guard(g_lock);
     g_terminal = terminal;
+}
+
+void Log::setTerminalPrefix(const std::string& prefix) {
+    std::lock_guard<std::recursive_mutex> guard(g_lock);
+    g_prefix = prefix;
 }
 
 void Log::setQuiet(bool quiet) {

@@ -22,6 +22,8 @@ public:
     static void warn(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
     static void setTerminal(Terminal terminal);
+    /// Put before each line on the terminal (the program's name), not in the trace.
+    static void setTerminalPrefix(const std::string& prefix);
     /// NOTHING when quiet, EVERY_LINE otherwise.
     static void setQuiet(bool quiet);
     /// Warnings since the start (or the last reset): the shell's closing line counts them.

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -72,13 +73,16 @@ const FloatKey kFloatKeys[] = {
 };
 #undef FIELD
 
-/// The finite number in a <real>, <integer> or <string> value.
+/// The finite number that is the whole of a <real>, <integer> or <string> value (blanks
+/// around it allowed): "0,85" or "480abc" are not numbers.
 std::optional<float> numberOf(const pugi::xml_node& value) {
     const char* text = value.child_value();
     const ClassicNumbers numbers;
     char* end = nullptr;
     const float number = std::strtof(text, &end);
     if (end == text || !std::isfinite(number)) return std::nullopt;
+    while (std::isspace(static_cast<unsigned char>(*end))) ++end;
+    if (*end != '\0') return std::nullopt;
     return number;
 }
 

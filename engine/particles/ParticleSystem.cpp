@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -22,6 +23,12 @@ constexpr int kDotPixels = 32;
 std::mt19937& seedSource() {
     static std::mt19937 source(1);
     return source;
+}
+
+/// Particles alive in all systems (the game runs on one thread).
+size_t& liveParticles() {
+    static size_t live = 0;
+    return live;
 }
 
 /// A white disc fading out towards its rim; made once, kept for the process.
@@ -69,7 +76,12 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config) {
 }
 
 ParticleSystem::~ParticleSystem() {
+    liveParticles() -= _particles.size();
     if (_texture) _texture->release();
+}
+
+size_t ParticleSystem::getLiveParticleCount() {
+    return liveParticles();
 }
 
 void ParticleSystem::setRandomSeed(unsigned seed) {
@@ -102,6 +114,7 @@ void ParticleSystem::stopSystem() {
 }
 
 void ParticleSystem::resetSystem() {
+    liveParticles() -= _particles.size();
     _particles.clear();
     _elapsed = 0;
     _emitCounter = 0;
@@ -147,6 +160,14 @@ void ParticleSystem::emit(float seconds) {
     for (double i = 0; i < births; ++i) {
         // A full system drops the births it has no room for.
         if (_particles.size() >= static_cast<size_t>(_config.maxParticles)) break;
+        if (liveParticles() >= MAX_LIVE_PARTICLES) {
+            static bool reported = false;
+            if (!reported)
+                Log::warn("ParticleSystem: %zu particles alive: later births are dropped",
+                          MAX_LIVE_PARTICLES);
+            reported = true;
+            break;
+        }
         addParticle();
     }
 }
@@ -187,6 +208,7 @@ void ParticleSystem::addParticle() {
     p.colorPerSec =
         perSecond(p.color, pickColor(_config.endColor, _config.endColorVariance), rateLife);
     _particles.push_back(p);
+    ++liveParticles();
 }
 
 void ParticleSystem::advanceParticles(float dt) {
@@ -208,9 +230,10 @@ void ParticleSystem::advanceParticles(float dt) {
         p.color.b += p.colorPerSec.b * dt;
         p.color.a += p.colorPerSec.a * dt;
     }
-    _particles.erase(std::remove_if(_particles.begin(), _particles.end(),
-                                    [](const Particle& p) { return p.timeLeft <= 0; }),
-                     _particles.end());
+    const auto dead = std::remove_if(_particles.begin(), _particles.end(),
+                                     [](const Particle& p) { return p.timeLeft <= 0; });
+    liveParticles() -= size_t(_particles.end() - dead);
+    _particles.erase(dead, _particles.end());
 }
 
 // --- drawing ------------------------------------------------------------------------------------

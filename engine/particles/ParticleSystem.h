@@ -42,6 +42,10 @@ public:
 
     /// Seeds the generator every later system takes its own seed from (--seed of the shell).
     static void setRandomSeed(unsigned seed);
+    /// Particles alive in all systems together at most: births beyond are dropped (with one
+    /// line a process), so that no description, however endless, slows the frames down.
+    static constexpr size_t MAX_LIVE_PARTICLES = 5000;
+    static size_t getLiveParticleCount();
 
     const ParticleConfig& getConfig() const { return _config; }
     /// True while the system emits (until its duration has passed or it was stopped).

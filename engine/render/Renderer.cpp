@@ -38,6 +38,18 @@ constexpr size_t kMaxQuadsPerBatch = 16384 - 1;
 constexpr size_t kMaxOpenBatches = 8;
 constexpr unsigned kStencilLevels = 8;
 
+/// What each step of a frame's record starts with.
+enum RecordStep : uint32_t {
+    FRAME,
+    CLEAR,
+    DRAW,
+    STENCIL_BEGIN,
+    STENCIL_END,
+    STENCIL_POP,
+    TARGET_PUSH,
+    TARGET_POP
+};
+
 enum Attribute : GLuint { POSITION = 0, TEXCOORD = 1, COLOR = 2 };
 
 const char* const kVertexShader = R"(
@@ -176,7 +188,12 @@ void Renderer::install() {
             ++renderer->_screenNumber;
         }
         renderer->_drawnScene = scene;
-        renderer->drawScene(scene, !renderer->_framesUnseen);
+        if (renderer->_framesUnseen)
+            renderer->drawScene(scene, false);
+        else if (renderer->_skipsUnchangedFrames)
+            renderer->drawSceneIfChanged(scene);
+        else
+            renderer->drawScene(scene);
         // A screen still held under this one (pushed over) is not shown: what its pictures
         // hold is read again from their files when it shows again.
         if (newScreen) cache->unloadTexturesNotDrawnIn(renderer->_screenNumber);
@@ -279,6 +296,7 @@ void Renderer::setView(const Rect& view) {
 void Renderer::clear(const Color4F& color) {
     if (!ensureGlReady()) return;
     flush();
+    note({CLEAR, bitsOf(color.r), bitsOf(color.g), bitsOf(color.b), bitsOf(color.a)});
     DriverTimer timer(_current);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
@@ -293,6 +311,10 @@ void Renderer::drawScene(Scene* scene, bool rasterised) {
     _stencil.clear();
     _maskingStencil = false;
     _current = RenderStats();
+    _record.clear();
+    note({FRAME, _generation});
+    note(getWindowFrameArea());
+    note(Rect(Vec2(0, 0), getWindowPixelSize()));
     // Whatever ran between frames may have changed GL state; a new frame starts a new store.
     _glState.forget();
     _vertexOffset = _vertexCapacity;
@@ -314,12 +336,59 @@ void Renderer::drawScene(Scene* scene, bool rasterised) {
         DriverTimer timer(_current);
         glFlush();
     }
+    if (_rasterising) {
+        _frameToShow = true;
+        ++_windowFramesDrawn;
+    }
     _rasterising = true;
     if (_clipRefused && !_reportedWindowWithoutStencil) {
         Log::warn("the window has no stencil buffer: clipping nodes are not drawn");
         _reportedWindowWithoutStencil = true;
     }
     _lastFrame = _current;
+}
+
+bool Renderer::drawSceneIfChanged(Scene* scene) {
+    if (!_pictureSettled) {
+        drawScene(scene);
+        _pictureSettled = _record == _drawnRecord;
+    } else {
+        drawScene(scene, false);
+        if (_record == _drawnRecord) return false;
+        drawScene(scene);
+        _pictureSettled = false;
+    }
+    _drawnRecord.swap(_record);
+    return true;
+}
+
+void Renderer::forgetWindowPicture() {
+    _drawnRecord.clear();
+    _pictureSettled = false;
+}
+
+bool Renderer::takeFrameToShow() {
+    const bool drawn = _frameToShow;
+    _frameToShow = false;
+    return drawn;
+}
+
+void Renderer::note(std::initializer_list<uint32_t> words) {
+    for (uint32_t word : words) {
+        const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&word);
+        _record.insert(_record.end(), bytes, bytes + sizeof word);
+    }
+}
+
+void Renderer::note(const Rect& rect) {
+    note({bitsOf(rect.origin.x), bitsOf(rect.origin.y), bitsOf(rect.size.width),
+          bitsOf(rect.size.height)});
+}
+
+uint32_t Renderer::bitsOf(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
 }
 
 Image Renderer::readWindowPixels() {
@@ -393,9 +462,11 @@ void Renderer::drawQuads(Texture* texture, const Quad* quads, size_t count, Blen
     if (count == 0 || !ensureGlReady()) return;
     const unsigned glTexture = texture ? texture->getGlName() : _whiteTexture;
     if (!glTexture) return;
+    const unsigned uploadSerial = texture ? texture->getUploadSerial() : 0;
     const bool alphaTest = _maskingStencil && _alphaThreshold < 1;
-    fill(batchFor(glTexture, classify(texture, quads, count, blend), alphaTest, count), quads,
-         count);
+    fill(
+        batchFor(glTexture, uploadSerial, classify(texture, quads, count, blend), alphaTest, count),
+        quads, count);
 }
 
 Renderer::QuadsLook Renderer::classify(Texture* texture, const Quad* quads, size_t count,
@@ -418,8 +489,8 @@ Renderer::QuadsLook Renderer::classify(Texture* texture, const Quad* quads, size
     return look;
 }
 
-Renderer::Batch& Renderer::batchFor(unsigned texture, const QuadsLook& look, bool alphaTest,
-                                    size_t quads) {
+Renderer::Batch& Renderer::batchFor(unsigned texture, unsigned uploadSerial, const QuadsLook& look,
+                                    bool alphaTest, size_t quads) {
     if (Batch* batch = joinableBatch(texture, look.blend, alphaTest, look.box, quads)) {
         // Blending an opaque quad changes nothing: a batch stays unblended only while all of its
         // quads are opaque, and untinted while all are white.
@@ -432,6 +503,7 @@ Renderer::Batch& Renderer::batchFor(unsigned texture, const QuadsLook& look, boo
     if (_openBatches == _batches.size()) _batches.emplace_back();
     Batch& batch = _batches[_openBatches++];
     batch.texture = texture;
+    batch.uploadSerial = uploadSerial;
     batch.blend = look.blend;
     batch.alphaTest = alphaTest;
     batch.white = look.white;
@@ -498,6 +570,12 @@ Renderer::ProgramKind Renderer::programFor(const Batch& batch) {
 }
 
 void Renderer::drawBatch(Batch& batch) {
+    note({DRAW, uint32_t(programFor(batch)), batch.texture, batch.uploadSerial,
+          uint32_t(batch.blend), bitsOf(batch.alphaTest ? _alphaThreshold : 1),
+          uint32_t(batch.vertices.size())});
+    note(_view);
+    const uint8_t* vertices = reinterpret_cast<const uint8_t*>(batch.vertices.data());
+    _record.insert(_record.end(), vertices, vertices + batch.vertices.size() * sizeof(Vertex));
     if (!isDrawingPixels()) {  // an unseen frame: counted, not drawn
         ++_current.drawCalls;
         return;
@@ -536,6 +614,7 @@ void Renderer::drawBatch(Batch& batch) {
 
 Renderer::StencilStart Renderer::beginStencilMask(float alphaThreshold) {
     if (!ensureGlReady()) return StencilStart::NO_STENCIL;
+    note({STENCIL_BEGIN, bitsOf(alphaThreshold)});
     if (_stencilBits < 0) glGetIntegerv(GL_STENCIL_BITS, &_stencilBits);
     if (_stencilBits <= 0) {
         // Drawing the content anyway would pass for clipping that did not happen.
@@ -562,6 +641,7 @@ Renderer::StencilStart Renderer::beginStencilMask(float alphaThreshold) {
 
 void Renderer::endStencilMask(bool inverted) {
     flush();
+    note({STENCIL_END, inverted});
     _maskingStencil = false;
     _alphaThreshold = 1;
     if (_stencil.empty()) return;
@@ -574,6 +654,7 @@ void Renderer::endStencilMask(bool inverted) {
 
 void Renderer::popStencil() {
     flush();
+    note({STENCIL_POP});
     if (!_stencil.empty()) _stencil.pop_back();
     applyStencilTest();
 }
@@ -597,6 +678,7 @@ void Renderer::applyStencilTest() {
 void Renderer::pushFramebuffer(unsigned framebuffer, const Size& pixels) {
     if (!ensureGlReady()) return;
     flush();
+    note({TARGET_PUSH, framebuffer, bitsOf(pixels.width), bitsOf(pixels.height)});
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     _targets.push_back({previous, _viewport, _view, _stencil, _clipRefused});
@@ -612,6 +694,7 @@ void Renderer::pushFramebuffer(unsigned framebuffer, const Size& pixels) {
 bool Renderer::popFramebuffer() {
     if (_targets.empty()) return false;
     flush();
+    note({TARGET_POP});
     const bool refused = _clipRefused;
     const Target target = _targets.back();
     _targets.pop_back();

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -80,6 +81,22 @@ public:
     /// Not `rasterised`, the frame is built and counted as usual (visits, quads, batches,
     /// statistics, texture uploads) but no pixel is drawn into the window.
     void drawScene(Scene* scene, bool rasterised = true);
+    /// Draws the scene into the window unless the frame would show what the window shows
+    /// already: false when nothing was drawn, so the last frame may stay on screen. The frame
+    /// is compared with the one last drawn, draw call for draw call (vertices, texture and its
+    /// upload, blending, stencil, view, window area); while the picture keeps changing frames
+    /// are drawn at once, and once one came out the same, the next are built unseen first.
+    bool drawSceneIfChanged(Scene* scene);
+    /// The director's frames go through drawSceneIfChanged (a window that keeps showing what
+    /// was last swapped into it); off, every frame is drawn (a view that swaps after each).
+    void setSkipsUnchangedFrames(bool skips) { _skipsUnchangedFrames = skips; }
+    /// The window no longer shows the last frame drawn (uncovered, a new surface): the next
+    /// frame is drawn whatever it shows.
+    void forgetWindowPicture();
+    /// True once after a frame was drawn into the window: there is a new frame to swap in.
+    bool takeFrameToShow();
+    /// Frames drawn into the window so far (skipped ones not counted).
+    unsigned long long getWindowFramesDrawn() const { return _windowFramesDrawn; }
     /// Headless nobody sees the frames the director draws, so they are not rasterised (see
     /// drawScene); a shot draws its frame again, rasterised. Render targets always draw.
     void setFramesUnseen(bool unseen) { _framesUnseen = unseen; }
@@ -149,6 +166,7 @@ private:
     /// Quads waiting for one draw call, and the box around them in world space.
     struct Batch {
         unsigned texture = 0;
+        unsigned uploadSerial = 0;
         BlendState blend = BlendState::NORMAL;
         bool alphaTest = false;
         bool white = false;
@@ -189,7 +207,8 @@ private:
     void applyStencilTest();
     static QuadsLook classify(Texture* texture, const Quad* quads, size_t count, BlendMode blend);
     /// The batch `quads` quads of this look go into: an open one they may join, or a new one.
-    Batch& batchFor(unsigned texture, const QuadsLook& look, bool alphaTest, size_t quads);
+    Batch& batchFor(unsigned texture, unsigned uploadSerial, const QuadsLook& look, bool alphaTest,
+                    size_t quads);
     /// The open batch `quads` quads of this state within `box` may join, or null for a new one.
     Batch* joinableBatch(unsigned texture, BlendState blend, bool alphaTest, const Rect& box,
                          size_t quads);
@@ -200,6 +219,10 @@ private:
     /// growing it) when the frame's part is used up; the offset to write at.
     size_t reserveVertexBytes(size_t bytes);
     bool isDrawingPixels() const { return _rasterising || !_targets.empty(); }
+    /// Adds to the record of the frame being drawn (what drawSceneIfChanged compares).
+    void note(std::initializer_list<uint32_t> words);
+    void note(const Rect& rect);
+    static uint32_t bitsOf(float value);
 
     /// The scene the last frame drew; another one means the screen changed.
     const Scene* _drawnScene = nullptr;
@@ -238,6 +261,15 @@ private:
     /// False while an unseen frame draws into the window (not into a render target).
     bool _rasterising = true;
     std::vector<Target> _targets;
+    bool _skipsUnchangedFrames = false;
+    /// What the frame being drawn draws, in order, and what the last frame drawn into the
+    /// window drew (empty when the window's picture is not known).
+    std::vector<uint8_t> _record;
+    std::vector<uint8_t> _drawnRecord;
+    /// The last window frame drawn came out as the one before it.
+    bool _pictureSettled = false;
+    bool _frameToShow = false;
+    unsigned long long _windowFramesDrawn = 0;
 
     RenderStats _current;
     RenderStats _lastFrame;

@@ -397,6 +397,8 @@ unsigned Texture::getGlName() {
     else
         uploaded = passRows(true);
     _alphaChanged = false;
+    static unsigned uploads = 0;
+    _uploadSerial = ++uploads;
     renderer->forgetBoundTexture();
     if (!uploaded) deleteGlTexture();
     return _glName;

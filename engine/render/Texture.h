@@ -63,6 +63,9 @@ public:
     /// renderer's screen as the one the picture (or its page) was last drawn in.
     unsigned getGlName();
     unsigned getDrawnScreen() const { return _drawnScreen; }
+    /// Tells the pixels of the GL texture apart: it changes with every upload into it (a
+    /// mask drawn into, a new context), and no two uploads of any textures share one.
+    unsigned getUploadSerial() const { return _page ? _page->_uploadSerial : _uploadSerial; }
     /// A picture its file can give again lets go of its GL texture and alpha, back to how it
     /// was before it was first drawn; it is read again when needed. Others keep all.
     void unload();
@@ -146,6 +149,7 @@ private:
     bool _outlineFound = false;
     unsigned _glName = 0;
     unsigned _glGeneration = 0;
+    unsigned _uploadSerial = 0;
     unsigned _drawnScreen = 0;
 };
 

@@ -12,6 +12,8 @@ class AssetSource {
 public:
     virtual ~AssetSource() = default;
 
+    /// The folder exists, or the archive opened and holds assets.
+    virtual bool isOpen() const = 0;
     virtual bool exists(const std::string& path) const = 0;
     /// The file's bytes; nothing when it is missing or cannot be read.
     virtual std::optional<std::string> read(const std::string& path) const = 0;

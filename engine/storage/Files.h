@@ -17,6 +17,8 @@ public:
     /// A folder or a zip archive (AssetSource::open). Full paths of its assets are the root
     /// followed by their relative path, whichever it is.
     void setAssetRoot(const std::string& dir);
+    /// The asset root is there: a folder, or an archive that opened and holds assets.
+    bool hasAssets() const { return _assets && _assets->isOpen(); }
     const std::string& getAssetRoot() const { return _assetRoot; }
     /// The full path of an asset: absolute paths are returned as they are, relative ones
     /// are looked up under the asset root. Empty when the file does not exist.

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+bool FolderAssetSource::isOpen() const {
+    struct stat info;
+    return ::stat(_root.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 bool FolderAssetSource::exists(const std::string& path) const {
     return isFile(_root + path);
 }

@@ -9,6 +9,7 @@ class FolderAssetSource : public AssetSource {
 public:
     /// `root` ends in '/', or is empty for the current folder.
     explicit FolderAssetSource(std::string root) : _root(std::move(root)) {}
+    bool isOpen() const override;
 
     bool exists(const std::string& path) const override;
     std::optional<std::string> read(const std::string& path) const override;

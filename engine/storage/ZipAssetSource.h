@@ -24,6 +24,7 @@ public:
     ZipAssetSource(const ZipAssetSource&) = delete;
     ZipAssetSource& operator=(const ZipAssetSource&) = delete;
     ~ZipAssetSource() override;
+    bool isOpen() const override { return !_entries.empty(); }
 
     bool exists(const std::string& path) const override;
     std::optional<std::string> read(const std::string& path) const override;

@@ -34,9 +34,10 @@ Buttons dialogButtons() {
 TEST(HomeQuestion, BackTwiceAsksOnceNoKeepsTheGameYesEndsItAndNoSettingChanges) {
     const Buttons b = dialogButtons();
     std::ostringstream script;
-    script << "wait 1\nkey back\nwait 0.1\nkey back\nwait 0.1\n"
+    // Each answer comes once the question has settled: one tapped sooner is not taken.
+    script << "wait 1\nkey back\nwait 0.1\nkey back\nwait 0.4\n"
            << "tap " << b.noX << " " << b.y << "\nwait 0.5\n"
-           << "key back\nwait 0.1\ntap " << b.yesX << " " << b.y << "\nwait 5\n";
+           << "key back\nwait 0.5\ntap " << b.yesX << " " << b.y << "\nwait 5\n";
     const testsupport::TempFolder temp("HomeQuestion");
     const std::string& dir = temp.path();
     std::ofstream(dir + "/question.script") << script.str();

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "tests/audio/AudioCapture.h"
 
 using engine::AudioPlayer;
+using engine::PlayState;
 
 namespace {
 
@@ -28,21 +30,18 @@ int peak(std::vector<int16_t>::const_iterator begin, std::vector<int16_t>::const
     return loudest;
 }
 
-/// Records what SDL's disk driver is fed while a sound starts, then is changed by `change`
-/// after 0.25 s and goes on for 0.35 s more.
-std::vector<int16_t> record(const std::function<void(AudioPlayer&)>& start,
-                            const std::function<void(AudioPlayer&)>& change) {
-    const std::string out = std::string(TEST_BINARY_DIR) + "/audio-disk-output.raw";
+/// Records what SDL's disk driver is fed while `play` runs.
+std::vector<int16_t> recordWhile(const std::function<void(AudioPlayer&)>& play) {
+    // A file of this process's own: the tests run side by side.
+    const std::string out =
+        std::string(TEST_BINARY_DIR) + "/audio-disk-output-" + std::to_string(getpid()) + ".raw";
     SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
     SDL_setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);  // SDL 2 reads this name
     AudioPlayer* player = AudioPlayer::getInstance();
     player->useBackend(engine::MixerAudioBackend::open());
     player->setBackgroundMusicVolume(1.0f);
     player->setEffectsVolume(1.0f);
-    start(*player);
-    SDL_Delay(250);
-    change(*player);
-    SDL_Delay(350);
+    play(*player);
     player->shutdown();  // closes the device, so the file is complete
 
     std::ifstream in(out, std::ios::binary);
@@ -51,6 +50,18 @@ std::vector<int16_t> record(const std::function<void(AudioPlayer&)>& start,
     std::vector<int16_t> samples(bytes.size() / 2);
     std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
     return samples;
+}
+
+/// What the device is fed while a sound starts, then is changed by `change` after 0.25 s and
+/// goes on for 0.35 s more.
+std::vector<int16_t> record(const std::function<void(AudioPlayer&)>& start,
+                            const std::function<void(AudioPlayer&)>& change) {
+    return recordWhile([&](AudioPlayer& player) {
+        start(player);
+        SDL_Delay(250);
+        change(player);
+        SDL_Delay(350);
+    });
 }
 
 TEST(DiskAudioTest, MusicAndEffectsReallyReachTheDevice) {
@@ -84,6 +95,38 @@ TEST(DiskAudioTest, MusicAndEffectsReallyReachTheDevice) {
             EXPECT_EQ(endPeak, 0);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DiskAudioTest, AHeldOutputIsSilentAndTheSoundsGoOnAfterwards) {
+    AudioCapture capture;
+    PlayState musicInTheBackground = PlayState::Stopped;
+    // The music, then 0.35 s held (the app in the background) with an effect started there
+    // too, then let go.
+    const std::vector<int16_t> samples = recordWhile([&](AudioPlayer& player) {
+        player.playBackgroundMusic(fixturePath("tone.mp3"));
+        SDL_Delay(250);
+        player.setOutputPaused(true);
+        player.playEffect(fixturePath("tone.mp3"), true);
+        SDL_Delay(350);
+        musicInTheBackground = player.backend().musicState();
+        player.setOutputPaused(false);
+        SDL_Delay(250);
+    });
+    ASSERT_GT(samples.size(), kSamplesPerSecond * 3 / 4);
+    const auto at = [&samples](double seconds) {
+        return samples.begin() + std::ptrdiff_t(seconds * kSamplesPerSecond);
+    };
+    EXPECT_GT(peak(samples.begin(), at(0.2)), 1000);
+    // What the device had mixed before the pause still plays out: a tenth of a second.
+    EXPECT_EQ(peak(at(0.35), at(0.55)), 0) << "held: silent";
+    EXPECT_GT(peak(samples.end() - kSamplesPerSecond / 10, samples.end()), 1000);
+    EXPECT_EQ(musicInTheBackground, PlayState::Playing) << "the game's own state is untouched";
+    for (const std::string& line : capture.trace)
+        EXPECT_EQ(line.find("pause"), std::string::npos) << "no call of the game's: " << line;
 }
 
 }  // namespace

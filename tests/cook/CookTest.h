@@ -27,6 +27,7 @@
 #include "framework/AudioHelp.h"
 #include "framework/Dialog.h"
 #include "tests/support/NodeFinder.h"
+#include "tests/support/Settling.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TouchDriver.h"
 #include "tests/support/TraceReader.h"
@@ -35,6 +36,7 @@ namespace cooktest {
 
 class CookTest : public ::testing::Test,
                  protected testsupport::TouchDriver,
+                 protected testsupport::Settling,
                  protected testsupport::NodeFinder {
 protected:
     void SetUp() override { startOn(640, 960); }
@@ -85,10 +87,11 @@ protected:
         const engine::Node* layer = runningScreen();
         return layer ? findKind<Dialog>(layer) : nullptr;
     }
-    /// Taps yes or no on the open dialog and waits for it to close.
+    /// Lets the open dialog settle, taps yes or no on it and waits for it to close.
     void answer(bool yes) {
         Dialog* dialog = openDialog();
         ASSERT_NE(dialog, nullptr);
+        settle();  // a question takes no answer in the moments it opens
         void* wanted = reinterpret_cast<void*>(
             static_cast<intptr_t>(yes ? Dialog::kPositiveItemData : Dialog::kNegativeItemData));
         for (engine::Node* item : dialog->getMenu()->getChildren()) {

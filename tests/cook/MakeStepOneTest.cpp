@@ -325,6 +325,7 @@ TEST_F(MakeStepOneTest, HomeButtonAsksToStartOverNoCarriesOnYesGoesHome) {
     EXPECT_EQ(openDialog(), nullptr);
     engine::Node* home = findShowing(screen<engine::Node>(), "ui/btn_home.png");
     ASSERT_NE(home, nullptr);
+    settle();
     tap(centreOf(home));
     ASSERT_NE(openDialog(), nullptr);
     EXPECT_EQ(openDialog()->getContentLabel()->getString(), "Are you sure you want to start over?");
@@ -362,6 +363,129 @@ TEST_F(MakeStepOneTest, OnATallScreenTheHandPointsFromTheEggsToTheBowl) {
     stir(finger, 359);
     wait(2.6);
     EXPECT_NE(screen<MakeStepTwoLayer>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The bowl takes what is dropped on its middle (the inner 0.7 of its picture), not what only
+// touches the rim: an egg let go near the picture's edge flies back uncracked.
+TEST_F(MakeStepOneTest, OnlyTheBowlsMiddleTakesAnEgg) {
+    startWithEggsReady();
+    const engine::Rect bowlBox = bowl()->getBoundingBox();
+    const Vec2 middle(bowlBox.getMidX(), bowlBox.getMidY());
+    struct Drop {
+        const char* where;
+        Vec2 at;  // where the egg's centre is let go, as fractions of the bowl's picture
+        bool cracked;
+    };
+    const Drop kDrops[] = {
+        {"on the left of the rim", {-0.43f, 0}, false},
+        {"on the top of the rim", {0, 0.43f}, false},
+        {"just inside the middle, left", {-0.32f, 0}, true},
+    };
+    ToolSprite* egg = tool(0);
+    for (const Drop& d : kDrops) {
+        SCOPED_TRACE(d.where);
+        const Vec2 target =
+            middle + Vec2(d.at.x * bowlBox.size.width, d.at.y * bowlBox.size.height);
+        const Vec2 grab = spotOn(egg);
+        drag(grab, grab + (target - egg->getJudgePosition()));
+        wait(1.0);
+        EXPECT_EQ(count(effectsPlayed(), "egg.mp3"), d.cracked ? 1u : 0u);
+        EXPECT_EQ(egg->isVisible(), !d.cracked);
+    }
+}
+
+// Let go outside the bowl, a tool flies back over 0.6 s, and only then may it be picked up again.
+TEST_F(MakeStepOneTest, AToolDroppedOutsideTakesItsTimeFlyingBack) {
+    startWithEggsReady();
+    ToolSprite* egg = tool(2);
+    const Vec2 home = egg->getPosition();
+    const Vec2 grab = spotOn(egg);
+    drag(grab, grab + Vec2(300, -60));
+    wait(0.4);
+    drag(grab, grab + Vec2(0, -100), 4);  // 0.5 s after the drop: still on its way
+    EXPECT_LT(egg->getPosition().distance(home), 5.0f) << "not picked up";
+    wait(0.1);
+    drag(grab, grab + Vec2(0, -100), 4);
+    EXPECT_GT(egg->getPosition().distance(home), 50.0f) << "home, it follows the finger again";
+}
+
+// Each yolk lands in the bowl's middle where its egg cracked, and the mixture then takes the
+// yolks' place; the crack frames stay behind the eggs still waiting on the shelf.
+TEST_F(MakeStepOneTest, YolksLandInTheBowlsMiddleAndTheMixtureTakesTheirPlace) {
+    startWithEggsReady();
+    const engine::Rect bowlBox = bowl()->getBoundingBox();
+    const engine::Rect middle(bowlBox.getMidX() - 0.35f * bowlBox.size.width,
+                              bowlBox.getMidY() - 0.35f * bowlBox.size.height,
+                              0.7f * bowlBox.size.width, 0.7f * bowlBox.size.height);
+    Vec2 yolksCentre;
+    for (int tag = 0; tag < 3; ++tag) {
+        SCOPED_TRACE(tag);
+        dragTool(tool(tag), bowlCentre());
+        wait(0.6);  // over the bowl, cracking
+        engine::Node* crack = findShowing(screen<engine::Node>(), "add_ingredients/bowl_egg1.png");
+        if (!crack) crack = findShowing(screen<engine::Node>(), "add_ingredients/bowl_egg2.png");
+        ASSERT_NE(crack, nullptr);
+        for (int waiting = tag + 1; waiting < 3; ++waiting)
+            EXPECT_TRUE(drawnOver(tool(waiting), crack)) << "egg " << waiting;
+        wait(0.4);
+        const std::vector<engine::Node*> yolks = allShowing(bowl(), "add_ingredients/egg.png");
+        ASSERT_EQ(yolks.size(), size_t(tag + 1));
+        const engine::Node* yolk = yolks.back();
+        const Vec2 lowLeft = lowerLeftOf(yolk);
+        const Vec2 upRight = yolk->convertToWorldSpace(
+            Vec2(yolk->getContentSize().width, yolk->getContentSize().height));
+        EXPECT_TRUE(middle.containsPoint(lowLeft) && middle.containsPoint(upRight))
+            << lowLeft.x << "," << lowLeft.y << " " << upRight.x << "," << upRight.y;
+        yolksCentre = yolksCentre + centreOf(yolk) * (1.0f / 3);
+    }
+    wait(1.8);
+    shakeBoth();
+    const Vec2 finger = takeWhiskToBowl();
+    stir(finger, 9);
+    ASSERT_NE(mix(), nullptr);
+    EXPECT_LT(centreOf(mix()).distance(yolksCentre), 12.0f)
+        << "the mixture lies where the yolks lay";
+}
+
+// The whisk stirs where its head is: just inside the bowl's middle at the top or the bottom it
+// stirs, just outside it does not.
+TEST_F(MakeStepOneTest, TheWhiskStirsWhereItsHeadIs) {
+    startWithEggsReady();
+    crackAll();
+    shakeBoth();
+    ToolSprite* whisk = tool(kWhisk);
+    const Vec2 finger = takeWhiskToBowl();
+    const engine::Rect bowlBox = bowl()->getBoundingBox();
+    const float top = bowlBox.getMidY() + 0.35f * bowlBox.size.height;
+    const float bottom = bowlBox.getMidY() - 0.35f * bowlBox.size.height;
+    // The head as drawn: a point of the whisk's picture.
+    const auto head = [whisk] {
+        return whisk->convertToWorldSpace(
+            Vec2(0.21f * whisk->getContentSize().width, 0.187f * whisk->getContentSize().height));
+    };
+    struct Place {
+        const char* where;
+        float y;
+        bool stirs;
+    };
+    const Place kPlaces[] = {
+        {"inside the top", top - 6, true},
+        {"above the top", top + 6, false},
+        {"inside the bottom", bottom + 6, true},
+        {"below the bottom", bottom - 6, false},
+    };
+    Vec2 at = finger;
+    for (const Place& p : kPlaces) {
+        SCOPED_TRACE(p.where);
+        at = at + (Vec2(bowlBox.getMidX(), p.y) - head());
+        move(at);
+        EXPECT_EQ(pictureOf(whisk),
+                  p.stirs ? "add_ingredients/whrisk1.png" : "add_ingredients/whrisk0.png");
+    }
 }
 
 }  // namespace

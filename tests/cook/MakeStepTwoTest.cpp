@@ -157,6 +157,7 @@ TEST_F(MakeStepTwoTest, TheEggPoursAndFriesForSeventeenSecondsThenStepThree) {
 
     engine::Node* raw = findShowing(pan(), "fry_egg/egg.png");
     ASSERT_NE(raw, nullptr);
+    EXPECT_TRUE(drawnOver(pouring, raw)) << "the egg pours from the bowl into the pan";
     wait(4.9);
     EXPECT_EQ(pictureOf(pouring), "fry_egg/bowl5.png");
     EXPECT_EQ(raw->getOpacity(), 0);

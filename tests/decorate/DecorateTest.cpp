@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ScreenTest.h"
+#include "engine/base/Retained.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "scenes/DecorateLayer.h"
@@ -353,7 +354,7 @@ TEST_F(DecorateTest, NextWaitsForTheFoodAndForEverythingChosenToLand) {
         step(1);
         ASSERT_EQ(runningLayer(), "EatLayer");
         engine::Director::getInstance()->popScene();
-        step(1);
+        settle();  // back on the screen, its buttons take presses a moment later
     }
     EXPECT_EQ(g_iDrinkIndex, 1);
     EXPECT_EQ(g_iPlateIndex, 1);
@@ -405,6 +406,72 @@ TEST_F(DecorateTest, AnOlderScreenGoingAwayLeavesTheNewerScreensFoodLayer) {
     EXPECT_EQ(decorationLayer, newerLayer);
     newer->release();
     EXPECT_EQ(decorationLayer, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A chosen item flies from the strip straight to where it lands: when it lands it is where the
+// flight ended, with no jump. The flying plate and cup pass under the plate and the food; a
+// flying fruit passes over them.
+struct Flight {
+    const char* name;
+    int category;
+    int item;
+    const char* flyingPicture;
+    bool overTheFood;
+};
+const Flight kFlights[] = {
+    {"a drink", kDrink, 3, "decoration/Category/drink/cup1.png", false},
+    {"a fruit", kFruit, 2, "decoration/Category/fruit/2.png", true},
+    {"a plate", kPlate, 1, "decoration/Category/plate/1.png", false},
+};
+
+class FlightTest : public DecorateTest {
+protected:
+    /// What the flight lands: the cup on the table, the fruit on the food, the plate.
+    const Node* landed(int category) const {
+        if (category == kDrink) return findShowing(screen, kCup);
+        if (category == kFruit) return fruitsOnFood().empty() ? nullptr : fruitsOnFood().back();
+        return plate;
+    }
+    static Vec2 middleOf(const Node* node) {
+        const Vec2 lowLeft = lowerLeftOf(node);
+        const Vec2 upRight = node->convertToWorldSpace(
+            Vec2(node->getContentSize().width, node->getContentSize().height));
+        return (lowLeft + upRight) * 0.5f;
+    }
+};
+
+TEST_F(FlightTest, ChosenItemsFlyToWhereTheyLandAndPassOverOrUnderTheFood) {
+    arrive();
+    for (const Flight& f : kFlights) {
+        SCOPED_TRACE(f.name);
+        category(f.category);
+        wait(0.5f);
+        tapStripItem(strip, f.item);
+        Node* flying = nullptr;
+        for (Node* child : screen->getChildren())
+            if (pictureOf(child) == f.flyingPicture) flying = child;
+        ASSERT_NE(flying, nullptr) << "nothing flies";
+        const engine::Retained<Node> keep(flying);
+        const Node* foodLayer = food->getParent();
+        EXPECT_EQ(drawnOver(flying, foodLayer), f.overTheFood);
+        EXPECT_EQ(drawnOver(flying, plate), f.overTheFood);
+        Vec2 last = middleOf(flying), beforeLast = last;
+        for (int frame = 0; flying->getParent() && frame < 120; ++frame) {
+            beforeLast = last;
+            last = middleOf(flying);
+            step(1);
+        }
+        const Node* item = landed(f.category);
+        ASSERT_NE(item, nullptr);
+        EXPECT_LT(middleOf(item).distance(last), last.distance(beforeLast) + 2)
+            << "flew to " << last.x << "," << last.y << ", landed at " << middleOf(item).x << ","
+            << middleOf(item).y;
+        wait(0.5f);
+    }
 }
 
 }  // namespace

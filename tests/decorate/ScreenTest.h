@@ -24,6 +24,7 @@
 #include "framework/AudioHelp.h"
 #include "framework/Dialog.h"
 #include "tests/support/NodeFinder.h"
+#include "tests/support/Settling.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TouchDriver.h"
 #include "widgets/ZeGridView.h"
@@ -33,6 +34,7 @@
 /// Input goes through the event dispatcher, as the shell delivers it: one event, one frame.
 class ScreenTest : public ::testing::Test,
                    protected testsupport::TouchDriver,
+                   protected testsupport::Settling,
                    protected testsupport::NodeFinder {
 protected:
     static constexpr float kFrameSec = 1.0f / 60;
@@ -136,10 +138,11 @@ protected:
     /// The open confirmation dialog of `screen`, or null.
     static Dialog* openDialog(const engine::Node* screen) { return findKind<Dialog>(screen); }
 
-    /// Taps the dialog's yes or no button and lets the closing animation end.
+    /// Lets the dialog settle, taps its yes or no button and lets the closing animation end.
     static void answer(Dialog* dialog, bool yes) {
         const auto& items = dialog->getMenu()->getChildren();
         ASSERT_EQ(items.size(), 2u);
+        settle();                           // a question takes no answer in the moments it opens
         tap(centreOf(items[yes ? 1 : 0]));  // no on the left, yes on the right
         wait(0.3f);
     }

@@ -18,6 +18,8 @@ namespace {
 const Vec2 kCentrePoint = {275.5f, 271};
 const std::vector<Vec2> kRandPos = {{149, 188}, {260, 160}, {385, 202}, {405, 319},
                                     {278, 369}, {275, 287}, {178, 369}};
+// The roll keeps what lies up to this height of the omelette.
+const float kKeptUpToY = 250;
 // What a hop sounds like; the roll plays the star sound instead.
 const std::vector<std::string> kHop = {"star_1.mp3"};
 
@@ -181,13 +183,13 @@ TEST_F(StepThreeTest, LockedFillingIsRefusedWithAGentleNo) {
     EXPECT_EQ(countLog("3"), 1u) << "only the strip's own key line";
 }
 
-TEST_F(StepThreeTest, FillingWithoutItsPictureLandsNothingAndTheStepGoesOn) {
+TEST_F(StepThreeTest, FillingWithoutItsPictureLandsEmptyAndTheStepGoesOn) {
     useAssetsWithout("add_roll/Foods/2.png");
     arrive();
     choose(2);
     choose(0);
     EXPECT_EQ(fillingsOn(omelette, 0).size(), 1u);
-    EXPECT_EQ(omelette->getChildrenCount(), 2u) << "filling 0 and the hand, nothing for 2";
+    EXPECT_EQ(omelette->getChildrenCount(), 3u) << "filling 0, an empty 2 and the hand";
     size_t lines = 0;
     for (const std::string& line : logLines)
         lines += line.find("add_roll/Foods/2.png") != std::string::npos;
@@ -415,6 +417,45 @@ TEST_F(StepThreeTest, HomeButtonAndBackKeyAskBeforeGoingHome) {
     answer(openDialog(screen), true);
     step(1);
     EXPECT_EQ(runningLayer(), "HomeScene");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StepThreeTest, FillingsLandOnEveryPointOfTheOmeletteAndNowhereElse) {
+    arrive();
+    for (int i = 0; i < 40; ++i) choose(3);
+    const std::vector<Node*> landed = fillingsOn(omelette, 3);
+    ASSERT_EQ(landed.size(), 40u);
+    std::vector<Vec2> points;
+    for (const Node* filling : landed) {
+        const Vec2 at = filling->getPosition();
+        EXPECT_NE(std::find(kRandPos.begin(), kRandPos.end(), at), kRandPos.end())
+            << at.x << ", " << at.y;
+        if (std::find(points.begin(), points.end(), at) == points.end()) points.push_back(at);
+    }
+    EXPECT_EQ(points.size(), kRandPos.size());
+}
+
+// The hand asking for swipes moves on the part of the omelette the roll takes away, so it is
+// gone once the omelette is rolled.
+TEST_F(StepThreeTest, TheSwipeHintStaysAboveTheKeptPartAndGoesWithTheRoll) {
+    arrive();
+    pressNextAndWaitForTheHint();
+    Node* hand = findShowing(omelette, "finger.png");
+    ASSERT_NE(hand, nullptr);
+    for (int frame = 0; frame < 150; ++frame) {  // more than one stroke of the hint
+        // The hand's anchor is its fingertip.
+        ASSERT_GT(hand->getPositionY(), kKeptUpToY) << "frame " << frame;
+        step(1);
+    }
+    for (int i = 0; i < 4; ++i) {
+        swipe();
+        wait(1);
+    }
+    ASSERT_TRUE(isShown(rolled));
+    EXPECT_EQ(findShowing(screen, "finger.png"), nullptr);
 }
 
 }  // namespace

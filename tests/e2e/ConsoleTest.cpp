@@ -32,7 +32,8 @@ ConsoleRun playGame(const std::string& name, std::vector<std::string> extra) {
     run.temp = std::make_shared<testsupport::TempFolder>("console-" + name);
     run.dir = run.temp->path();
     gamerun::writeFile(run.dir + "/round.script", "wait 1\nshot shots/home.png\n");
-    std::filesystem::create_directories(run.dir + "/shots");
+    for (const char* shots : {"/shots", "/out/shots"})
+        std::filesystem::create_directories(run.dir + shots);
     std::vector<std::string> args = {"--headless",   "--seed",  "1",          "--today",
                                      "2026-03-05",   "--data",  "data",       "--script",
                                      "round.script", "--trace", "trace.jsonl"};
@@ -58,13 +59,22 @@ TEST(Console, AHeadlessRunSaysWhereThingsGoAndEndsWithOneLine) {
         EXPECT_FALSE(TraceReader::with(run.trace, {{"ev", "log"}, {"text", text}}).empty()) << text;
 }
 
+TEST(Console, ShotsGoIntoTheFolderOfShots) {
+    const ConsoleRun run = playGame("shots", {"--shots", "out"});
+    ASSERT_TRUE(gamerun::exitedWith(run.result, 0));
+    ASSERT_GE(run.out.size(), 2u);
+    EXPECT_EQ(run.out[1], "yolkfield: shots go to " + run.dir + "/out/shots/");
+    EXPECT_TRUE(std::filesystem::is_regular_file(run.dir + "/out/shots/home.png"));
+    EXPECT_FALSE(std::filesystem::exists(run.dir + "/shots/home.png"));
+}
+
 TEST(Console, VerboseShowsEveryLogLineAndWarningsAlwaysShow) {
     const ConsoleRun verbose = playGame("verbose", {"--verbose"});
     ASSERT_TRUE(gamerun::exitedWith(verbose.result, 0));
     const std::vector<std::string> said = linesOf(verbose.result.errors);
     size_t logLines = TraceReader::with(verbose.trace, {{"ev", "log"}}).size();
     EXPECT_EQ(said.size(), logLines) << "each log line of the trace, on the terminal";
-    EXPECT_EQ(said.at(0), "year = 2026");
+    EXPECT_EQ(said.at(0), "yolkfield: year = 2026") << "every terminal line names the game";
 
     // A missing picture is a warning: on the terminal without --verbose, and counted.
     const testsupport::TempFolder emptyAssets("console-assets");
@@ -73,7 +83,7 @@ TEST(Console, VerboseShowsEveryLogLineAndWarningsAlwaysShow) {
     ASSERT_TRUE(gamerun::exitedWith(broken.result, 0));
     const std::vector<std::string> warnings = linesOf(broken.result.errors);
     ASSERT_FALSE(warnings.empty());
-    EXPECT_EQ(warnings[0].rfind("cannot load picture ", 0), 0u) << warnings[0];
+    EXPECT_EQ(warnings[0].rfind("yolkfield: cannot load picture ", 0), 0u) << warnings[0];
     ASSERT_FALSE(broken.out.empty());
     EXPECT_NE(broken.out.back().find(", " + std::to_string(warnings.size()) + " warning"),
               std::string::npos)

@@ -136,6 +136,13 @@ TEST_F(ScriptRun, StatsGoToTheTraceOncePerSecond) {
     // The background, the marker and the button: three quads, in one or more calls.
     EXPECT_EQ(stats[0]["quads"], 3) << stats[0].dump();
     EXPECT_GE(stats[0]["drawCalls"].get<int>(), 1) << stats[0].dump();
+
+    // In the background the game's clock stands still: no statistics of frames it did not run.
+    ASSERT_TRUE(gamerun::exitedWith(
+        play("wait 1\nbackground\nwait 3\nforeground\nwait 1.5\n", {"--stats"}), 0));
+    const Events paused = TraceReader::with(events(), {{"ev", "stats"}});
+    ASSERT_EQ(paused.size(), 2u);
+    EXPECT_LT(paused[0]["t"].get<double>(), paused[1]["t"].get<double>());
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ bool waitForFirstScene(pid_t child, const std::string& trace) {
     return true;
 }
 
-TEST(StopSignal, TermAndIntStopTheRunAtOnceWith128PlusTheSignal) {
-    for (int signal : {SIGTERM, SIGINT}) {
+TEST(StopSignal, TermIntAndHupStopTheRunAtOnceWith128PlusTheSignal) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         const testsupport::TempFolder temp("stop-signal-" + std::to_string(signal));
         const std::string& dir = temp.path();
@@ -78,6 +78,35 @@ int queued(int fd) {
     int bytes = 0;
     ioctl(fd, FIONREAD, &bytes);
     return bytes;
+}
+
+TEST(StopSignal, AReaderThatLeftIsOneLineAndStatusOne) {
+    // --trace /dev/stdout | head -c 100, once head has gone: the pipe has no reader left
+    // before the run writes (so the test does not hang on how far it got).
+    const testsupport::TempFolder temp("reader-left");
+    const std::string& dir = temp.path();
+    writeFile(dir + "/s.script", "wait 1\n");
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    ::close(pipeFds[0]);
+    const pid_t child = fork();
+    if (child == 0) {
+        ::dup2(pipeFds[1], STDOUT_FILENO);
+        ::dup2(::open((dir + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
+               STDERR_FILENO);
+        execl(TEST_APP_BINARY, TEST_APP_BINARY, "--headless", "--assets", E2E_ASSETS_DIR, "--data",
+              (dir + "/data").c_str(), "--script", (dir + "/s.script").c_str(), "--trace",
+              "/dev/stdout", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ::close(pipeFds[1]);
+    int raw = 0;
+    ASSERT_EQ(waitpid(child, &raw, 0), child);
+    ASSERT_TRUE(WIFEXITED(raw)) << "ended by signal " << WTERMSIG(raw);
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_EQ(linesWith(readLines(dir + "/stderr.txt"), "/dev/stdout"),
+              std::vector<std::string>{
+                  "yolkfield: cannot write the trace file /dev/stdout: it is incomplete"});
 }
 
 TEST(StopSignal, TermStopsARunWaitingOnAReaderThatDoesNotRead) {

@@ -282,6 +282,7 @@ TEST_F(EatScreenTest, LeavingWhileAFingerHoldsTheCupStopsTheDrinkingSound) {
     EatLayer* screen = eat();
     const Vec2 cup = centreOf(screen->getDrink()->getParent());
     const Vec2 back = centreOf(button(screen, Button::Back));
+    settle();
     dispatcher()->dispatchTouchBegan(1, cup.x, cup.y);
     step(2);
     trace.clear();
@@ -300,6 +301,7 @@ TEST_F(EatScreenTest, BackShowsTheDecorationAndTheNextMealIsCapturedAfresh) {
     EatLayer* screen = eat();
     const uint32_t firstMeal = EatSprite::calcute(render(screen->getEatSprite(), 640, 960));
     const Vec2 back = centreOf(button(screen, Button::Back));
+    settle();
     tap(back);
     step(1);
     EXPECT_EQ(Director::getInstance()->getSceneStackSize(), 1u);
@@ -358,6 +360,7 @@ TEST_F(EatScreenTest, HomeAsksFirstAndYesGoesHome) {
     decorate(-1, -1);
     EatLayer* screen = eat();
     const Vec2 home = centreOf(button(screen, Button::Home));
+    settle();
     tap(home);
     Dialog* dialog = findKind<Dialog>(screen);
     ASSERT_NE(dialog, nullptr);
@@ -368,6 +371,7 @@ TEST_F(EatScreenTest, HomeAsksFirstAndYesGoesHome) {
         if (item->getUserData() == reinterpret_cast<void*>(Dialog::kPositiveItemData)) yes = item;
     }
     ASSERT_NE(yes, nullptr);
+    settle();
     tap(centreOf(yes));
     wait(0.5);
     EXPECT_NE(lastSceneName().find("HomeScene"), std::string::npos) << lastSceneName();
@@ -381,6 +385,46 @@ TEST_F(EatScreenTest, NoDecoratedFoodMeansNothingToEat) {
     EXPECT_EQ(
         std::count(logLines.begin(), logLines.end(), "nothing to eat: there is no decorated food"),
         1);
+}
+
+}  // namespace
+
+namespace {
+
+// A bite on the eating screen chews once (a chew that loops would never stop), and leaves its
+// hole with a darker rim of food round it; the food further out is as it was.
+TEST_F(EatScreenTest, ABiteChewsOnceAndLeavesAHoleWithADarkerRim) {
+    decorate(-1, -1);
+    EatLayer* screen = eat();
+    ASSERT_NE(screen->getEatSprite(), nullptr);
+    const Vec2 bite(320, 334);
+    const Image before = render(screen->getEatSprite(), 640, 960);
+    trace.clear();
+    tap(bite);
+    wait(1.0);  // the crumbs have fallen
+    const Image after = render(screen->getEatSprite(), 640, 960);
+    EXPECT_EQ(traced({"\"op\":\"play\"", "sound/eating.mp3", "\"loop\":false"}).size(), 1u);
+    EXPECT_TRUE(traced({"\"loop\":true"}).empty()) << "nothing goes on sounding";
+
+    // Along each way out of the hole: just past its edge the food shows darker, a little
+    // further (past the rim, about 7 units wide) as it was.
+    EXPECT_EQ(pixelAt(after, 320, 334).a, 0);
+    const auto at = [](const Image& image, const Vec2& p) {
+        return pixelAt(image, int(std::lround(p.x)), int(std::lround(p.y)));
+    };
+    const auto brightness = [](const Color4B& c) { return c.r + c.g + c.b; };
+    for (const Vec2& way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        SCOPED_TRACE(std::to_string(way.x) + "," + std::to_string(way.y));
+        float edge = 0;
+        while (edge < 80 && at(after, bite + way * edge).a < 200) ++edge;
+        ASSERT_GT(edge, 20) << "a hole of a bite's size";
+        ASSERT_LT(edge, 60);
+        const Vec2 rim = bite + way * (edge + 1);
+        ASSERT_GT(at(before, rim).a, 200) << "food there";
+        EXPECT_LT(brightness(at(after, rim)), brightness(at(before, rim)) * 0.9) << "darker";
+        const Vec2 out = bite + way * (edge + 14);
+        EXPECT_TRUE(colorNear(at(after, out), at(before, out)));
+    }
 }
 
 }  // namespace

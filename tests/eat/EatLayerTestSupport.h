@@ -12,11 +12,12 @@
 #include "scenes/DecorateLayer.h"
 #include "scenes/EatLayer.h"
 #include "tests/eat/EatTestSupport.h"
+#include "tests/support/Settling.h"
 
 /// The eating screen pushed over a stand-in decoration scene whose `decorationLayer` holds the
 /// food with its overlay and two fruits, with the built assets, fresh settings and a data
 /// folder of the test's own.
-class EatLayerTest : public EatTest {
+class EatLayerTest : public EatTest, protected testsupport::Settling {
 protected:
     void SetUp() override {
         EatTest::SetUp();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/Sprite.h"
 #include "scenes/ShadeSprite.h"
 #include "tests/eat/EatTestSupport.h"
@@ -143,9 +145,15 @@ TEST_F(ShadeSpriteTest, TheShapeEmptiesFromTheTop) {
 }
 
 TEST_F(ShadeSpriteTest, MissingPicturesAndSpritesGiveAnEmptyShadeThatRuns) {
-    for (ShadeSprite* empty :
-         {ShadeSprite::create("nope.png", "nope.png", Vec2(), Vec2(), kShadeActionDown),
-          ShadeSprite::create(nullptr, Sprite::create(), kShadeActionDown)}) {
+    // Made one at a time: the frames in between release what no node holds.
+    const std::function<ShadeSprite*()> makers[] = {
+        [] {
+            return ShadeSprite::create("nope.png", "nope.png", Vec2(), Vec2(), kShadeActionDown);
+        },
+        [] { return ShadeSprite::create(nullptr, Sprite::create(), kShadeActionDown); },
+    };
+    for (const auto& make : makers) {
+        ShadeSprite* empty = make();
         ASSERT_NE(empty, nullptr);
         EXPECT_EQ(empty->getContentSize(), Size(0, 0));
         layer->addChild(empty);

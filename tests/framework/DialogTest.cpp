@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -56,7 +57,7 @@ TEST_F(DialogTest, EachTypeShowsItsButtonsAndATapOnOneAnswersAfterTheDialogHasGo
         screen->answers.clear();
         logged.clear();
         Dialog* dialog = screen->openDialog(102, c.type);
-        step(1);
+        settle();
         ASSERT_EQ(dialog->getMenu()->getChildrenCount(), c.buttons);
         MenuItemSprite* second = button(dialog, Dialog::kNegativeItemData);
         ASSERT_NE(second, nullptr);
@@ -84,7 +85,7 @@ TEST_F(DialogTest, NoSitsLeftOfYesFiftyUnitsApartAndThePopupIsAtTheDesignCentre)
     director()->setFrameSize(Size(1080, 1920));
     AdapterScreen::getInstance()->setUpScreenAdapter(640, 960);
     Dialog* dialog = screen->openDialog(101);
-    step(1);
+    settle();
     const Rect no = worldBox(button(dialog, Dialog::kNegativeItemData));
     const Rect yes = worldBox(button(dialog, Dialog::kPositiveItemData));
     EXPECT_NEAR(yes.getMinX() - no.getMaxX(), 50, 0.01f);
@@ -101,7 +102,7 @@ TEST_F(DialogTest, NoSitsLeftOfYesFiftyUnitsApartAndThePopupIsAtTheDesignCentre)
 
 TEST_F(DialogTest, ClosingShrinksThePopupTowardsTheCarriersPivotWithoutFadingIt) {
     Dialog* dialog = screen->openDialog(101);
-    step(1);
+    settle();
     const Node* popup = dialog->getContentLabel()->getParent();
     const Node* body = popup->getParent();
     const Vec2 centre = centreOf(popup);
@@ -133,7 +134,7 @@ TEST_F(DialogTest, TheQuestionAndTheButtonsShareThePopupWithoutOverlapping) {
         director()->setFrameSize(frame);
         AdapterScreen::getInstance()->setUpScreenAdapter(640, 960);
         Dialog* dialog = screen->openDialog(102, 2, "Are you sure you want to start over?");
-        step(1);
+        settle();
         const Rect popup = worldBox(dialog->getContentLabel()->getParent());
         const auto inPopup = [&popup](const Rect& r) {
             return popup.containsPoint(r.origin) &&
@@ -152,7 +153,7 @@ TEST_F(DialogTest, TheQuestionAndTheButtonsShareThePopupWithoutOverlapping) {
 
 TEST_F(DialogTest, TheQuestionWrapsInsideThePopup) {
     Dialog* dialog = screen->openDialog(103, 2, "Are you sure to exist the game?");
-    step(1);
+    settle();
     Label* question = dialog->getContentLabel();
     EXPECT_EQ(question->getString(), "Are you sure to exist the game?");
     EXPECT_LE(question->getContentSize().width, 450 * 0.85f + 0.01f);
@@ -163,7 +164,7 @@ TEST_F(DialogTest, TheQuestionWrapsInsideThePopup) {
 
 TEST_F(DialogTest, OnlyTheFirstClickCounts) {
     Dialog* dialog = screen->openDialog(101);
-    step(1);
+    settle();
     const Vec2 yes = centreOf(button(dialog, Dialog::kPositiveItemData));
     const Vec2 no = centreOf(button(dialog, Dialog::kNegativeItemData));
     tap(yes);
@@ -177,7 +178,7 @@ TEST_F(DialogTest, OnlyTheFirstClickCounts) {
 TEST_F(DialogTest, TouchesOutsideThePopupStopAtTheDimLayer) {
     const int& below = countTouchesBelow();
     screen->openDialog(101);
-    step(1);
+    settle();
     tap(Vec2(20, 20));
     tap(Vec2(320, 480));  // on the popup, off the buttons
     wait(0.5f);
@@ -189,7 +190,7 @@ TEST_F(DialogTest, TouchesOutsideThePopupStopAtTheDimLayer) {
 TEST_F(DialogTest, WithoutACallbackTheDialogStillCloses) {
     Dialog* dialog = screen->openDialog(101);
     dialog->setCallback(nullptr);
-    step(1);
+    settle();
     tap(centreOf(button(dialog, Dialog::kPositiveItemData)));
     wait(0.5f);
     EXPECT_EQ(screen->dialogCount(), 0u);
@@ -201,10 +202,98 @@ TEST_F(DialogTest, TheFuncTypeShowsInTheClosingLine) {
     Dialog* dialog = screen->openDialog(101);
     dialog->setFuncType(7);
     EXPECT_EQ(dialog->getFuncType(), 7);
-    step(1);
+    settle();
     tap(centreOf(button(dialog, Dialog::kNegativeItemData)));
     wait(0.5f);
     EXPECT_EQ(countLogged("dismiss -> 7"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The quick second tap of the tap that opened a question, 60 or 120 ms later, lands on the dim
+// layer even where a button has come; so does a finger that was down where one came.
+struct JustOpenedCase {
+    const char* name;
+    int framesAfterOpening;
+    int tappedItem;
+    bool otherFingerDown;
+};
+const JustOpenedCase kJustOpened[] = {
+    {"yes, 60 ms after opening", 4, Dialog::kPositiveItemData, false},
+    {"no, 120 ms after opening", 7, Dialog::kNegativeItemData, false},
+    {"yes, 120 ms after opening, another finger down", 7, Dialog::kPositiveItemData, true},
+};
+
+TEST_F(DialogTest, APressBeforeTheQuestionSettledAnswersNothing) {
+    const int& below = countTouchesBelow();
+    for (const JustOpenedCase& c : kJustOpened) {
+        SCOPED_TRACE(c.name);
+        screen->answers.clear();
+        if (c.otherFingerDown) down(Vec2(20, 20), 2);
+        const int belowBefore = below;
+        Dialog* dialog = screen->openDialog(102);
+        step(c.framesAfterOpening);
+        const Vec2 at = centreOf(button(dialog, c.tappedItem));
+        tap(at);
+        wait(0.5f);
+        EXPECT_TRUE(screen->answers.empty());
+        EXPECT_EQ(below, belowBefore) << "the dim layer takes it";
+        if (c.otherFingerDown) up(Vec2(20, 20), 2);
+
+        tap(at);
+        wait(0.5f);
+        EXPECT_EQ(screen->answers.size(), 1u) << "settled, it answers";
+    }
+}
+
+TEST_F(DialogTest, AFingerDownWhereAButtonCameAnswersNothing) {
+    Dialog* dialog = screen->openDialog(102);
+    const Vec2 yes = centreOf(button(dialog, Dialog::kPositiveItemData));
+    dialog->removeFromParent();
+    down(yes, 2);
+    dialog = screen->openDialog(102);
+    settle();
+    move(yes + Vec2(1, 1), 2);
+    up(yes, 2);
+    wait(0.5f);
+    EXPECT_TRUE(screen->answers.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The question starts clear of the left edge of the light box drawn for it on the popup, on
+// a tall phone as on the design frame.
+TEST_F(DialogTest, TheQuestionKeepsAMarginInsideItsBox) {
+    const Image popupPicture =
+        Image::load(Files::getInstance()->fullPathForFilename("ui/default_popup.png"));
+    ASSERT_FALSE(popupPicture.isEmpty());
+    for (const Size frame : {Size(640, 960), Size(1080, 1920)}) {
+        SCOPED_TRACE(frame.height);
+        director()->setFrameSize(frame);
+        AdapterScreen::getInstance()->setUpScreenAdapter(640, 960);
+        Dialog* dialog = screen->openDialog(102, 2, "Are you sure you want to start over?");
+        settle();
+        const Node* popup = dialog->getContentLabel()->getParent();
+        const Rect question = worldBox(dialog->getContentLabel());
+        // The box's left edge, as drawn: the first light pixel from the left on the question's
+        // middle row (picture rows run down).
+        const Vec2 middle = popup->convertToNodeSpace(Vec2(question.getMinX(), question.getMidY()));
+        const int row = popupPicture.getHeight() - 1 - int(middle.y);
+        int boxLeft = 0;
+        while (boxLeft < popupPicture.getWidth()) {
+            const Color4B c = popupPicture.getPixel(boxLeft, row);
+            if (c.r > 220 && c.g > 220 && c.b > 180) break;
+            ++boxLeft;
+        }
+        ASSERT_LT(boxLeft, popupPicture.getWidth()) << "no light box on that row";
+        const float boxLeftX = popup->convertToWorldSpace(Vec2(float(boxLeft), middle.y)).x;
+        EXPECT_GE(question.getMinX() - boxLeftX, 8.0f) << "the text touches the box's edge";
+        dialog->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -20,13 +20,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
+#include "tests/support/Settling.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TouchDriver.h"
 #include "tests/support/TraceReader.h"
 
 namespace fwtest {
 
-class FrameworkTest : public ::testing::Test, protected testsupport::TouchDriver {
+class FrameworkTest : public ::testing::Test,
+                      protected testsupport::TouchDriver,
+                      protected testsupport::Settling {
 protected:
     void SetUp() override {
         director()->reset();

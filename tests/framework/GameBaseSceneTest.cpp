@@ -29,7 +29,7 @@ TEST_F(GameBaseSceneTest, BackKeyTwiceOpensOneDialogAndAnAnswerLetsTheNextOneOpe
     backKey();
     step(1);
     backKey();
-    step(1);
+    settle();
     EXPECT_EQ(screen->dialogCount(), 1u);
     EXPECT_TRUE(screen->isDialogShown());
 
@@ -72,7 +72,7 @@ TEST_F(GameBaseSceneTest, APositiveAnswerThatReplacesTheSceneIsSafe) {
     auto* leaving = createAutoreleased<Leaving>([](Leaving* s) { return s->init(); });
     scene->addChild(leaving, 1);
     Dialog* dialog = leaving->openDialog(102);
-    step(1);
+    settle();
     tap(centreOf(fwtest::dialogButton(dialog, Dialog::kPositiveItemData)));
     wait(0.3f);
     EXPECT_NE(director()->getRunningScene(), scene);

@@ -17,7 +17,7 @@ protected:
         FrameworkTest::SetUp();
         button = make(true);
         scene->addChild(button);
-        step(1);
+        settle();
         centre = centreOf(button);
         off = centre + Vec2(0, 400);
     }
@@ -100,7 +100,7 @@ TEST_F(SpriteButtonTest, PressedItTurnsGrayOrGrows) {
     SpriteButton* growing = make(false);
     growing->setPosition(320, 700);
     scene->addChild(growing);
-    step(1);
+    settle();
     down(centreOf(growing));
     EXPECT_FLOAT_EQ(growing->getScale(), 1.1f);
     EXPECT_EQ(growing->getColor(), Color3B::WHITE);
@@ -152,7 +152,7 @@ TEST_F(SpriteButtonTest, AHiddenOrFlatButtonTakesNoTouch) {
         SCOPED_TRACE(c.name);
         clicks.clear();
         c.make(button);
-        step(1);
+        settle();  // one case moves the button under a new parent: it comes on anew
         // At scale 0 the old fault put the button's box at the lower-left corner of the world.
         for (const Vec2& at : {centre, Vec2(5, 5)}) tap(at);
         EXPECT_TRUE(clicks.empty());
@@ -191,7 +191,7 @@ TEST_F(SpriteButtonTest, AReleaseAtTheEdgeOfTheGrownPressLookCounts) {
     SpriteButton* growing = make(false);
     growing->setPosition(320, 700);
     scene->addChild(growing);
-    step(1);
+    settle();
     // Inside the 1.1 look, outside the button at rest.
     const Vec2 edge = centreOf(growing) + Vec2(growing->getContentSize().width * 0.53f, 0);
     down(centreOf(growing));
@@ -214,10 +214,80 @@ TEST_F(SpriteButtonTest, ACallbackMayRemoveItsButton) {
         PICTURE, [](Ref* sender) { static_cast<Node*>(sender)->removeFromParent(); }, true, true);
     leaving->setPosition(320, 700);
     scene->addChild(leaving, 1);
-    step(1);
+    settle();
     tap(centreOf(leaving));
     step(2);
     EXPECT_EQ(scene->getChildrenCount(), 1u);
 }
 
 }  // namespace
+
+// The quickest second tap of a double tap lands 60 to 120 ms after the first, on the screen the
+// first one brought; a second finger may be down meanwhile.
+struct JustCameCase {
+    const char* name;
+    int framesAfterArrival;
+    bool otherFingerDown;
+};
+const JustCameCase kJustCame[] = {
+    {"on its first frame", 0, false},
+    {"60 ms after it came", 4, false},
+    {"120 ms after it came", 7, false},
+    {"120 ms after it came, another finger down", 7, true},
+};
+
+TEST_F(SpriteButtonTest, APressBeforeItsScreenSettledIsHeldAndGoesNowhere) {
+    const int& below = countTouchesBelow();
+    for (const JustCameCase& c : kJustCame) {
+        SCOPED_TRACE(c.name);
+        clicks.clear();
+        if (c.otherFingerDown) down(off, 2);
+        const int belowBefore = below;
+        SpriteButton* fresh = make(true);
+        fresh->setPosition(320, 700);
+        scene->addChild(fresh);
+        step(c.framesAfterArrival);
+        const Vec2 at = centreOf(fresh);
+        down(at);
+        EXPECT_EQ(fresh->getColor(), Color3B::WHITE) << "no press look";
+        move(at + Vec2(2, 0));
+        up(at);
+        EXPECT_TRUE(clicks.empty());
+        EXPECT_EQ(below, belowBefore) << "held by the button, not let through";
+        if (c.otherFingerDown) up(off, 2);
+
+        settle();
+        tap(at);
+        EXPECT_EQ(clicks.size(), 1u) << "settled, it answers";
+        fresh->removeFromParent();
+    }
+}
+
+TEST_F(SpriteButtonTest, AFingerDownWhereItCameNeverPressesIt) {
+    clicks.clear();
+    const Vec2 at(320, 700);
+    down(at, 2);
+    SpriteButton* fresh = make(true);
+    fresh->setPosition(at);
+    scene->addChild(fresh);
+    settle();
+    move(at + Vec2(1, 1), 2);
+    up(at, 2);
+    EXPECT_TRUE(clicks.empty());
+    tap(at, 2);
+    EXPECT_EQ(clicks.size(), 1u) << "lifted once, the finger presses it";
+}
+
+TEST_F(SpriteButtonTest, BackOnTheScreenAfterAnotherItSettlesAgain) {
+    // A screen pushed over this one and popped: the button comes on again under the finger
+    // that tapped back.
+    director()->pushScene(Scene::create());
+    step(1);
+    director()->popScene();
+    step(2);
+    tap(centre);
+    EXPECT_TRUE(clicks.empty());
+    settle();
+    tap(centre);
+    EXPECT_EQ(clicks.size(), 1u);
+}

@@ -156,13 +156,21 @@ TEST_F(ParticleConfigTest, BrokenDescriptionsLogOneLineNamingThem) {
 }
 
 TEST_F(ParticleConfigTest, BadValueKeepsTheDefaultWithOneLine) {
+    // Words, a decimal comma, a number with junk after it; blanks around a number are fine.
+    for (const char* bad : {"fast", "0,85", "480abc", "1 2"}) {
+        logLines.clear();
+        ParticleConfig c;
+        ASSERT_TRUE(c.loadText(
+            plist("<key>speed</key><real>" + std::string(bad) + "</real>" + real("life", 3)),
+            "bad.plist"));
+        EXPECT_FLOAT_EQ(c.speed.value, 100) << bad;
+        EXPECT_FLOAT_EQ(c.life.value, 3);
+        ASSERT_EQ(logLines.size(), 1u) << bad;
+        EXPECT_NE(logLines[0].find("speed"), std::string::npos);
+    }
     ParticleConfig c;
-    ASSERT_TRUE(
-        c.loadText(plist("<key>speed</key><real>fast</real>" + real("life", 3)), "bad.plist"));
-    EXPECT_FLOAT_EQ(c.speed.value, 100);
-    EXPECT_FLOAT_EQ(c.life.value, 3);
-    ASSERT_EQ(logLines.size(), 1u);
-    EXPECT_NE(logLines[0].find("speed"), std::string::npos);
+    ASSERT_TRUE(c.loadText(plist("<key>speed</key><real> 42 </real>"), "blanks.plist"));
+    EXPECT_FLOAT_EQ(c.speed.value, 42);
 }
 
 TEST_F(ParticleConfigTest, HugeOrNonFiniteNumbersAreRefusedOrClamped) {

@@ -210,6 +210,22 @@ TEST_F(ParticleSystemTest, BirthOffsetsDrawYThenXWhateverTheCompiler) {
     EXPECT_EQ(system->getParticles()[0].position, Vec2(x, y));
 }
 
+TEST_F(ParticleSystemTest, EndlessCrowdsShareOneBoundOfLiveParticles) {
+    ParticleConfig c = still();
+    c.maxParticles = 10000;
+    c.emissionRate = 60000;  // a thousand a frame
+    for (int i = 0; i < 3; ++i) add(c);
+    step(30);
+    EXPECT_EQ(ParticleSystem::getLiveParticleCount(), ParticleSystem::MAX_LIVE_PARTICLES);
+    size_t alive = 0;
+    for (Node* child : parent->getChildren())
+        alive += static_cast<ParticleSystem*>(child)->getParticleCount();
+    EXPECT_EQ(alive, ParticleSystem::MAX_LIVE_PARTICLES);
+    parent->removeAllChildren();
+    step(1);
+    EXPECT_EQ(ParticleSystem::getLiveParticleCount(), 0u);
+}
+
 TEST_F(ParticleSystemTest, WaitsWhileOffTheRunningScene) {
     ParticleSystem* loose = ParticleSystem::createWithConfig(still());
     loose->retain();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioPlayer.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/KeyboardListener.h"
 #include "engine/events/Touch.h"
@@ -111,9 +114,25 @@ TEST_F(FrameRunnerTest, ShotsAndQuitTakeNoFrame) {
     EXPECT_TRUE(app.seen.empty());
 }
 
+/// Writes down when the sound output is held and let go.
+class HoldingBackend : public engine::SilentAudioBackend {
+public:
+    explicit HoldingBackend(std::vector<bool>& held) : _held(held) {}
+    void setOutputPaused(bool paused) override { _held.push_back(paused); }
+
+private:
+    std::vector<bool>& _held;
+};
+
 TEST_F(FrameRunnerTest, BackgroundStopsGameFramesButNotScriptTime) {
     const double start = Director::getInstance()->getTotalTime();
+    std::vector<bool> held;
+    engine::AudioPlayer::getInstance()->useBackend(std::make_unique<HoldingBackend>(held));
+    held.clear();
     play("wait 0.1\nbackground\nwait 1\nbackground\nforeground\nwait 0.1");
+    engine::AudioPlayer::getInstance()->shutdown();
+    // The sound is held from the background on (the browser's hidden page comes this way too).
+    EXPECT_EQ(held, (std::vector<bool>{true, true, false}));
     EXPECT_EQ(runner.getFrame(), 6 + 1 + 60 + 1 + 1 + 6);
     // Background stops the loop from its own frame on; foreground's frame runs again.
     EXPECT_EQ(app.gameFrames, 6 + 1 + 6);

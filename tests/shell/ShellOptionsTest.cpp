@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "shell/ShellOptions.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -114,6 +118,24 @@ TEST(ShellOptions, OutputsMayNotNameTheDataFoldersOwnFiles) {
         else
             EXPECT_EQ(problem.rfind(c.error, 0), 0u) << problem;
     }
+}
+
+TEST(ShellOptions, AHardLinkIsTheFileItLinksTo) {
+    const testsupport::TempFolder temp("hard-links");
+    const std::string data = temp / "data";
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "/settings.xml") << "<settings/>";
+    std::ofstream(temp / "a.script") << "wait 1\n";
+    std::filesystem::create_hard_link(data + "/settings.xml", temp / "trace.jsonl");
+    std::filesystem::create_hard_link(temp / "a.script", temp / "rec.script");
+
+    std::string error;
+    const auto options = ShellOptions::parse({"--trace", temp / "trace.jsonl"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->checkOutputsAgainstData(data).rfind("--trace names", 0), 0u);
+    EXPECT_FALSE(ShellOptions::parse(
+        {"--script", temp / "a.script", "--record", temp / "rec.script"}, error));
+    EXPECT_EQ(error, "--record names the same file as --script, which it would overwrite");
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ const ROOT = path.resolve(__dirname, '../..');
 const GAME_DIR = process.env.YOLKFIELD_WEB_DIR || path.join(ROOT, 'build/web/game');
 const CHROMIUM = process.env.YOLKFIELD_CHROMIUM || '/usr/bin/chromium';
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
+                '.data': 'application/octet-stream', '.png': 'image/png',
+                '.webmanifest': 'application/manifest+json' };
 
 /** Serves the built page on 127.0.0.1 at a free port; resolves to { url, close }. */
 function serveGame() {
@@ -109,8 +110,7 @@ function instrumentPage() {
 async function openGame(browser, url, { args, files = {}, width = 320, height = 528, device,
                                         beforeStart } = {}) {
   const page = await browser.newPage();
-  if (device) await page.emulate({ viewport: device, userAgent: await browser.userAgent() });
-  else await page.setViewport({ width, height });
+  await page.setViewport(device || { width, height });
   page.consoleLines = [];
   page.consoleTypes = [];
   page.on('console', message => {
@@ -126,9 +126,11 @@ async function openGame(browser, url, { args, files = {}, width = 320, height = 
   if (beforeStart) {
     const heldBack = new Promise(resolve => { release = resolve; });
     await page.setRequestInterception(true);
+    // (Requests after the start are no longer intercepted: nothing to let go of then.)
+    const go = request => request.continue().catch(() => {});
     page.on('request', request => {
-      if (request.url().endsWith('/index.data')) heldBack.then(() => request.continue());
-      else request.continue();
+      if (request.url().endsWith('/index.data')) heldBack.then(() => go(request));
+      else go(request);
     });
   }
   await page.goto(url, { waitUntil: beforeStart ? 'domcontentloaded' : 'load' });
@@ -142,16 +144,17 @@ async function openGame(browser, url, { args, files = {}, width = 320, height = 
 }
 
 /** Where a point of the design area (640 x 960 units, y up, as the game lays out its screens)
- *  is on the page: the screen adapter's fit into the game's frame, the frame's into the canvas. */
-async function designPoint(page, x, y) {
-  return page.evaluate((x, y) => {
+ *  is on the page: the screen adapter's fit into the game's frame, the frame's into the
+ *  canvas. `fromBottom`: y is measured from the visible area's bottom edge. */
+async function designPoint(page, x, y, { fromBottom = false } = {}) {
+  return page.evaluate((x, y, fromBottom) => {
     const [width, height] = window.yolkfield.frame;
     const scale = Math.min(width / 640, height / 960);
-    const offsetX = (width / scale - 640) / 2, offsetY = (height / scale - 960) / 2;
+    const offsetX = (width / scale - 640) / 2, offsetY = fromBottom ? 0 : (height / scale - 960) / 2;
     const box = document.getElementById('canvas').getBoundingClientRect();
     return { x: box.left + (x + offsetX) * scale / width * box.width,
              y: box.top + (height - (y + offsetY) * scale) / height * box.height };
-  }, x, y);
+  }, x, y, fromBottom);
 }
 
 /** Waits until `expression` is true in the page (game time runs at the page's pace). */

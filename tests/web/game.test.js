@@ -13,7 +13,7 @@ const { ROOT, serveGame, launchBrowser, openGame, designPoint, waitFor, readGame
 const NATIVE = process.env.YOLKFIELD_BINARY || path.join(ROOT, 'build/yolkfield');
 const DEMO = path.join(ROOT, 'shell/demo.script');
 const ROUND = ['--frame', '320x480', '--seed', '3', '--today', '2026-03-05', '--mute'];
-// The home screen's play button (design units, y up).
+// The home screen's play button (design units, y up from the visible bottom).
 const PLAY_BUTTON = { x: 320, y: 200 };
 // Shots may differ in particles (the C++ libraries draw their random numbers apart) and
 // text anti-aliasing, not in what they show.
@@ -159,7 +159,7 @@ describe('the game in the browser', () => {
       // As a browser holds sound back until the first touch (headless Chromium does not).
       await page.evaluate(() => Module.SDL2.audioContext.suspend());
       assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');
-      await press(page, await designPoint(page, PLAY_BUTTON.x, PLAY_BUTTON.y));
+      await press(page, await designPoint(page, PLAY_BUTTON.x, PLAY_BUTTON.y, { fromBottom: true }));
       // Step one comes in about 1.4 s after the tap.
       await runFrames(page, 180);
       const started = async () => (await tracedEvents(page))

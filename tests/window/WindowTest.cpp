@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -165,6 +167,8 @@ protected:
         options.fast = true;
         options.mute = true;
         options.fullscreen = startFullscreen;
+        options.frameWidth = frameWidth;
+        options.frameHeight = frameHeight;
         options.dataDir = std::string(TEST_BINARY_DIR) + "/window-test-data";
         shell = std::make_unique<Shell>(options);
         ASSERT_EQ(shell->start(app), Shell::EXIT_OK);
@@ -214,10 +218,19 @@ protected:
     }
 
     bool startFullscreen = false;
+    int frameWidth = 640;
+    int frameHeight = 960;
     GameApp app;
     std::unique_ptr<Shell> shell;
     engine::GlWindow* window = nullptr;
 };
+
+/// The window as the X server and its window manager see it.
+::Window xWindowOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    return SDL_GetWindowWMInfo(window, &info) ? info.info.x11.window : 0;
+}
 
 SDL_Event keyDown(SDL_Keycode key) {
     SDL_Event event{};
@@ -253,6 +266,36 @@ TEST_F(WindowTest, F11TogglesFullscreenAndBack) {
     expectFrameDrawnIn({0, 0, 640, 960});
 }
 
+TEST_F(WindowTest, TheWindowHasAMinimumSizeAndAnIcon) {
+    ASSERT_TRUE(settleAt(640, 960));
+    Display* x = XOpenDisplay(XServer::display().c_str());
+    ASSERT_NE(x, nullptr);
+    const ::Window xWindow = xWindowOf(window->getSdlWindow());
+    // What the window manager keeps a dragged window to.
+    XSizeHints hints{};
+    long supplied = 0;
+    ASSERT_TRUE(XGetWMNormalHints(x, xWindow, &hints, &supplied));
+    EXPECT_TRUE(hints.flags & PMinSize);
+    EXPECT_EQ(hints.min_width, 160);
+    EXPECT_EQ(hints.min_height, 240);
+    // The icon a task bar shows: 64 x 64 pixels after its width and height.
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* icon = nullptr;
+    ASSERT_EQ(XGetWindowProperty(x, xWindow, XInternAtom(x, "_NET_WM_ICON", False), 0, 2, False,
+                                 XA_CARDINAL, &type, &format, &items, &after, &icon),
+              Success);
+    ASSERT_EQ(items, 2u) << "no window icon";
+    EXPECT_EQ(reinterpret_cast<unsigned long*>(icon)[0], 64u);
+    EXPECT_EQ(reinterpret_cast<unsigned long*>(icon)[1], 64u);
+    XFree(icon);
+    XCloseDisplay(x);
+
+    SDL_SetWindowSize(window->getSdlWindow(), 50, 50);
+    ASSERT_TRUE(settleAt(160, 240));
+}
+
 class FullscreenStartTest : public WindowTest {
 protected:
     void SetUp() override {
@@ -265,6 +308,32 @@ TEST_F(FullscreenStartTest, FullscreenOptionStartsFullscreen) {
     ASSERT_TRUE(settleAt(SCREEN_WIDTH, SCREEN_HEIGHT));
     EXPECT_TRUE(window->isFullscreen());
     expectFrameDrawnIn({400, 0, 800, 1200});
+}
+
+/// A frame taller than the screen (a phone's 1080 x 1920 on the 1600 x 1200 one).
+class TallFullscreenStartTest : public WindowTest {
+protected:
+    void SetUp() override {
+        startFullscreen = true;
+        frameWidth = 1080;
+        frameHeight = 1920;
+        WindowTest::SetUp();
+    }
+};
+
+TEST_F(TallFullscreenStartTest, F11ComesBackToAWindowThatFitsTheScreen) {
+    ASSERT_TRUE(settleAt(SCREEN_WIDTH, SCREEN_HEIGHT));
+    SDL_Event f11 = keyDown(SDLK_F11);
+    SDL_PushEvent(&f11);
+    // 90 % of the screen's height at most, the frame's proportions kept.
+    ASSERT_TRUE(settleAt(607, 1080))
+        << window->getDrawableSize().width << " x " << window->getDrawableSize().height;
+    EXPECT_FALSE(window->isFullscreen());
+    int left = 0, top = 0;
+    SDL_GetWindowPosition(window->getSdlWindow(), &left, &top);
+    EXPECT_GE(top, 0) << "its title bar is on the screen";
+    EXPECT_LE(top + 1080, SCREEN_HEIGHT);
+    EXPECT_GE(left, 0);
 }
 
 }  // namespace
