@@ -279,6 +279,9 @@ void DecorateLayer::decBtnCallback(engine::Ref* sender) {
 }
 
 void DecorateLayer::loadCategory(int category) {
+    // The open tab wears the strip's glow behind it.
+    _openTab = ScreenParts::highlightChosen(_categoryBtns[category], _openTab);
+    _openTab->setScale(1.3f);  // a ring round the tab, which covers the glow's own size
     _unitScrollView->loadingUnitScrollViewWithType(
         engine::format("decoration/Category/%s_icon", decTypeSrc[category]).c_str(), "",
         decNum[category], itemflags::firstDecoration(category));

@@ -102,6 +102,8 @@ protected:
     int _itemsInFlight = 0;
     /// The child's fillings this screen serves (taken from `g_keptFillings`).
     std::vector<KeptFilling> _fillings;
+    /// The glow behind the open category's tab.
+    engine::Sprite* _openTab = nullptr;
     /// The layer this screen put into `decorationLayer`.
     engine::Retained<engine::Layer> _decorationLayer;
 };

@@ -10,7 +10,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "framework/ActionUtils.h"
 #include "framework/AudioHelp.h"
 #include "framework/SpriteButton.h"
 #include "scenes/IdleNudge.h"
@@ -28,6 +27,7 @@ const char* const kLogo = "start/logo.png";
 const char* const kPlay = "start/btn_play.png";
 const char* const kMusic = "homeBg.mp3";
 const char* const kButtonSound = "button_sound.mp3";
+const char* const kArriveSound = "candy in.mp3";
 
 // Layout (design units). The logo starts above the visible top and falls into place.
 const Vec2 kBackgroundPos(320, 480);  // design area, centred
@@ -103,12 +103,17 @@ void HomeScene::onEnter() {
     GameBaseScene::onEnter();
     engine::AudioPlayer::getInstance()->stopAllEffects();
 
-    ActionUtils::moveByElasticOut(
-        _logoButton, kLogoFall, kLogoFallSec, engine::Call::create([this] {
-            _playButton->runAction(
-                engine::Spawn::create({engine::ScaleTo::create(kPlaySpinSec, 1.0f),
-                                       engine::RotateBy::create(kPlaySpinSec, kPlaySpinDegrees)}));
-        }));
+    // The logo falls and lands with a squash: an elastic fall would spring back up past the
+    // top of the screen before it settles.
+    _logoButton->runAction(engine::Sequence::create(
+        {engine::SineIn::create(engine::MoveBy::create(kLogoFallSec, kLogoFall)),
+         engine::Call::create([this] {
+             AudioHelp::getInstance()->playEffect(kArriveSound);
+             ScreenParts::squash(_logoButton);
+             _playButton->runAction(
+                 engine::Spawn::create({engine::ScaleTo::create(kPlaySpinSec, 1.0f),
+                                        engine::RotateBy::create(kPlaySpinSec, kPlaySpinDegrees)}));
+         })}));
 }
 
 void HomeScene::logoBtnCallback(engine::Ref* sender) {

@@ -40,8 +40,9 @@ TEST(CookRound, HomeToStepThreeWithTheSoundsOfEachStep) {
         TraceReader::texts(TraceReader::with(trace, {{"ev", "music"}, {"op", "play"}}), "file");
     EXPECT_EQ(music, (std::vector<std::string>{"sound/homeBg.mp3", "sound/gameBg.mp3"}));
 
-    // Each arrival swishes in: the bowl, the eggs, the shakers, the whisk.
-    std::vector<std::string> expected = {"button_sound.mp3",
+    // Each arrival swishes in: the logo, the bowl, the eggs, the shakers, the whisk.
+    std::vector<std::string> expected = {"candy in.mp3",
+                                         "button_sound.mp3",
                                          "candy in.mp3",
                                          "candy in.mp3",
                                          "egg.mp3",
