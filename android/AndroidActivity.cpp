@@ -35,14 +35,14 @@ bool AndroidActivity::setUp(const std::vector<std::string>& options) {
     std::string error;
     const auto parsed = ShellOptions::parse(options, error);
     if (!parsed) {
-        PlatformLog::error(START_TAG, "bad option: " + error);
+        PlatformLog::error(kStartTag, "bad option: " + error);
         return false;
     }
     if (!enter()) return false;
     _options = *parsed;
     bool opened = true;
     if (!_options.tracePath.empty() && !_trace.open(_options.tracePath)) {
-        PlatformLog::error(START_TAG, "cannot write the trace file " + _options.tracePath);
+        PlatformLog::error(kStartTag, "cannot write the trace file " + _options.tracePath);
         opened = false;
     }
     _options.tracePath.clear();  // the trace is already ours; the shell must not reopen it
@@ -53,7 +53,7 @@ bool AndroidActivity::setUp(const std::vector<std::string>& options) {
 void AndroidActivity::start() {
     if (!enter()) return;
     if (!_app) {
-        PlatformLog::debug(START_TAG, "start hook: creating the application");
+        PlatformLog::debug(kStartTag, "start hook: creating the application");
         _app = new GameApp();
     }
     leave();
@@ -80,7 +80,7 @@ bool AndroidActivity::isDrawingThread() const {
 
 void AndroidActivity::surfaceCreated(int width, int height) {
     if (!enter()) {
-        PlatformLog::error(START_TAG, "a surface made inside a frame is refused");
+        PlatformLog::error(kStartTag, "a surface made inside a frame is refused");
         return;
     }
     // A view makes a new drawing thread with a new surface: the game moves to it.
@@ -98,13 +98,13 @@ void AndroidActivity::surfaceCreated(int width, int height) {
         options.frameHeight = height;
         _surfaceSize = pixels;
         auto shell = std::make_unique<Shell>(options);
-        if (shell->start(*_app) == Shell::EXIT_OK) {
+        if (shell->start(*_app) == Shell::kExitOk) {
             _shell = std::move(shell);
             // The view swaps after every frame it asks for, so every frame must be drawn.
             engine::Renderer::getInstance()->setSkipsUnchangedFrames(false);
             _ended = _shell->getRunner()->isFinished();
         } else {
-            PlatformLog::error(START_TAG, "the application did not launch");
+            PlatformLog::error(kStartTag, "the application did not launch");
         }
     }
     leave();
@@ -126,12 +126,12 @@ void AndroidActivity::applySurface(const engine::Size& pixels) {
 
 void AndroidActivity::drawFrame() {
     if (!enter()) {
-        PlatformLog::error(START_TAG, "a frame asked for inside a frame is refused");
+        PlatformLog::error(kStartTag, "a frame asked for inside a frame is refused");
         return;
     }
     if (_shell && !isDrawingThread()) {
         if (!_refusedFrames)
-            PlatformLog::error(START_TAG,
+            PlatformLog::error(kStartTag,
                                "frames asked for on a second thread are refused: the game draws "
                                "on the thread that made its surface");
         _refusedFrames = true;
@@ -171,10 +171,10 @@ void AndroidActivity::drawFrame() {
 }
 
 void AndroidActivity::touch(Kind kind, int id, float x, float y) {
-    if (id < 0 || id >= InputScript::MAX_FINGERS) {
+    if (id < 0 || id >= InputScript::kMaxFingers) {
         std::lock_guard<std::mutex> guard(_queueLock);
         if (!_refusedPointer)
-            PlatformLog::error(START_TAG, "touches of pointer " + std::to_string(id) +
+            PlatformLog::error(kStartTag, "touches of pointer " + std::to_string(id) +
                                               " are ignored: pointers 0 to 9 are followed");
         _refusedPointer = true;
         return;
@@ -237,13 +237,13 @@ void AndroidActivity::queue(const Queued& entry) {
             _queued.back() = entry;
         else
             _queued.push_back(entry);
-    } else if (_queuedInput < MAX_QUEUED) {
+    } else if (_queuedInput < kMaxQueued) {
         _queued.push_back(entry);
         ++_queuedInput;
     } else if (!_overflowed) {
         // No frame is drawn to take them (a stalled drawing thread): memory must not run out.
         _overflowed = true;
-        PlatformLog::error(START_TAG, "input is not taken: later events are dropped");
+        PlatformLog::error(kStartTag, "input is not taken: later events are dropped");
     }
 }
 

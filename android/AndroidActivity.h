@@ -31,9 +31,9 @@ class Application;
 class AndroidActivity {
 public:
     /// The tag of the start hook's line in the platform log.
-    static constexpr const char* START_TAG = "main";
+    static constexpr const char* kStartTag = "main";
     /// Touches and back keys kept for the next frame at most (the lifecycle is always kept).
-    static constexpr size_t MAX_QUEUED = 10000;
+    static constexpr size_t kMaxQueued = 10000;
 
     static AndroidActivity* getInstance();
 
@@ -87,7 +87,7 @@ private:
     void applySurface(const engine::Size& pixels);
     void setPaused(bool paused);
     /// Keeps an entry for the next frame: input is dropped while the game is not running or
-    /// beyond MAX_QUEUED; the lifecycle and sizes are always kept.
+    /// beyond kMaxQueued; the lifecycle and sizes are always kept.
     void queue(const Queued& entry);
     void queue(const InputEvent& event);
     /// Takes the entries queued so far.

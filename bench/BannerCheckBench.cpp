@@ -44,7 +44,7 @@ void BM_BannerCheck(benchmark::State& state) {
     BannerVisibiltyService* service = BannerVisibiltyService::getInstance();
     if (registered)
         service->registerNodeClassWithOutBanner({engine::ClassName::of(typeid(BannerFreeScreen))});
-    for (auto _ : state) service->_schedule(BannerVisibiltyService::CHECK_INTERVAL);
+    for (auto _ : state) service->_schedule(BannerVisibiltyService::kCheckInterval);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     BannerVisibiltyService::purge();
     engine::Director::getInstance()->reset();

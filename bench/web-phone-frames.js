@@ -1,7 +1,6 @@
 // Frames a second of the browser version on phones' and a tablet's pages (Chromium's
-// emulation, SwiftShader WebGL, on the processor), with the page's animation frames lifted to
-// run as fast as timers go, on the home screen and on step one. Ratios within one run of this
-// script are what to compare.
+// emulation, SwiftShader WebGL, on the processor), at the page's own animation frames (60 a
+// second at most), on the home screen and on step one.
 // Usage: node bench/web-phone-frames.js [SECONDS]   (after scripts/web-build.sh and the tests' npm ci)
 'use strict';
 const { serveGame, launchBrowser, openGame, designPoint, runFrames, DEVICES } =
@@ -10,7 +9,7 @@ const { serveGame, launchBrowser, openGame, designPoint, runFrames, DEVICES } =
 const SECONDS = Number(process.argv[2] || 3);
 
 async function framesPerSecond(page) {
-  await page.evaluate(() => { window.frameGapMs = 0; window.frameLog = []; });
+  await page.evaluate(() => { window.frameLog = []; });
   await new Promise(resolve => setTimeout(resolve, SECONDS * 1000));
   const log = await page.evaluate(() => window.frameLog);
   return (log.length - 1) / ((log.at(-1)[0] - log[0][0]) / 1000);
@@ -25,7 +24,6 @@ async function framesPerSecond(page) {
       const frame = await page.evaluate(() => window.yolkfield.frame);
       await runFrames(page, 120);
       const home = await framesPerSecond(page);
-      await page.evaluate(() => { window.frameGapMs = null; });
       const at = await designPoint(page, 320, 200, { fromBottom: true });
       await page.touchscreen.tap(at.x, at.y);
       await runFrames(page, 120);

@@ -9,7 +9,7 @@ constexpr const char* kTwoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
 }  // namespace
 
 void AdvertiseAdapter::lookUpJavaClass(JNIEnv* env) {
-    JniHelper::lookUpClass(env, JAVA_CLASS,
+    JniHelper::lookUpClass(env, kJavaClass,
                            {{"showBanner", kNoArguments},
                             {"hideBanner", kNoArguments},
                             {"showFullAd", kNoArguments},
@@ -19,28 +19,28 @@ void AdvertiseAdapter::lookUpJavaClass(JNIEnv* env) {
 
 void AdvertiseAdapter::showBannerAd() {
     engine::Log::print("showBanner1");
-    JniHelper::callStaticVoidMethod(JAVA_CLASS, "showBanner", kNoArguments);
+    JniHelper::callStaticVoidMethod(kJavaClass, "showBanner", kNoArguments);
 }
 
 void AdvertiseAdapter::hideBannerAd() {
     engine::Log::print("hideBanner");
-    JniHelper::callStaticVoidMethod(JAVA_CLASS, "hideBanner", kNoArguments);
+    JniHelper::callStaticVoidMethod(kJavaClass, "hideBanner", kNoArguments);
 }
 
 void AdvertiseAdapter::showInterstitial() {
     engine::Log::print("showFullAd");
-    JniHelper::callStaticVoidMethod(JAVA_CLASS, "showFullAd", kNoArguments);
+    JniHelper::callStaticVoidMethod(kJavaClass, "showFullAd", kNoArguments);
 }
 
 void AdvertiseAdapter::showMore() {
     engine::Log::print("AdvertiseAdapter::showMore");
     engine::Log::print("showMore");
     engine::Log::print("showMore");
-    JniHelper::callStaticVoidMethod(JAVA_CLASS, "showMore", kNoArguments);
+    JniHelper::callStaticVoidMethod(kJavaClass, "showMore", kNoArguments);
 }
 
 void AdvertiseAdapter::showTipDialog(const std::string& title, const std::string& message) {
     engine::Log::print("showTipDialog1");
     engine::Log::print("showTipDialog2");
-    JniHelper::callStaticVoidMethod(JAVA_CLASS, "showTipDialog", kTwoTexts, {title, message});
+    JniHelper::callStaticVoidMethod(kJavaClass, "showTipDialog", kTwoTexts, {title, message});
 }

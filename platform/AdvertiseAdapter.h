@@ -9,7 +9,7 @@
 class AdvertiseAdapter {
 public:
     /// The Java ads bridge class, as a JNI class path.
-    static constexpr const char* JAVA_CLASS = "com/common/android/jni/AdsBridge";
+    static constexpr const char* kJavaClass = "com/common/android/jni/AdsBridge";
 
     /// Looks up the Java class and its methods; the library's load hook calls it.
     static void lookUpJavaClass(JNIEnv* env);

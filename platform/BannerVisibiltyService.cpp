@@ -51,8 +51,8 @@ void BannerVisibiltyService::registerNodeClassWithOutBanner(
 
 void BannerVisibiltyService::start() {
     engine::Director::getInstance()->getScheduler()->schedule(
-        [this](float dt) { _schedule(dt); }, this, CHECK_INTERVAL,
-        engine::Scheduler::REPEAT_FOREVER, 0, false, SCHEDULE_KEY);
+        [this](float dt) { _schedule(dt); }, this, kCheckInterval,
+        engine::Scheduler::kRepeatForever, 0, false, kScheduleKey);
     _print();
 }
 

@@ -13,8 +13,8 @@ class Node;
 class BannerVisibiltyService {
 public:
     /// The scheduler key of the check.
-    static constexpr const char* SCHEDULE_KEY = "BannerVisibiltyService";
-    static constexpr float CHECK_INTERVAL = 0.2f;
+    static constexpr const char* kScheduleKey = "BannerVisibiltyService";
+    static constexpr float kCheckInterval = 0.2f;
 
     static BannerVisibiltyService* getInstance();
     /// Stops and deletes the service, when there is one.

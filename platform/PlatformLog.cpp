@@ -27,7 +27,7 @@ void traceAndWrite(const __android_logger_data* data, const char* message) {
 }  // namespace
 
 void PlatformLog::jniError(const std::string& line) {
-    error(JNI_TAG, line);
+    error(kJniTag, line);
 }
 
 void PlatformLog::error(const char* tag, const std::string& line) {

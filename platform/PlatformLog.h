@@ -7,7 +7,7 @@
 class PlatformLog {
 public:
     /// The tag of the bridge's failure lines.
-    static constexpr const char* JNI_TAG = "from jni";
+    static constexpr const char* kJniTag = "from jni";
 
     /// One error-priority line under "from jni".
     static void jniError(const std::string& line);

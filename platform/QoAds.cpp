@@ -32,8 +32,8 @@ void QoAds::getBannerSize(float size[2]) {
     SystemFunctionManager* system = SystemFunctionManager::getInstance();
     const bool tablet = system->isTabletAvailable();
     const float density = system->densityScale();
-    size[0] = (tablet ? TABLET_BANNER_WIDTH : PHONE_BANNER_WIDTH) * density;
-    size[1] = (tablet ? TABLET_BANNER_HEIGHT : PHONE_BANNER_HEIGHT) * density;
+    size[0] = (tablet ? kTabletBannerWidth : kPhoneBannerWidth) * density;
+    size[1] = (tablet ? kTabletBannerHeight : kPhoneBannerHeight) * density;
 }
 
 // --- called by com.common.android.jni.QoAds --------------------------------------------------

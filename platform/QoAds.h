@@ -6,8 +6,8 @@ class QoAdsDelegate;
 class QoAds {
 public:
     /// Phone and tablet banners in density-independent pixels.
-    static constexpr float PHONE_BANNER_WIDTH = 300, PHONE_BANNER_HEIGHT = 50;
-    static constexpr float TABLET_BANNER_WIDTH = 600, TABLET_BANNER_HEIGHT = 90;
+    static constexpr float kPhoneBannerWidth = 300, kPhoneBannerHeight = 50;
+    static constexpr float kTabletBannerWidth = 600, kTabletBannerHeight = 90;
 
     /// The last value given to setAdsVisibility.
     static bool bannerAdVisibility;

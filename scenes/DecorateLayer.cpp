@@ -38,7 +38,7 @@
 #include "widgets/UnitScrollView.h"
 
 using engine::Vec2;
-using Question = QuestionDialog::Question;
+using Question = questiondialog::Question;
 
 engine::Layer* decorationLayer = nullptr;
 int g_iPlateIndex = -1;
@@ -59,9 +59,6 @@ const Vec2 plateRandPos[] = {{149, 188}, {260, 160}, {385, 102}, {405, 219},
 
 // [SECTION] layout (design units; positions go through AdapterScreen::setExactPosition) -----------
 
-const Placement kBackground = {"dec_eat.jpg", 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
-const Placement kDefaultPlate = {
-    "decoration/default_plate.png", 320, 350, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 const Placement kNextBtn = {"ui/btn_next.png", 10, 110, {1, 0}, kBorderRight, kBorderBottom};
 const Placement kResetBtn = {"ui/btn_reset.png", 10, 110, {0, 0}, kBorderLeft, kBorderBottom};
 // Starts 1000 left of the centre line, its top 150 below the top edge.
@@ -75,7 +72,6 @@ const char* const kFoodOverlay = "decoration/2.png";
 // The child's own roll: its fillings lie between these two (food size, like kFood).
 const char* const kRollBack = "decoration/roll_back.png";
 const char* const kRollFront = "decoration/roll_front.png";
-const char* const kFillingFormat = "add_roll/Foods/%d.png";
 // Where step three's roll puts a filling on this smaller one: both rolls share their middle
 // line, and each its lip (where the flap's edge lies), so what showed above the lip still does.
 constexpr float kRollMiddleX = 280;
@@ -111,17 +107,17 @@ constexpr float kFlySec = 0.5f;
 
 // [SECTION] sounds and particles ------------------------------------------------------------------
 
-const char* const kArriveSound = "candy in.mp3";
-const char* const kButtonSound = "all button_sound.mp3";
-const char* const kChooseSound = "choose.mp3";
-const char* const kLandBurst = "startSuccess.plist";
+using screenparts::kArriveSound;
+using screenparts::kButtonSound;
+using screenparts::kChooseSound;
+using screenparts::kLandBurst;
 
 std::string itemPicture(int category, int index) {
-    return engine::format("decoration/Category/%s/%d.png", decTypeSrc[category], index);
+    return screenparts::decorationPicture(decTypeSrc[category], index);
 }
 
 engine::FiniteTimeAction* slideBy(const Vec2& delta) {
-    return ScreenParts::slideBy(delta, kSlideSec, kSlidePeriod);
+    return screenparts::slideBy(delta, kSlideSec, kSlidePeriod);
 }
 
 }  // namespace
@@ -129,7 +125,7 @@ engine::FiniteTimeAction* slideBy(const Vec2& delta) {
 // [SECTION] building the screen -------------------------------------------------------------------
 
 engine::Scene* DecorateLayer::createScene() {
-    return ScreenParts::sceneOf<DecorateLayer>();
+    return screenparts::sceneOf<DecorateLayer>();
 }
 
 DecorateLayer* DecorateLayer::create() {
@@ -159,10 +155,10 @@ void DecorateLayer::initUI() {
     _fillings.swap(g_keptFillings);
     g_keptFillings.clear();
 
-    _bg = kBackground.createSprite();
+    _bg = screenparts::kTableBackground.createSprite();
     addChild(_bg);
 
-    _plate = kDefaultPlate.createSprite();
+    _plate = screenparts::kDefaultPlate.createSprite();
     addChild(_plate, kPlateZ);
     addChild(_decorationLayer.get(), kFoodLayerZ);
 
@@ -206,7 +202,7 @@ void DecorateLayer::initUI() {
     _stripFrame = kStripFrame.createSprite();
     addChild(_stripFrame, kStripZ);
 
-    _unitScrollView = FramedStrip::addTo(
+    _unitScrollView = framedstrip::addTo(
         _stripFrame, kStripSpacing,
         [this](int tag, engine::MenuItem* item, int index) { onUnitCallback(tag, item, index); });
 
@@ -221,8 +217,7 @@ void DecorateLayer::initUI() {
 
 void DecorateLayer::dressFood() {
     for (const KeptFilling& kept : _fillings) {
-        engine::Sprite* filling =
-            engine::Sprite::create(engine::format(kFillingFormat, kept.index));
+        engine::Sprite* filling = engine::Sprite::create(screenparts::fillingPicture(kept.index));
         filling->setScale(kFillingScale);
         filling->setPosition(kRollMiddleX + (kept.point.x - kRollMiddleX) * kRollWidthShare,
                              kServedLipY + (kept.point.y - kStepThreeLipY) * kFillingScale);
@@ -280,7 +275,7 @@ void DecorateLayer::decBtnCallback(engine::Ref* sender) {
 
 void DecorateLayer::loadCategory(int category) {
     // The open tab wears the strip's glow behind it.
-    _openTab = ScreenParts::highlightChosen(_categoryBtns[category], _openTab);
+    _openTab = screenparts::highlightChosen(_categoryBtns[category], _openTab);
     _openTab->setScale(1.3f);  // a ring round the tab, which covers the glow's own size
     _unitScrollView->loadingUnitScrollViewWithType(
         engine::format("decoration/Category/%s_icon", decTypeSrc[category]).c_str(), "",
@@ -293,7 +288,7 @@ void DecorateLayer::onUnitCallback(int, engine::MenuItem* item, int index) {
     AudioHelp::getInstance()->playEffect(kChooseSound);
     engine::Log::print("%d", index);
 
-    _selectBg = ScreenParts::highlightChosen(item, _selectBg);
+    _selectBg = screenparts::highlightChosen(item, _selectBg);
 
     switch (_category) {
         case kPlate:
@@ -332,7 +327,8 @@ void DecorateLayer::refreshNextBtn() {
 void DecorateLayer::choosePlate(engine::MenuItem* item, int index) {
     engine::Sprite* flying = engine::Sprite::create(itemPicture(kPlate, index));
     flying->setScale(0);
-    flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(ScreenParts::centreOf(item))));
+    flying->setPosition(
+        convertToNodeSpace(item->convertToWorldSpace(screenparts::localCentreOf(item))));
     addChild(flying, kFlyingZ);
     fly(flying,
         engine::Spawn::create({engine::MoveTo::create(kFlySec, _plate->getPosition()),
@@ -341,7 +337,7 @@ void DecorateLayer::choosePlate(engine::MenuItem* item, int index) {
 }
 
 void DecorateLayer::landPlate(int index) {
-    ScreenParts::starBurst(_plate, kLandBurst, kBurstZ);
+    screenparts::starBurst(_plate, kLandBurst, kBurstZ);
     _plate->setTexture(itemPicture(kPlate, index));
     g_iPlateIndex = index;
 }
@@ -349,7 +345,8 @@ void DecorateLayer::landPlate(int index) {
 void DecorateLayer::chooseFruit(engine::MenuItem* item, int index) {
     engine::Sprite* flying = engine::Sprite::create(itemPicture(kFruit, index));
     // It lifts off the item at the item's size and grows on an arc to the food.
-    const Vec2 start = convertToNodeSpace(item->convertToWorldSpace(ScreenParts::centreOf(item)));
+    const Vec2 start =
+        convertToNodeSpace(item->convertToWorldSpace(screenparts::localCentreOf(item)));
     flying->setPosition(start);
     flying->setScale(0.5f);
     addChild(flying, kFlyingFruitZ);
@@ -366,15 +363,15 @@ void DecorateLayer::landFruit(int index, const Vec2& point) {
     ToolSprite* fruit = ToolSprite::create(itemPicture(kFruit, index).c_str(), nullptr);
     if (!fruit) return;  // a missing picture: logged by the texture cache, nothing lands
     fruit->setPosition(point);
-    ScreenParts::keepOnCentralPart(fruit, _food, kFood, kMoveAreaScale);
-    ScreenParts::starBurst(fruit, kLandBurst, kBurstZ);
+    screenparts::keepOnCentralPart(fruit, _food, kFood, kMoveAreaScale);
+    screenparts::starBurst(fruit, kLandBurst, kBurstZ);
     _food->addChild(fruit);
-    ScreenParts::squash(fruit);
+    screenparts::squash(fruit);
 }
 
 void DecorateLayer::chooseDrink(engine::MenuItem* item, int index) {
     engine::Sprite* flying =
-        ScreenParts::cupWith(engine::Sprite::create(itemPicture(kDrink, index)));
+        screenparts::cupWith(engine::Sprite::create(itemPicture(kDrink, index)));
     flying->setScale(0);
     flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(Vec2())));
     addChild(flying, kFlyingZ);
@@ -388,11 +385,11 @@ void DecorateLayer::chooseDrink(engine::MenuItem* item, int index) {
 
 void DecorateLayer::landDrink(int index) {
     if (_drink) _drink->removeFromParent();
-    _drink = ScreenParts::cupWith(engine::Sprite::create(itemPicture(kDrink, index)));
+    _drink = screenparts::cupWith(engine::Sprite::create(itemPicture(kDrink, index)));
     _drink->setAnchorPoint({0.5f, 0});
     _drink->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnTable)));
     addChild(_drink);
-    ScreenParts::starBurst(_drink, kLandBurst, kBurstZ);
+    screenparts::starBurst(_drink, kLandBurst, kBurstZ);
     g_iDrinkIndex = index;
 }
 
@@ -409,16 +406,16 @@ void DecorateLayer::resetBtnCallback(engine::Ref*) {
 }
 
 void DecorateLayer::onKeyBackDown() {
-    showDialog(Question::kStartOverToRoot, QuestionDialog::kStartOverQuestion);
+    showDialog(Question::kStartOverToRoot, questiondialog::kStartOverQuestion);
 }
 
 void DecorateLayer::showDialog(Question number, const char* question) {
     _isDialogShown = true;
-    QuestionDialog::show(this, question, number);
+    questiondialog::show(this, question, number);
 }
 
 void DecorateLayer::onPositiveClick(void* data) {
-    const Question answer = QuestionDialog::questionOf(data);
+    const Question answer = questiondialog::questionOf(data);
     if (answer == Question::kResetFood) {
         if (_drink) {
             _drink->removeFromParent();
@@ -426,7 +423,7 @@ void DecorateLayer::onPositiveClick(void* data) {
         }
         _food->removeAllChildren();
         dressFood();
-        _plate->setTexture(kDefaultPlate.picture);
+        _plate->setTexture(screenparts::kDefaultPlate.picture);
         g_iDrinkIndex = g_iPlateIndex = -1;
         _isDialogShown = false;
     } else if (answer == Question::kStartOverToRoot) {

@@ -71,7 +71,7 @@ protected:
     /// The back key asks whether to start over.
     void onKeyBackDown() override;
     void loadCategory(int category);
-    void showDialog(QuestionDialog::Question number, const char* question);
+    void showDialog(questiondialog::Question number, const char* question);
     /// Runs `path` on the flying copy of a chosen item, then its landing.
     void fly(engine::Sprite* flying, engine::FiniteTimeAction* path, std::function<void()> land);
     /// Next takes a press once the food is served and nothing chosen is still in the air.

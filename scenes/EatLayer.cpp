@@ -56,11 +56,7 @@ using engine::Vec2;
 namespace {
 
 // [SECTION] layout --------------------------------------------------------------------------------
-const Placement kBackground = {"dec_eat.jpg", 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
-const Placement kDefaultPlate = {
-    "decoration/default_plate.png", 320, 350, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 const int kPlateZ = 2;
-const char* const kItemFormat = "decoration/Category/%s/%d.png";
 const Vec2 kCupOnBackground(192, 504);  // where the cup stands, in the background's picture
 // The dish picture is the whole visible area, centred on the design area.
 const Placement kDish = {nullptr, 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
@@ -90,7 +86,6 @@ const char* const kBiteMask = "eat.png";
 const char* const kBiteParticles = "biting.plist";
 const char* const kChewSound = "sound/eating.mp3";
 const char* const kDrinkSound = "drink.mp3";
-const char* const kButtonSound = "all button_sound.mp3";
 const char* const kCelebrationStars = "star.plist";
 const int kCelebrationZ = 30;
 const float kSideStarsX = 170;  // from the plate's middle, either side
@@ -102,10 +97,6 @@ const float kResetButtonTravel = 1000;
 const float kResetButtonMoveSec = 1.0f;
 // The eat-again button's own move, in or out: a press while it runs is taken and ignored.
 const int kResetButtonMoveTag = 1;
-
-std::string itemPicture(const char* category, int index) {
-    return engine::format(kItemFormat, category, index);
-}
 
 /// The decorated food drawn into `target`, moved by `framing` after its own transforms.
 Image drawFood(engine::RenderTarget* target, const AffineTransform& framing) {
@@ -131,7 +122,7 @@ Image drawAlone(engine::RenderTarget* target, engine::Node* node) {
 // [SECTION] building the screen -------------------------------------------------------------------
 
 engine::Scene* EatLayer::createScene() {
-    return ScreenParts::sceneOf<EatLayer>();
+    return screenparts::sceneOf<EatLayer>();
 }
 
 EatLayer* EatLayer::create() {
@@ -140,12 +131,13 @@ EatLayer* EatLayer::create() {
 
 bool EatLayer::init() {
     if (!engine::Layer::init()) return false;
-    _bg = kBackground.createSprite();
+    _bg = screenparts::kTableBackground.createSprite();
     addChild(_bg, 0);
 
-    _plate = kDefaultPlate.createSprite();
+    _plate = screenparts::kDefaultPlate.createSprite();
     addChild(_plate, kPlateZ);
-    if (g_iPlateIndex != -1) _plate->setTexture(itemPicture("plate", g_iPlateIndex));
+    if (g_iPlateIndex != -1)
+        _plate->setTexture(screenparts::decorationPicture("plate", g_iPlateIndex));
 
     if (g_iDrinkIndex != -1) addDrink();
 
@@ -177,9 +169,9 @@ bool EatLayer::init() {
 
 void EatLayer::addDrink() {
     // The drink is its own mask: full at first, it empties from the top.
-    const std::string drink = itemPicture("drink", g_iDrinkIndex);
+    const std::string drink = screenparts::decorationPicture("drink", g_iDrinkIndex);
     _drink = ShadeSprite::create(drink, drink, Vec2(0, 0), Vec2(0, 0), kShadeActionDown);
-    _cup = ScreenParts::cupWith(_drink);
+    _cup = screenparts::cupWith(_drink);
     _cup->setAnchorPoint(Vec2(0.5f, 0));
     _cup->setPosition(convertToNodeSpace(_bg->convertToWorldSpace(kCupOnBackground)));
     addChild(_cup, 0);
@@ -317,9 +309,9 @@ void EatLayer::onEatenShare(float share) {
 void EatLayer::celebrate() {
     // Stars over the empty plate, above what is left of the food, and a cheer.
     const Vec2 middle =
-        convertToNodeSpace(_plate->convertToWorldSpace(ScreenParts::centreOf(_plate)));
+        convertToNodeSpace(_plate->convertToWorldSpace(screenparts::localCentreOf(_plate)));
     for (float side : {-1.0f, 0.0f, 1.0f})
-        ScreenParts::addBurst(this, kCelebrationStars, middle + Vec2(side * kSideStarsX, 0),
+        screenparts::addBurst(this, screenparts::kStars, middle + Vec2(side * kSideStarsX, 0),
                               kCelebrationZ);
     AudioHelp::getInstance()->playCongratulationEffect();
 }
@@ -339,7 +331,7 @@ void EatLayer::resetBtnCallback(engine::Ref*) {
     // Still under the finger as it leaves: a second tap would send it another 1000 up, out
     // of reach of the next meal's drop.
     if (_resetBtn->getActionByTag(kResetButtonMoveTag)) return;
-    AudioHelp::getInstance()->playEffect(kButtonSound);
+    AudioHelp::getInstance()->playEffect(screenparts::kButtonSound);
     _nextBtn->setVisible(false);
     if (_eatSprite) {
         _eatSprite->setEnable(true);
@@ -350,18 +342,18 @@ void EatLayer::resetBtnCallback(engine::Ref*) {
 }
 
 void EatLayer::backBtnCallback(engine::Ref*) {
-    AudioHelp::getInstance()->playEffect(kButtonSound);
+    AudioHelp::getInstance()->playEffect(screenparts::kButtonSound);
     Director::getInstance()->popScene();
 }
 
 void EatLayer::homeBtnCallback(engine::Ref*) {
-    AudioHelp::getInstance()->playEffect(kButtonSound);
-    QuestionDialog::show(this, QuestionDialog::kStartOverQuestion,
-                         QuestionDialog::Question::kStartOverToRoot);
+    AudioHelp::getInstance()->playEffect(screenparts::kButtonSound);
+    questiondialog::show(this, questiondialog::kStartOverQuestion,
+                         questiondialog::Question::kStartOverToRoot);
 }
 
 void EatLayer::onPositiveClick(void* userData) {
-    if (QuestionDialog::questionOf(userData) != QuestionDialog::Question::kStartOverToRoot) return;
+    if (questiondialog::questionOf(userData) != questiondialog::Question::kStartOverToRoot) return;
     Director::getInstance()->popToRootScene();
     Director::getInstance()->replaceScene(HomeScene::createScene());
 }
@@ -369,7 +361,7 @@ void EatLayer::onPositiveClick(void* userData) {
 void EatLayer::onNegativeClick(void*) {}
 
 void EatLayer::nextBtnCallback(engine::Ref*) {
-    AudioHelp::getInstance()->playEffect(kButtonSound);
+    AudioHelp::getInstance()->playEffect(screenparts::kButtonSound);
     Director::getInstance()->popToRootScene();
     Director::getInstance()->replaceScene(MakeStepOneLayer::createScene());
 }

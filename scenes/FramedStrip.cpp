@@ -9,8 +9,10 @@ constexpr float kStripDrop = 10;  // below the frame's centre
 constexpr float kLeftMargin = 10;
 }  // namespace
 
-UnitScrollView* FramedStrip::addTo(engine::Node* frame, float itemSpacing,
-                                   const ZeGridView::ItemClickCall& onItem) {
+namespace framedstrip {
+
+UnitScrollView* addTo(engine::Node* frame, float itemSpacing,
+                      const ZeGridView::ItemClickCall& onItem) {
     UnitScrollView* strip = UnitScrollView::create(kStripSize);
     strip->setPosition(AdapterScreen::getInstance()->getCenterFromNode(frame, 0, 0));
     strip->setAnchorPoint({0.5f, 0.5f});
@@ -23,3 +25,5 @@ UnitScrollView* FramedStrip::addTo(engine::Node* frame, float itemSpacing,
     strip->_leftMargin = kLeftMargin;
     return strip;
 }
+
+}  // namespace framedstrip

@@ -14,26 +14,26 @@
 #include "framework/SpriteButton.h"
 #include "scenes/IdleNudge.h"
 #include "scenes/MakeStepOneLayer.h"
+#include "scenes/Placement.h"
 #include "scenes/QuestionDialog.h"
 #include "scenes/ScreenParts.h"
 
 using engine::Vec2;
 
 namespace {
-// Pictures and sounds.
-const char* const kBackground = "start/start_bg.jpg";
+// Layout (design units). The logo starts above the visible top (y measured down from it) and
+// falls into place; play's y is measured up from the visible bottom.
+const Placement kBackground = {"start/start_bg.jpg", 320,         480,
+                               {0.5f, 0.5f},         kBorderNone, kBorderNone};
 const char* const kTable = "start/table.png";
-const char* const kLogo = "start/logo.png";
-const char* const kPlay = "start/btn_play.png";
+const Placement kLogo = {"start/logo.png", 320, -850, {0.5f, 0.5f}, kBorderNone, kBorderTop};
+const Vec2 kLogoFall(0, -1000);  // ends 150 below the visible top
+const Placement kPlay = {"start/btn_play.png", 320, 200, {0.5f, 0.5f}, kBorderNone, kBorderBottom};
+
+// Sounds.
 const char* const kMusic = "homeBg.mp3";
 const char* const kButtonSound = "button_sound.mp3";
-const char* const kArriveSound = "candy in.mp3";
 
-// Layout (design units). The logo starts above the visible top and falls into place.
-const Vec2 kBackgroundPos(320, 480);  // design area, centred
-const Vec2 kLogoStart(320, -850);     // y measured down from the visible top
-const Vec2 kLogoFall(0, -1000);       // ends 150 below the visible top
-const Vec2 kPlayPos(320, 200);        // y measured up from the visible bottom
 const float kLogoFallSec = 1.0f;
 const float kPlaySpinSec = 1.0f;
 const float kPlaySpinDegrees = 1080;
@@ -56,7 +56,7 @@ void wobble(engine::Node* node, std::function<void()> then) {
 }  // namespace
 
 engine::Scene* HomeScene::createScene() {
-    return ScreenParts::sceneOf<HomeScene>();
+    return screenparts::sceneOf<HomeScene>();
 }
 
 HomeScene* HomeScene::create() {
@@ -65,11 +65,7 @@ HomeScene* HomeScene::create() {
 
 bool HomeScene::init() {
     if (!engine::Layer::init()) return false;
-    AdapterScreen* adapter = AdapterScreen::getInstance();
-
-    _background = engine::Sprite::create(kBackground);
-    adapter->setExactPosition(_background, kBackgroundPos.x, kBackgroundPos.y, Vec2(0.5f, 0.5f),
-                              kBorderNone, kBorderNone);
+    _background = kBackground.createSprite();
     addChild(_background);
 
     // The table lies on the background picture's lower-left corner.
@@ -79,15 +75,13 @@ bool HomeScene::init() {
     _background->addChild(table);
 
     _logoButton = SpriteButton::create(
-        kLogo, [this](engine::Ref* sender) { logoBtnCallback(sender); }, true, true);
+        kLogo.picture, [this](engine::Ref* sender) { logoBtnCallback(sender); }, true, true);
     _playButton = SpriteButton::create(
-        kPlay, [this](engine::Ref* sender) { startBtnCallback(sender); }, true, true);
-    adapter->setExactPosition(_logoButton, kLogoStart.x, kLogoStart.y, Vec2(0.5f, 0.5f),
-                              kBorderNone, kBorderTop);
+        kPlay.picture, [this](engine::Ref* sender) { startBtnCallback(sender); }, true, true);
+    kLogo.apply(_logoButton);
     addChild(_logoButton);
 
-    adapter->setExactPosition(_playButton, kPlayPos.x, kPlayPos.y, Vec2(0.5f, 0.5f), kBorderNone,
-                              kBorderBottom);
+    kPlay.apply(_playButton);
     _playButton->setScale(0);
     addChild(_playButton);
 
@@ -108,8 +102,8 @@ void HomeScene::onEnter() {
     _logoButton->runAction(engine::Sequence::create(
         {engine::SineIn::create(engine::MoveBy::create(kLogoFallSec, kLogoFall)),
          engine::Call::create([this] {
-             AudioHelp::getInstance()->playEffect(kArriveSound);
-             ScreenParts::squash(_logoButton);
+             AudioHelp::getInstance()->playEffect(screenparts::kArriveSound);
+             screenparts::squash(_logoButton);
              _playButton->runAction(
                  engine::Spawn::create({engine::ScaleTo::create(kPlaySpinSec, 1.0f),
                                         engine::RotateBy::create(kPlaySpinSec, kPlaySpinDegrees)}));
@@ -133,11 +127,11 @@ void HomeScene::startBtnCallback(engine::Ref* sender) {
 }
 
 void HomeScene::onKeyBackDown() {
-    QuestionDialog::show(this, kLeaveGameQuestion, QuestionDialog::Question::kLeaveGame);
+    questiondialog::show(this, kLeaveGameQuestion, questiondialog::Question::kLeaveGame);
 }
 
 void HomeScene::onPositiveClick(void* userData) {
     GameBaseScene::onPositiveClick(userData);
-    if (QuestionDialog::questionOf(userData) == QuestionDialog::Question::kLeaveGame)
+    if (questiondialog::questionOf(userData) == questiondialog::Question::kLeaveGame)
         engine::Director::getInstance()->end();
 }

@@ -42,14 +42,12 @@ enum Tag { kEgg0 = 0, kEgg1 = 1, kEgg2 = 2, kPepperTag = 3, kSaltTag = 4, kWhisk
 const int kEggCount = 3;
 const int kMixTag = 100;
 
-const Placement kBackground = {"gameBg.jpg", 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 const char* const kBowlPicture = "add_ingredients/bowl.png";
 const char* const kEggPicture = "add_ingredients/egg3.png";
 const char* const kPepperPicture = "add_ingredients/pepperX.png";
 const char* const kSaltPicture = "add_ingredients/saltX.png";
 const char* const kWhiskIdle = "add_ingredients/whrisk0.png";
 const char* const kWhiskStirring = "add_ingredients/whrisk1.png";
-const char* const kHandPicture = "finger.png";
 const char* const kCrackFrames[] = {"add_ingredients/bowl_egg1.png",
                                     "add_ingredients/bowl_egg2.png"};
 const char* const kYolkPicture = "add_ingredients/egg.png";
@@ -59,7 +57,6 @@ const char* const kMusic = "gameBg.mp3";
 const char* const kEggSound = "egg.mp3";
 const char* const kPowderSound = "Ingredientpowder.mp3";
 const char* const kStirSound = "stir.mp3";
-const char* const kArriveSound = "candy in.mp3";
 const char* const kStars = "star1.plist";
 
 // Layout: design-area points unless noted.
@@ -72,7 +69,6 @@ const Vec2 kPepperPos(1320, 900);
 const Vec2 kSaltPos(1500, 900);
 const Vec2 kWhiskPos(1364, 850);
 const Vec2 kWhiskJudgePoint(0.21f, 0.187f);  // the whisk's head, in its own picture
-const Vec2 kHandAnchor(0.15f, 0.86f);        // the fingertip
 const float kHandScale = 1.5f;
 const int kHandZOrder = 100;
 const Vec2 kCrackAnchor(0.54f, 0.78f);
@@ -156,7 +152,7 @@ std::string mixPicture(int stage) {
 // [SECTION] building the screen and the arrival ----------------------------------------------
 
 engine::Scene* MakeStepOneLayer::createScene() {
-    return ScreenParts::sceneOf<MakeStepOneLayer>();
+    return screenparts::sceneOf<MakeStepOneLayer>();
 }
 
 MakeStepOneLayer* MakeStepOneLayer::create() {
@@ -175,15 +171,15 @@ bool MakeStepOneLayer::init() {
     _mix = nullptr;
     _whiskCount = 0;
 
-    addChild(kBackground.createSprite());
+    addChild(screenparts::kKitchenBackground.createSprite());
 
     _bowl = engine::Sprite::create(kBowlPicture);
-    _bowl->setPosition(ScreenParts::adapted(kBowlPos) + kOffScreen);
+    _bowl->setPosition(screenparts::adapted(kBowlPos) + kOffScreen);
     addChild(_bowl);
 
     // An invisible, smaller copy of the bowl at its resting place gives the target of every tool.
     engine::Sprite* bowlCopy = engine::Sprite::create(kBowlPicture);
-    bowlCopy->setPosition(ScreenParts::adapted(kBowlPos));
+    bowlCopy->setPosition(screenparts::adapted(kBowlPos));
     bowlCopy->setScale(kBowlRectScale);
     bowlCopy->setVisible(false);
     addChild(bowlCopy);
@@ -199,7 +195,7 @@ bool MakeStepOneLayer::init() {
     ToolRow::addAll(this, {{_pepper, kPepperRow}, {_salt, kSaltRow}, {_whisk, kWhiskRow}}, bowlRect,
                     this);
     _whisk->setResponsePoint(kWhiskJudgePoint);
-    addWayOut();
+    addHomeButtonAndBackKey();
     addChild(IdleNudge::create([this]() -> engine::Node* {
         if (isDialogShown()) return nullptr;
         for (const engine::Retained<ToolSprite>& egg : _eggs) {
@@ -215,7 +211,7 @@ void MakeStepOneLayer::onEnterTransitionDidFinish() {
     AudioHelp* audio = AudioHelp::getInstance();
     audio->StopBackgroundMusic();
     audio->playBackgroundMusic(kMusic);
-    audio->playEffect(kArriveSound);
+    audio->playEffect(screenparts::kArriveSound);
     _bowl->runAction(engine::Sequence::create(
         {engine::Spawn::create({engine::MoveBy::create(kBowlFlySec, -kOffScreen),
                                 engine::RotateBy::create(kBowlFlySec, kBowlSpinDegrees)}),
@@ -223,7 +219,7 @@ void MakeStepOneLayer::onEnterTransitionDidFinish() {
 }
 
 void MakeStepOneLayer::showEgg() {
-    AudioHelp::getInstance()->playEffect(kArriveSound);
+    AudioHelp::getInstance()->playEffect(screenparts::kArriveSound);
     for (const engine::Retained<ToolSprite>& egg : _eggs) {
         const int t = egg->getTag();
         const float delay = static_cast<float>(t * kEggDelayStep);
@@ -245,9 +241,9 @@ void MakeStepOneLayer::showHand() {
     if (_hand) return;
     // The hand starts on the middle egg where it rests on this screen, so that it points at
     // the eggs on tall screens too.
-    const Vec2 start = ScreenParts::adapted(eggPos[kEgg1]);
-    _hand = engine::Sprite::create(kHandPicture);
-    _hand->setAnchorPoint(kHandAnchor);
+    const Vec2 start = screenparts::adapted(eggPos[kEgg1]);
+    _hand = engine::Sprite::create(screenparts::kHandPicture);
+    _hand->setAnchorPoint(screenparts::kHandTip);
     _hand->setScale(kHandScale);
     _hand->setPosition(start);
     addChild(_hand, kHandZOrder);
@@ -265,7 +261,7 @@ void MakeStepOneLayer::removeHand() {
 }
 
 void MakeStepOneLayer::showTool() {
-    AudioHelp::getInstance()->playEffect(kArriveSound);
+    AudioHelp::getInstance()->playEffect(screenparts::kArriveSound);
     _pepper->runAction(
         engine::ElasticOut::create(engine::MoveBy::create(kShakerInSec, kShakerIn), kPepperPeriod));
     _salt->runAction(engine::Sequence::create(
@@ -278,10 +274,10 @@ void MakeStepOneLayer::showTool() {
 }
 
 void MakeStepOneLayer::showWhisk() {
-    AudioHelp::getInstance()->playEffect(kArriveSound);
+    AudioHelp::getInstance()->playEffect(screenparts::kArriveSound);
     _whisk->runAction(engine::Sequence::create(
         {engine::ElasticOut::create(engine::MoveBy::create(kWhiskInSec, kWhiskIn), kWhiskInPeriod),
-         ToolReturn::unlock(_whisk)}));
+         toolreturn::unlockAction(_whisk)}));
 }
 
 // [SECTION] picking up and dropping a tool ---------------------------------------------------
@@ -297,7 +293,7 @@ void MakeStepOneLayer::onTouchUp(ToolSprite* tool, engine::Touch*) {
         engine::AudioPlayer::getInstance()->stopAllEffects();
     }
     engine::Log::print("%f, %f", tool->getPositionX(), tool->getPositionY());
-    ToolReturn::flyBack(tool, _touchDownPos[tool]);
+    toolreturn::flyBack(tool, _touchDownPos[tool]);
 }
 
 void MakeStepOneLayer::onTouchMoveOutRect(ToolSprite* tool, engine::Touch*) {
@@ -435,7 +431,7 @@ void MakeStepOneLayer::whisk(ToolSprite* whisk) {
         if (stage > kMixStages) {
             finish();
         } else if (_mix) {
-            ScreenParts::crossfade(_mix, mixPicture(stage), 0.5f);
+            screenparts::crossfade(_mix, mixPicture(stage), 0.5f);
         }
     }
 }
@@ -444,7 +440,7 @@ void MakeStepOneLayer::finish() {
     _whisk->cancelEvent(true);
     _whisk->runAction(engine::Sequence::create(
         {engine::ElasticIn::create(engine::MoveBy::create(kWhiskOutSec, Vec2(1000, 0)), kOutPeriod),
-         engine::Call::create([this] { ScreenParts::starBurst(_bowl, kStars, kEffectZOrder); }),
+         engine::Call::create([this] { screenparts::starBurst(_bowl, kStars, kEffectZOrder); }),
          engine::Delay::create(kStarsWaitSec), engine::Call::create([this] {
              _bowl->runAction(engine::Sequence::create(
                  {engine::Spawn::create({engine::MoveBy::create(kBowlOutSec, kOffScreen),

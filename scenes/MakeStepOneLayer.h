@@ -5,7 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Retained.h"
-#include "scenes/StartOverScreen.h"
+#include "scenes/CookingStep.h"
 #include "widgets/ToolSprite.h"
 #include "widgets/ToolSpriteDelegate.h"
 
@@ -20,7 +20,7 @@ class ToolSprite;
 
 /// Step one: three eggs cracked into the bowl in any order, then pepper and salt shaken in,
 /// then whisking until the mixture is done; the bowl flies off to step two.
-class MakeStepOneLayer : public StartOverScreen, public ToolSpriteDelegate {
+class MakeStepOneLayer : public CookingStep, public ToolSpriteDelegate {
 public:
     static engine::Scene* createScene();
     static MakeStepOneLayer* create();

@@ -42,7 +42,6 @@ namespace {
 
 // [SECTION] layout (design units; positions go through AdapterScreen::setExactPosition) -----------
 
-const Placement kBackground = {"gameBg.jpg", 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 // Its top edge 50 below the top of the visible area once it has dropped in.
 const Placement kStripFrame = {
     "add_roll/decoration frame.png", 320, 50, {0.5f, 1}, kBorderNone, kBorderTop};
@@ -56,11 +55,8 @@ constexpr float kStripSpacing = 20;
 const char* const kIconFolder = "add_roll/Foods_Icon";
 constexpr int kFillingCount = 28;
 
-const char* const kFillingFormat = "add_roll/Foods/%d.png";
 const char* const kRollFront = "add_roll/Omelettes_b.png";
-const char* const kFinger = "finger.png";
 const Vec2 kFingerPoint = {250, 404};  // omelette coordinates, above the roll's keep line
-const Vec2 kFingerAnchor = {0.15f, 0.86f};
 constexpr float kFingerScale = 1.5f;
 constexpr int kFingerZ = 100;
 
@@ -100,19 +96,14 @@ constexpr float kNextRestSec = 2.0f;
 
 // [SECTION] sounds and particles ------------------------------------------------------------------
 
-const char* const kArriveSound = "candy in.mp3";
-const char* const kChooseSound = "choose.mp3";
+using screenparts::kArriveSound;
+using screenparts::kChooseSound;
 const char* const kHopSound = "star_1.mp3";
-const char* const kButtonSound = "all button_sound.mp3";
-const char* const kLandBurst = "startSuccess.plist";
-const char* const kRollStars = "star.plist";
-
-std::string fillingPicture(int index) {
-    return engine::format(kFillingFormat, index);
-}
+using screenparts::kButtonSound;
+using screenparts::kLandBurst;
 
 engine::FiniteTimeAction* slideBy(const Vec2& delta) {
-    return ScreenParts::slideBy(delta, kSlideSec, kSlidePeriod);
+    return screenparts::slideBy(delta, kSlideSec, kSlidePeriod);
 }
 
 }  // namespace
@@ -120,7 +111,7 @@ engine::FiniteTimeAction* slideBy(const Vec2& delta) {
 // [SECTION] building the screen -------------------------------------------------------------------
 
 engine::Scene* MakeStepThreeLayer::createScene() {
-    return ScreenParts::sceneOf<MakeStepThreeLayer>();
+    return screenparts::sceneOf<MakeStepThreeLayer>();
 }
 
 MakeStepThreeLayer* MakeStepThreeLayer::create() {
@@ -131,13 +122,13 @@ MakeStepThreeLayer* MakeStepThreeLayer::create() {
 bool MakeStepThreeLayer::init() {
     if (!engine::Layer::init()) return false;
 
-    addChild(kBackground.createSprite());
+    addChild(screenparts::kKitchenBackground.createSprite());
 
     _stripFrame = kStripFrame.createSprite();
     _stripFrame->setPositionY(_stripFrame->getPositionY() + kOffScreen);
     addChild(_stripFrame);
 
-    _unitScrollView = FramedStrip::addTo(
+    _unitScrollView = framedstrip::addTo(
         _stripFrame, kStripSpacing,
         [this](int tag, engine::MenuItem* item, int index) { onUnitCallback(tag, item, index); });
     _unitScrollView->loadingUnitScrollViewWithType(kIconFolder, "", kFillingCount,
@@ -156,14 +147,14 @@ bool MakeStepThreeLayer::init() {
     kNextBtn.apply(_nextBtn);
     addChild(_nextBtn);
 
-    _finger = engine::Sprite::create(kFinger);
+    _finger = engine::Sprite::create(screenparts::kHandPicture);
     _finger->setPosition(kFingerPoint);
-    _finger->setAnchorPoint(kFingerAnchor);
+    _finger->setAnchorPoint(screenparts::kHandTip);
     _finger->setScale(kFingerScale);
     _finger->setVisible(false);
     _omelette->addChild(_finger, kFingerZ);
 
-    addWayOut();
+    addHomeButtonAndBackKey();
     // Once a filling is on, next; before that the strip is the thing, and later the hand
     // and next's own jumps show the way.
     addChild(IdleNudge::create([this]() -> engine::Node* {
@@ -209,12 +200,13 @@ void MakeStepThreeLayer::onUnitCallback(int, engine::MenuItem* item, int index) 
     }
     engine::Log::print("%d", index);
 
-    _selectBg = ScreenParts::highlightChosen(item, _selectBg);
+    _selectBg = screenparts::highlightChosen(item, _selectBg);
 
     const Vec2 point = landingPoint(index);
-    engine::Sprite* flying = engine::Sprite::create(fillingPicture(index));
+    engine::Sprite* flying = engine::Sprite::create(screenparts::fillingPicture(index));
     // It lifts off the item at the item's size and grows on an arc to the omelette.
-    const Vec2 start = convertToNodeSpace(item->convertToWorldSpace(ScreenParts::centreOf(item)));
+    const Vec2 start =
+        convertToNodeSpace(item->convertToWorldSpace(screenparts::localCentreOf(item)));
     flying->setPosition(start);
     flying->setScale(0.45f);
     addChild(flying);
@@ -232,20 +224,20 @@ void MakeStepThreeLayer::onUnitCallback(int, engine::MenuItem* item, int index) 
 
 void MakeStepThreeLayer::landFilling(int index, const Vec2& point) {
     if (index < kFixedFillings) {
-        engine::Sprite* filling = engine::Sprite::create(fillingPicture(index));
+        engine::Sprite* filling = engine::Sprite::create(screenparts::fillingPicture(index));
         filling->setPosition(point);
         filling->setTag(kFillingTag + index);
         _omelette->addChild(filling, kFixedZ);
-        ScreenParts::squash(filling);
+        screenparts::squash(filling);
         return;
     }
-    ToolSprite* filling = ToolSprite::create(fillingPicture(index).c_str(), nullptr);
+    ToolSprite* filling = ToolSprite::create(screenparts::fillingPicture(index).c_str(), nullptr);
     filling->setPosition(point);
     filling->setTag(kFillingTag + index);
-    ScreenParts::keepOnCentralPart(filling, _omelette, kOmelette.picture, kMoveAreaScale);
+    screenparts::keepOnCentralPart(filling, _omelette, kOmelette.picture, kMoveAreaScale);
     _omelette->addChild(filling, kFreeZ);
-    ScreenParts::squash(filling);
-    ScreenParts::starBurst(filling, kLandBurst, kBurstZ);
+    screenparts::squash(filling);
+    screenparts::starBurst(filling, kLandBurst, kBurstZ);
 }
 
 // [SECTION] next, rolling -------------------------------------------------------------------------
@@ -334,7 +326,7 @@ void MakeStepThreeLayer::roll() {
     _finger = nullptr;  // above the keep line: gone with the flat omelette's top
     _omelette->setVisible(false);
     _rolledOmelette->setVisible(true);
-    ScreenParts::starBurst(_rolledOmelette, kRollStars, kStarsZ);
+    screenparts::starBurst(_rolledOmelette, screenparts::kStars, kStarsZ);
 
     engine::Sprite* front = engine::Sprite::create(kRollFront);
     front->setAnchorPoint(Vec2());

@@ -2,7 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Scene.h"
-#include "scenes/StartOverScreen.h"
+#include "scenes/CookingStep.h"
 #include "widgets/ToolSpriteDelegate.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ class UnitScrollView;
 /// Step three: fillings tapped from a strip fly onto the flat omelette (the first two lie
 /// fixed, the others can be dragged on it); after next, four vertical swipes roll it, keeping
 /// only the fillings on its lower part.
-class MakeStepThreeLayer : public StartOverScreen, public ToolSpriteDelegate {
+class MakeStepThreeLayer : public CookingStep, public ToolSpriteDelegate {
 public:
     static engine::Scene* createScene();
     static MakeStepThreeLayer* create();

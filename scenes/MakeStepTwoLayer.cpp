@@ -33,7 +33,6 @@ using engine::Vec2;
 namespace {
 enum Tag { kOilTag = 0, kButterTag = 1, kBowlTag = 2 };
 
-const Placement kBackground = {"gameBg.jpg", 320, 480, {0.5f, 0.5f}, kBorderNone, kBorderNone};
 const char* const kStovePicture = "fry_egg/luzi.png";
 const char* const kFirePicture = "fry_egg/fire.png";
 const char* const kPotPicture = "fry_egg/pot.png";
@@ -50,7 +49,7 @@ const std::vector<std::string> kPourFrames = {"fry_egg/bowl1.png", "fry_egg/bowl
                                               "fry_egg/bowl5.png", "fry_egg/bowl6.png"};
 const char* const kRawEgg = "fry_egg/egg.png";
 const char* const kFryPictures[] = {"fry_egg/egg1.png", "fry_egg/egg2.png", "fry_egg/egg3.png"};
-const char* const kStars = "star.plist";
+using screenparts::kStars;
 
 const char* const kFireSound = "fire.mp3";
 const char* const kPourOilSound = "pour oil.mp3";
@@ -115,14 +114,14 @@ const ToolRow kBowlRow = {kBowlPicture, kBowlStart, kBowlTag, kBowlScale};
 
 /// Turns `sprite` into the next stage `file` over `sec`.
 engine::FiniteTimeAction* showPicture(engine::Sprite* sprite, const char* file, float sec) {
-    return engine::Call::create([sprite, file, sec] { ScreenParts::crossfade(sprite, file, sec); });
+    return engine::Call::create([sprite, file, sec] { screenparts::crossfade(sprite, file, sec); });
 }
 }  // namespace
 
 // [SECTION] building the screen and the arrival ----------------------------------------------
 
 engine::Scene* MakeStepTwoLayer::createScene() {
-    return ScreenParts::sceneOf<MakeStepTwoLayer>();
+    return screenparts::sceneOf<MakeStepTwoLayer>();
 }
 
 MakeStepTwoLayer* MakeStepTwoLayer::create() {
@@ -134,21 +133,21 @@ bool MakeStepTwoLayer::init() {
     _friedEgg = nullptr;
     if (!engine::Layer::init()) return false;
 
-    addChild(kBackground.createSprite());
+    addChild(screenparts::kKitchenBackground.createSprite());
 
     _stove = engine::Sprite::create(kStovePicture);
-    _stove->setPosition(ScreenParts::adapted(kStoveStart));
+    _stove->setPosition(screenparts::adapted(kStoveStart));
     _stove->setAnchorPoint(kBurnerAnchor);
     addChild(_stove);
 
     _fire = engine::Sprite::create(kFirePicture);
-    _fire->setPosition(ScreenParts::adapted(kStovePos));
+    _fire->setPosition(screenparts::adapted(kStovePos));
     _fire->setAnchorPoint(kBurnerAnchor);
     _fire->setOpacity(0);
     addChild(_fire);
 
     _pot = engine::Sprite::create(kPotPicture);
-    _pot->setPosition(ScreenParts::adapted(kStovePos));
+    _pot->setPosition(screenparts::adapted(kStovePos));
     _pot->setAnchorPoint(kPotAnchor);
     addChild(_pot);
     const engine::Rect panRect = _pot->getBoundingBox();
@@ -156,7 +155,7 @@ bool MakeStepTwoLayer::init() {
 
     ToolRow::addAll(this, {{_butter, kButterRow}, {_oil, kOilRow}, {_bowl, kBowlRow}}, panRect,
                     this);
-    addWayOut();
+    addHomeButtonAndBackKey();
     addChild(IdleNudge::create([this]() -> engine::Node* {
         return isDialogShown() ? nullptr : IdleNudge::firstReady({_oil, _butter, _bowl});
     }));
@@ -207,7 +206,7 @@ void MakeStepTwoLayer::slideIn(ToolSprite* tool, float byX) {
     tool->runAction(engine::Sequence::create(
         {engine::ElasticOut::create(engine::MoveBy::create(kSlideInSec, Vec2(byX, 0)),
                                     kSlideInPeriod),
-         ToolReturn::unlock(tool)}));
+         toolreturn::unlockAction(tool)}));
 }
 
 void MakeStepTwoLayer::showOil() {
@@ -231,7 +230,7 @@ void MakeStepTwoLayer::onTouchDown(ToolSprite* tool, engine::Touch*) {
 
 void MakeStepTwoLayer::onTouchUp(ToolSprite* tool, engine::Touch*) {
     engine::Log::print("%f, %f", tool->getPositionX(), tool->getPositionY());
-    ToolReturn::flyBack(tool, _touchDownPos[tool]);
+    toolreturn::flyBack(tool, _touchDownPos[tool]);
 }
 
 void MakeStepTwoLayer::onTouchMoveOutRect(ToolSprite*, engine::Touch*) {}
@@ -380,7 +379,7 @@ void MakeStepTwoLayer::fry() {
             engine::AudioPlayer::getInstance()->stopAllEffects();
         }),
         engine::Delay::create(kStarsDelaySec),
-        engine::Call::create([egg] { ScreenParts::starBurst(egg, kStars, kStarsZOrder); }),
+        engine::Call::create([egg] { screenparts::starBurst(egg, kStars, kStarsZOrder); }),
         engine::MoveBy::create(kLiftSec, kLift),
         engine::ElasticIn::create(engine::MoveBy::create(kSlideOutSec, Vec2(kSlideBy, 0)),
                                   kOutPeriod),

@@ -2,7 +2,7 @@
 
 #include <map>
 #include "engine/base/Geometry.h"
-#include "scenes/StartOverScreen.h"
+#include "scenes/CookingStep.h"
 #include "widgets/ToolSpriteDelegate.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ class ToolSprite;
 
 /// Step two: the stove and pan arrive, the oil, the butter and the beaten egg go into the pan
 /// in this order, the egg fries and slides out to step three.
-class MakeStepTwoLayer : public StartOverScreen, public ToolSpriteDelegate {
+class MakeStepTwoLayer : public CookingStep, public ToolSpriteDelegate {
 public:
     static engine::Scene* createScene();
     static MakeStepTwoLayer* create();

@@ -10,7 +10,9 @@ const int kYesNoButtons = 2;
 const int kDialogZOrder = 9999;
 }  // namespace
 
-void QuestionDialog::show(GameBaseScene* screen, const char* question, Question number) {
+namespace questiondialog {
+
+void show(GameBaseScene* screen, const char* question, Question number) {
     Dialog* dialog = Dialog::create(
         kDialogSize, reinterpret_cast<void*>(static_cast<intptr_t>(number)), kYesNoButtons);
     AdapterScreen::getInstance()->setExactPosition(dialog, 0, 0, engine::Vec2(0, 0), kBorderLeft,
@@ -21,3 +23,5 @@ void QuestionDialog::show(GameBaseScene* screen, const char* question, Question 
     dialog->setCallback(screen);
     screen->addChild(dialog, kDialogZOrder);
 }
+
+}  // namespace questiondialog

@@ -2,6 +2,7 @@
 
 #include "adapter/AdapterScreen.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Format.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "framework/AudioHelp.h"
@@ -13,42 +14,51 @@ const char* const kCupFront = "decoration/Category/drink/cup0.png";
 const char* const kSelectionHighlight = "add_roll/icon_bg_u.png";
 }  // namespace
 
-engine::Vec2 ScreenParts::adapted(const engine::Vec2& point) {
+namespace screenparts {
+
+std::string fillingPicture(int index) {
+    return engine::format("add_roll/Foods/%d.png", index);
+}
+
+std::string decorationPicture(const char* category, int index) {
+    return engine::format("decoration/Category/%s/%d.png", category, index);
+}
+
+engine::Vec2 adapted(const engine::Vec2& point) {
     return AdapterScreen::getInstance()->getExactPostion(point);
 }
 
-engine::Vec2 ScreenParts::centreOf(const engine::Node* node) {
+engine::Vec2 localCentreOf(const engine::Node* node) {
     return AdapterScreen::getInstance()->getCenterFromNode(node, 0, 0);
 }
 
-engine::FiniteTimeAction* ScreenParts::slideBy(const engine::Vec2& delta, float sec, float period) {
+engine::FiniteTimeAction* slideBy(const engine::Vec2& delta, float sec, float period) {
     return engine::ElasticOut::create(engine::MoveBy::create(sec, delta), period);
 }
 
-void ScreenParts::addBurst(engine::Node* parent, const char* file, const engine::Vec2& point,
-                           int z) {
+void addBurst(engine::Node* parent, const char* file, const engine::Vec2& point, int z) {
     engine::ParticleSystem* burst = engine::ParticleSystem::create(file);
     burst->setPosition(point);
     burst->setAutoRemoveOnFinish(true);
     parent->addChild(burst, z);
 }
 
-void ScreenParts::starBurst(engine::Node* node, const char* file, int z) {
-    addBurst(node, file, centreOf(node), z);
+void starBurst(engine::Node* node, const char* file, int z) {
+    addBurst(node, file, localCentreOf(node), z);
     AudioHelp::getInstance()->playEffect(kStarSound);
 }
 
-void ScreenParts::squash(engine::Node* node) {
+void squash(engine::Node* node) {
     const float x = node->getScaleX(), y = node->getScaleY();
     node->runAction(
         engine::Sequence::create({engine::ScaleTo::create(0.07f, x * 1.12f, y * 0.88f),
                                   engine::SineOut::create(engine::ScaleTo::create(0.16f, x, y))}));
 }
 
-void ScreenParts::crossfade(engine::Sprite* sprite, const std::string& picture, float sec) {
+void crossfade(engine::Sprite* sprite, const std::string& picture, float sec) {
     engine::Sprite* next = engine::Sprite::create(picture);
     if (!next) return;  // a missing picture: logged by the texture cache
-    next->setPosition(centreOf(sprite));
+    next->setPosition(localCentreOf(sprite));
     next->setOpacity(0);
     sprite->addChild(next);
     next->runAction(engine::Sequence::create(
@@ -57,11 +67,10 @@ void ScreenParts::crossfade(engine::Sprite* sprite, const std::string& picture, 
          engine::RemoveSelf::create()}));
 }
 
-void ScreenParts::keepOnCentralPart(ToolSprite* tool, engine::Node* base, const char* basePicture,
-                                    float scale) {
+void keepOnCentralPart(ToolSprite* tool, engine::Node* base, const char* basePicture, float scale) {
     // A hidden copy of the base's picture, shrunk in place, measures the part.
     engine::Sprite* guide = engine::Sprite::create(basePicture);
-    guide->setPosition(centreOf(base));
+    guide->setPosition(localCentreOf(base));
     guide->setScale(scale);
     guide->setVisible(false);
     base->addChild(guide);
@@ -69,7 +78,7 @@ void ScreenParts::keepOnCentralPart(ToolSprite* tool, engine::Node* base, const 
     guide->removeFromParent();
 }
 
-engine::Sprite* ScreenParts::cupWith(engine::Node* drink) {
+engine::Sprite* cupWith(engine::Node* drink) {
     engine::Sprite* cup = engine::Sprite::create(kCupBack);
     for (engine::Node* layer :
          {drink, static_cast<engine::Node*>(engine::Sprite::create(kCupFront))}) {
@@ -81,10 +90,12 @@ engine::Sprite* ScreenParts::cupWith(engine::Node* drink) {
     return cup;
 }
 
-engine::Sprite* ScreenParts::highlightChosen(engine::Node* item, engine::Sprite* shown) {
+engine::Sprite* highlightChosen(engine::Node* item, engine::Sprite* shown) {
     if (shown) shown->removeFromParent();
     engine::Sprite* highlight = engine::Sprite::create(kSelectionHighlight);
-    highlight->setPosition(centreOf(item));
+    highlight->setPosition(localCentreOf(item));
     item->addChild(highlight, -1);
     return highlight;
 }
+
+}  // namespace screenparts

@@ -3,13 +3,17 @@
 #include "engine/actions/Actions.h"
 #include "widgets/ToolSprite.h"
 
-engine::FiniteTimeAction* ToolReturn::unlock(ToolSprite* tool) {
+namespace toolreturn {
+
+engine::FiniteTimeAction* unlockAction(ToolSprite* tool) {
     return engine::Call::create([tool] { tool->cancelEvent(false); });
 }
 
-void ToolReturn::flyBack(ToolSprite* tool, const engine::Vec2& to) {
+void flyBack(ToolSprite* tool, const engine::Vec2& to) {
     tool->cancelEvent(true);
     tool->runAction(engine::Sequence::create(
         {engine::ElasticOut::create(engine::MoveTo::create(kFlyBackSec, to), kFlyBackPeriod),
-         unlock(tool)}));
+         unlockAction(tool)}));
 }
+
+}  // namespace toolreturn

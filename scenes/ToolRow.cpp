@@ -5,7 +5,7 @@
 
 ToolSprite* ToolRow::create(const engine::Rect& target, ToolSpriteDelegate* delegate) const {
     ToolSprite* tool = ToolSprite::create(picture, nullptr);
-    tool->setPosition(ScreenParts::adapted(start));
+    tool->setPosition(screenparts::adapted(start));
     tool->setTag(tag);
     tool->setScale(scale);
     tool->addRect(target, nullptr);

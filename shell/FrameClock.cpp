@@ -16,5 +16,5 @@ double FrameClock::next(double nominal) {
     const double last = _last;
     _last = now;
     if (last < 0) return nominal;
-    return std::clamp(now - last, 0.0, MAX_STEP_SECONDS);
+    return std::clamp(now - last, 0.0, kMaxStepSeconds);
 }

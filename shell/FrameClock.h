@@ -4,10 +4,10 @@
 
 /// Game time that follows real time: each frame advances by the seconds since the one before,
 /// whatever the screen's rate (a slow page, a 120 Hz phone). A stall (a busy machine, a frame
-/// held up by the browser) advances by at most MAX_STEP_SECONDS, so the game never jumps.
+/// held up by the browser) advances by at most kMaxStepSeconds, so the game never jumps.
 class FrameClock {
 public:
-    static constexpr double MAX_STEP_SECONDS = 0.25;
+    static constexpr double kMaxStepSeconds = 0.25;
     /// `now` gives real time in seconds.
     explicit FrameClock(std::function<double()> now);
     /// A clock on SDL's performance counter.

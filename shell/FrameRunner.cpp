@@ -63,6 +63,8 @@ void FrameRunner::deliver(const InputEvent& event) {
             if (_inBackground) _app.applicationWillEnterForeground();
             _inBackground = false;
             engine::AudioPlayer::getInstance()->setOutputPaused(false);
+            // A page runs no frames while hidden: the time away is not the game's.
+            if (_clock) _clock->restart();
             break;
         case Kind::LoseContext:
             if (_contextLossHandler) _contextLossHandler();
@@ -78,7 +80,7 @@ void FrameRunner::runFrame() {
         if (_clock) director->setNextFrameTime(_clock->next(director->getAnimationInterval()));
         director->mainLoop();
     } else if (_clock) {
-        _clock->restart();  // the time in the background is not the game's
+        _clock->restart();  // frames stood still (the background, an advert loading)
     }
     ++_frame;
     if (_frameHook) _frameHook();

@@ -44,7 +44,7 @@ std::optional<double> number(const std::string& word) {
 }
 
 int framesFor(double seconds) {
-    return static_cast<int>(std::lround(seconds * InputScript::FRAMES_PER_SECOND));
+    return static_cast<int>(std::lround(seconds * InputScript::kFramesPerSecond));
 }
 
 InputEvent touch(Kind kind, float x, float y) {
@@ -71,7 +71,7 @@ InputEvent waitFrames(int frames) {
 /// What is wrong with a duration in seconds, or "".
 std::string checkSeconds(double seconds) {
     if (seconds < 0) return "seconds cannot be negative";
-    if (seconds > InputScript::MAX_SECONDS) return "seconds cannot be more than 86400 (a day)";
+    if (seconds > InputScript::kMaxSeconds) return "seconds cannot be more than 86400 (a day)";
     return "";
 }
 
@@ -89,7 +89,7 @@ std::string numbers(const Words& args, size_t count, std::vector<double>& values
 /// What is wrong with the first `count` values as touch coordinates, or "".
 std::string checkCoordinates(const std::vector<double>& values, size_t count) {
     for (size_t i = 0; i < count; ++i)
-        if (std::fabs(values[i]) > InputScript::MAX_COORDINATE)
+        if (std::fabs(values[i]) > InputScript::kMaxCoordinate)
             return "coordinates must lie within 1000000 of the origin";
     return "";
 }
@@ -108,7 +108,7 @@ Expander touchCommand(Kind kind) {
         InputEvent event = touch(kind, float(v[0]), float(v[1]));
         if (args.size() == 3) {
             const auto finger = number(args[2]);
-            if (!finger || *finger < 1 || *finger > InputScript::MAX_FINGERS ||
+            if (!finger || *finger < 1 || *finger > InputScript::kMaxFingers ||
                 *finger != std::floor(*finger))
                 return "the finger must be a whole number from 1 to 10, not '" + args[2] + "'";
             event.finger = int(*finger);
@@ -161,9 +161,9 @@ std::string expandDrag(const Words& args, std::vector<InputEvent>& out) {
         const auto n = number(args[5]);
         if (!n || *n < 1 || *n != std::floor(*n))
             return "the number of moves must be a whole number of 1 or more, not '" + args[5] + "'";
-        moves = *n > InputScript::MAX_DRAG_MOVES ? InputScript::MAX_DRAG_MOVES + 1 : int(*n);
+        moves = *n > InputScript::kMaxDragMoves ? InputScript::kMaxDragMoves + 1 : int(*n);
     }
-    if (moves > InputScript::MAX_DRAG_MOVES) return "a drag cannot have more than 100000 moves";
+    if (moves > InputScript::kMaxDragMoves) return "a drag cannot have more than 100000 moves";
     const float x1 = float(v[0]), y1 = float(v[1]), x2 = float(v[2]), y2 = float(v[3]);
     out.push_back(touch(Kind::Down, x1, y1));
     int previousFrame = 0;
@@ -223,7 +223,7 @@ Words splitWords(const std::string& line) {
 
 /// Two decimals, within the range a script accepts (a NaN, which no touch should be, as 0).
 std::string formatCoordinate(float value) {
-    const double limit = InputScript::MAX_COORDINATE;
+    const double limit = InputScript::kMaxCoordinate;
     const double kept = std::isnan(value) ? 0.0 : std::clamp(double(value), -limit, limit);
     const engine::ClassicNumbers numbers;
     char text[32];  // "-1000000.00" at most
@@ -261,7 +261,7 @@ std::optional<InputScript> InputScript::parse(const std::string& source, Error& 
             error = {lineNumber, problem + " (" + command->usage + ")"};
             return std::nullopt;
         }
-        if (script._events.size() > MAX_EVENTS) {
+        if (script._events.size() > kMaxEvents) {
             error = {lineNumber, "the script makes more than 1000000 events"};
             return std::nullopt;
         }
@@ -283,7 +283,7 @@ std::optional<InputScript> InputScript::load(const std::string& path, Error& err
         problem = path + " is a folder, not a script";
     else if (!S_ISREG(info.st_mode))
         problem = path + " is not a regular file";
-    else if (info.st_size > MAX_FILE_BYTES)
+    else if (info.st_size > kMaxFileBytes)
         problem = path + " is larger than 16 MB";
     std::string content;
     while (problem.empty()) {
@@ -294,7 +294,7 @@ std::optional<InputScript> InputScript::load(const std::string& path, Error& err
         if (n <= 0) break;
         content.append(buffer, size_t(n));
         // The file may have grown since it was measured.
-        if (content.size() > size_t(MAX_FILE_BYTES)) problem = path + " is larger than 16 MB";
+        if (content.size() > size_t(kMaxFileBytes)) problem = path + " is larger than 16 MB";
     }
     ::close(fd);
     if (!problem.empty()) {
@@ -312,8 +312,7 @@ std::string InputScript::formatLine(const InputEvent& event) {
             const engine::ClassicNumbers numbers;
             char seconds[32];
             // Three decimals are exact enough: they come back to the same frame count.
-            std::snprintf(seconds, sizeof seconds, "%.3f",
-                          double(event.frames) / FRAMES_PER_SECOND);
+            std::snprintf(seconds, sizeof seconds, "%.3f", double(event.frames) / kFramesPerSecond);
             return std::string("wait ") + seconds;
         }
         case Kind::Down:

@@ -38,12 +38,12 @@
 namespace {
 
 /// The window may take this share of the desktop at most (room for its frame and panels).
-constexpr float DESKTOP_SHARE = 0.9f;
+constexpr float kDesktopShare = 0.9f;
 /// With --stats: the trace gets a `stats` event, and the title is updated, this often.
-constexpr long long STATS_TRACE_FRAMES = 60;
-constexpr long long STATS_TITLE_FRAMES = 15;
+constexpr long long kStatsTraceFrames = 60;
+constexpr long long kStatsTitleFrames = 15;
 /// Real time that falls this far behind is given up rather than caught up.
-constexpr double MAX_LAG_SECONDS = 0.25;
+constexpr double kMaxLagSeconds = 0.25;
 
 void printError(const std::string& line) {
     std::fprintf(stderr, "yolkfield: %s\n", line.c_str());
@@ -58,14 +58,14 @@ void printNote(const std::string& line) {
 /// Where the assets are: Resources next to the binary (a build), else the installed copy (in
 /// the place for games' data that the game never writes, away from the per-user data folder,
 /// which is share/yolkfield under the user's home).
-constexpr const char* BUILT_ASSETS = "Resources";
-constexpr const char* INSTALLED_ASSETS = "../share/games/yolkfield";
+constexpr const char* kBuiltAssets = "Resources";
+constexpr const char* kInstalledAssets = "../share/games/yolkfield";
 /// The window's icon, from the folder that holds the asset root: drawn by the build next to
 /// its Resources, or installed with the desktop's icons.
-constexpr const char* BUILT_ICON = "icon/yolkfield-64.png";
-constexpr const char* INSTALLED_ICON = "../icons/hicolor/64x64/apps/yolkfield.png";
+constexpr const char* kBuiltIcon = "icon/yolkfield-64.png";
+constexpr const char* kInstalledIcon = "../icons/hicolor/64x64/apps/yolkfield.png";
 /// A window is kept at least this share of the frame on each side, so the game stays playable.
-constexpr int MIN_WINDOW_DIVISOR = 4;
+constexpr int kMinWindowDivisor = 4;
 
 std::string assetDirectory() {
     if (const char* fromTests = std::getenv("YOLKFIELD_RESOURCES"); fromTests && *fromTests)
@@ -74,10 +74,10 @@ std::string assetDirectory() {
     const std::string base = basePath ? basePath : "./";
     SDL_free(basePath);
     std::error_code ignored;
-    if (!std::filesystem::is_directory(base + BUILT_ASSETS, ignored) &&
-        std::filesystem::is_directory(base + INSTALLED_ASSETS, ignored))
-        return base + INSTALLED_ASSETS;
-    return base + BUILT_ASSETS;
+    if (!std::filesystem::is_directory(base + kBuiltAssets, ignored) &&
+        std::filesystem::is_directory(base + kInstalledAssets, ignored))
+        return base + kInstalledAssets;
+    return base + kBuiltAssets;
 }
 
 void dropAlsaLine(const char*, int, const char*, int, const char*, ...) {}
@@ -92,7 +92,7 @@ void silenceAlsa() {
         reinterpret_cast<int (*)(Handler)>(set)(dropAlsaLine);
 }
 
-constexpr const char* NO_DISPLAY =
+constexpr const char* kNoDisplay =
     "no display to open the window on (DISPLAY and WAYLAND_DISPLAY name none that answers): "
     "start the game in a desktop session, or play without a window with --headless";
 
@@ -127,8 +127,8 @@ bool isFullscreenKey(const SDL_Event& event) {
 void fitToDesktop(SDL_Window* window, int width, int height) {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &desktop) != 0) return;
-    const float scale = std::min({1.0f, DESKTOP_SHARE * float(desktop.w) / float(width),
-                                  DESKTOP_SHARE * float(desktop.h) / float(height)});
+    const float scale = std::min({1.0f, kDesktopShare * float(desktop.w) / float(width),
+                                  kDesktopShare * float(desktop.h) / float(height)});
     if (scale >= 1) return;
     SDL_SetWindowSize(window, std::max(1, int(float(width) * scale)),
                       std::max(1, int(float(height) * scale)));
@@ -145,14 +145,14 @@ int Shell::main(int argc, char** argv, const AppFactory& createApp) {
         ShellOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
         printError(error);
-        return EXIT_USAGE;
+        return kExitUsage;
     }
     if (options->help || options->version) {
         const char* text = options->help ? ShellOptions::usage() : ShellOptions::versionLine();
-        if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) return EXIT_OK;
+        if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0) return kExitOk;
         printError(std::string("cannot write the ") + (options->help ? "help: " : "version: ") +
                    std::strerror(errno));
-        return EXIT_FAILED;
+        return kExitFailed;
     }
     StopSignal::install();
     engine::Log::setTerminalPrefix("yolkfield: ");
@@ -165,14 +165,14 @@ int Shell::main(int argc, char** argv, const AppFactory& createApp) {
     Shell shell(*options);
     const int status = shell.start(*app);
     // A start that failed may have been cut short by the signal.
-    if (status != EXIT_OK && StopSignal::received())
-        return EXIT_SIGNAL_BASE + StopSignal::received();
-    if (status != EXIT_OK) return status;
+    if (status != kExitOk && StopSignal::received())
+        return kExitSignalBase + StopSignal::received();
+    if (status != kExitOk) return status;
     shell.printWhereThingsGo();
     shell.run();
     if (options->headless) shell.printSummary();
-    if (StopSignal::received()) return EXIT_SIGNAL_BASE + StopSignal::received();
-    return shell.hasFailed() ? EXIT_FAILED : EXIT_OK;
+    if (StopSignal::received()) return kExitSignalBase + StopSignal::received();
+    return shell.hasFailed() ? kExitFailed : kExitOk;
 }
 
 Shell::Shell(ShellOptions options) : _options(std::move(options)) {}
@@ -190,22 +190,22 @@ int Shell::start(engine::Application& app) {
         _script = InputScript::load(_options.scriptPath, error);
         if (!_script) {
             printError(error.text());
-            return EXIT_USAGE;
+            return kExitUsage;
         }
     }
     engine::Director::getInstance()->reset();  // also puts the trace on the game clock
-    if (const int status = chooseFolders(); status != EXIT_OK) return status;
-    if (const int status = openOutputs(); status != EXIT_OK) return status;
+    if (const int status = chooseFolders(); status != kExitOk) return status;
+    if (const int status = openOutputs(); status != kExitOk) return status;
     _started = true;
     if (!setUpFiles()) {
         finish();
-        return EXIT_FAILED;
+        return kExitFailed;
     }
     seedRandom();
     engine::LaunchSettings::setToday(_options.today);
     if (!openWindow(app)) {
         finish();
-        return EXIT_FAILED;
+        return kExitFailed;
     }
     chooseAudio();
 
@@ -227,13 +227,13 @@ int Shell::start(engine::Application& app) {
     if (!launched) {
         printError("the application did not launch");
         finish();
-        return EXIT_FAILED;
+        return kExitFailed;
     }
     // The first frame puts the first scene on screen; input and script time start after it,
     // so that a script's first touch finds the scene running.
     engine::Director::getInstance()->mainLoop();
     showFrame();
-    return EXIT_OK;
+    return kExitOk;
 }
 
 int Shell::chooseFolders() {
@@ -242,15 +242,15 @@ int Shell::chooseFolders() {
     std::string problem = DataFolder::clashWithAssets(_dataDir, _assetRoot);
     const bool clash = !problem.empty();
     if (!clash) problem = DataFolder::whyUnusable(_dataDir);
-    if (problem.empty()) return EXIT_OK;
+    if (problem.empty()) return kExitOk;
     if (!_options.dataDir.empty()) {
         printError("--data " + _options.dataDir + " " + problem);
-        return EXIT_USAGE;
+        return kExitUsage;
     }
     if (clash) {
         printError("the data folder " + _dataDir + " " + problem +
                    ": name another one with --data DIR");
-        return EXIT_FAILED;
+        return kExitFailed;
     }
     // The player's own folder is out of reach: the game plays from a folder of this run's own.
     const std::string lost = _dataDir.empty() ? "no per-user data folder can be made (see HOME "
@@ -261,30 +261,30 @@ int Shell::chooseFolders() {
         (std::filesystem::temp_directory_path(error) / "yolkfield-XXXXXX").string();
     if (error || !mkdtemp(temporary.data())) {
         printError(lost + ", and no temporary one either: name one with --data DIR");
-        return EXIT_FAILED;
+        return kExitFailed;
     }
     engine::Log::warn("%s: this time the settings go to %s and are not kept", lost.c_str(),
                       temporary.c_str());
     _dataDir = temporary;
     _keepsSettings = false;
-    return EXIT_OK;
+    return kExitOk;
 }
 
 int Shell::openOutputs() {
     const std::string problem = _options.checkOutputsAgainstData(_dataDir);
     if (!problem.empty()) {
         printError(problem);
-        return EXIT_USAGE;
+        return kExitUsage;
     }
     if (!_options.tracePath.empty() && !_trace.open(_options.tracePath)) {
         printError("cannot write the trace file " + _options.tracePath);
-        return EXIT_USAGE;
+        return kExitUsage;
     }
     if (!_options.recordPath.empty() && !_recorder.open(_options.recordPath)) {
         printError("cannot write the recording " + _options.recordPath);
-        return EXIT_USAGE;
+        return kExitUsage;
     }
-    return EXIT_OK;
+    return kExitOk;
 }
 
 bool Shell::setUpFiles() {
@@ -328,21 +328,21 @@ bool Shell::openWindow(engine::Application& app) {
     // Without a display SDL would open a window nobody sees, and the game would play on.
     const bool driverAsked = videoDriverAsked();
     if (!_options.headless && !driverAsked && !displayNamed()) {
-        printError(NO_DISPLAY);
+        printError(kNoDisplay);
         return false;
     }
     _window = engine::GlWindow::create(window);
     if (!_window) return false;
     if (!_options.headless && !driverAsked && drawsNowhere()) {
         _window.reset();
-        printError(NO_DISPLAY);
+        printError(kNoDisplay);
         return false;
     }
 #ifndef __EMSCRIPTEN__  // a page places and scales its canvas itself
     if (!_options.headless) {
         SDL_Window* sdlWindow = _window->getSdlWindow();
-        SDL_SetWindowMinimumSize(sdlWindow, std::max(1, window.width / MIN_WINDOW_DIVISOR),
-                                 std::max(1, window.height / MIN_WINDOW_DIVISOR));
+        SDL_SetWindowMinimumSize(sdlWindow, std::max(1, window.width / kMinWindowDivisor),
+                                 std::max(1, window.height / kMinWindowDivisor));
         if (!_options.fullscreen) fitToDesktop(sdlWindow, window.width, window.height);
         _windowedWidth = window.width;
         _windowedHeight = window.height;
@@ -370,7 +370,7 @@ void Shell::showWindowIcon() {
     std::filesystem::path root = std::filesystem::absolute(_assetRoot, ignored).lexically_normal();
     if (root.filename().empty()) root = root.parent_path();  // written with a final '/'
     const std::filesystem::path holder = root.parent_path();
-    for (const char* place : {BUILT_ICON, INSTALLED_ICON}) {
+    for (const char* place : {kBuiltIcon, kInstalledIcon}) {
         SDL_Surface* icon = IMG_Load((holder / place).c_str());
         if (!icon) continue;
         SDL_SetWindowIcon(_window->getSdlWindow(), icon);
@@ -547,7 +547,7 @@ void Shell::printSummary() const {
     char line[256];
     std::snprintf(line, sizeof line,
                   "played %.1f s of game time (%lld frames), %d shot%s, %d warning%s",
-                  double(frames) / InputScript::FRAMES_PER_SECOND, frames, _shotsSaved,
+                  double(frames) / InputScript::kFramesPerSecond, frames, _shotsSaved,
                   _shotsSaved == 1 ? "" : "s", engine::Log::getWarningCount(),
                   engine::Log::getWarningCount() == 1 ? "" : "s");
     std::string summary = line;
@@ -558,9 +558,9 @@ void Shell::printSummary() const {
 void Shell::showStats() {
     const long long frame = _runner->getFrame();
     const engine::RenderStats& stats = engine::Renderer::getInstance()->getLastFrameStats();
-    if (frame % STATS_TRACE_FRAMES == 0)
+    if (frame % kStatsTraceFrames == 0)
         engine::Trace::event("stats", {{"drawCalls", stats.drawCalls}, {"quads", stats.quads}});
-    if (!_options.headless && frame % STATS_TITLE_FRAMES == 0) {
+    if (!_options.headless && frame % kStatsTitleFrames == 0) {
         const std::string title = engine::Application::getInstance()
                                       ? engine::Application::getInstance()->getViewName()
                                       : std::string();
@@ -577,7 +577,7 @@ void Shell::paceRealTime() {
     if (_paceStart == 0) _paceStart = now;
     ++_paceFrame;
     const double ahead = double(_paceFrame) * interval - double(now - _paceStart) / frequency;
-    if (ahead < -MAX_LAG_SECONDS) {
+    if (ahead < -kMaxLagSeconds) {
         _paceStart = now;
         _paceFrame = 0;
     } else if (ahead > 0) {

@@ -25,11 +25,11 @@ class GlWindow;
 class Shell {
 public:
     using AppFactory = std::function<std::unique_ptr<engine::Application>()>;
-    static constexpr int EXIT_OK = 0;
-    static constexpr int EXIT_FAILED = 1;
-    static constexpr int EXIT_USAGE = 2;
-    /// Stopped by signal N: EXIT_SIGNAL_BASE + N, as shells report it.
-    static constexpr int EXIT_SIGNAL_BASE = 128;
+    static constexpr int kExitOk = 0;
+    static constexpr int kExitFailed = 1;
+    static constexpr int kExitUsage = 2;
+    /// Stopped by signal N: kExitSignalBase + N, as shells report it.
+    static constexpr int kExitSignalBase = 128;
 
     /// The whole program: returns the exit status.
     static int main(int argc, char** argv, const AppFactory& createApp);
@@ -40,7 +40,7 @@ public:
     /// Finishes the run if it is still going.
     ~Shell();
 
-    /// Sets everything up and launches `app` (which must outlive the shell); EXIT_OK or the
+    /// Sets everything up and launches `app` (which must outlive the shell); kExitOk or the
     /// status to exit with, after one line on stderr (and everything shut down again).
     int start(engine::Application& app);
     /// Plays the whole script, or the live input until the run stops, then finishes.
@@ -52,7 +52,7 @@ public:
     void finish();
 
     /// A shot, the trace or the recording could not be written (said in one line each): the
-    /// run goes on but ends with EXIT_FAILED.
+    /// run goes on but ends with kExitFailed.
     bool hasFailed() const { return _failed; }
 
     /// A new GL context in place of the current one (what a phone's pause does to it).
@@ -64,7 +64,7 @@ public:
 
 private:
     /// The asset root and the data folder (--data, or the per-user one with an old settings
-    /// file moved into it): EXIT_OK, or the status after one line saying what is wrong.
+    /// file moved into it): kExitOk, or the status after one line saying what is wrong.
     int chooseFolders();
     int openOutputs();
     /// False, after one line, when the asset root itself is missing or broken.

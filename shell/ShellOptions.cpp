@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int MAX_FRAME_SIDE = 16384;
+constexpr int kMaxFrameSide = 16384;
 
 /// Sets one option from its value (empty for flags); returns the error text, or "".
 using Setter = std::function<std::string(ShellOptions&, const std::string& value)>;
@@ -34,8 +34,8 @@ std::string setFrame(ShellOptions& options, const std::string& value) {
     const size_t x = value.find('x');
     const std::string wrong = "wants WxH in pixels, like 640x960, not '" + value + "'";
     if (x == std::string::npos) return wrong;
-    const auto width = wholeNumber(value.substr(0, x), 1, MAX_FRAME_SIDE);
-    const auto height = wholeNumber(value.substr(x + 1), 1, MAX_FRAME_SIDE);
+    const auto width = wholeNumber(value.substr(0, x), 1, kMaxFrameSide);
+    const auto height = wholeNumber(value.substr(x + 1), 1, kMaxFrameSide);
     if (!width || !height) return wrong;
     options.frameWidth = static_cast<int>(*width);
     options.frameHeight = static_cast<int>(*height);

@@ -30,7 +30,7 @@ engine::Vec2 WindowInput::toWorld(float windowX, float windowY, const engine::Re
 }
 
 int WindowInput::heldBy(bool mouse, SDL_FingerID id) const {
-    for (int i = 0; i < InputScript::MAX_FINGERS; ++i) {
+    for (int i = 0; i < InputScript::kMaxFingers; ++i) {
         const Holder& holder = _holders[i];
         if (holder.held && holder.mouse == mouse && (mouse || holder.id == id)) return i + 1;
     }
@@ -38,7 +38,7 @@ int WindowInput::heldBy(bool mouse, SDL_FingerID id) const {
 }
 
 int WindowInput::claim(bool mouse, SDL_FingerID id) {
-    for (int i = 0; i < InputScript::MAX_FINGERS; ++i) {
+    for (int i = 0; i < InputScript::kMaxFingers; ++i) {
         Holder& holder = _holders[i];
         if (holder.held) continue;
         holder = Holder{true, mouse, id, InputEvent()};

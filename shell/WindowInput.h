@@ -52,5 +52,5 @@ private:
 
     engine::Size _frame;
     /// As many fingers as a script can name.
-    std::array<Holder, InputScript::MAX_FINGERS> _holders;
+    std::array<Holder, InputScript::kMaxFingers> _holders;
 };

@@ -19,8 +19,8 @@
 namespace {
 
 /// With --fast, frames run back to back for this long in each animation frame.
-constexpr double FAST_FRAMES_MS = 12;
-constexpr const char* CANVAS = "#canvas";
+constexpr double kFastFramesMs = 12;
+constexpr const char* kCanvas = "#canvas";
 
 struct WebRun {
     std::unique_ptr<engine::Application> app;
@@ -35,7 +35,7 @@ WebRun run;
 /// the game's frame into it.
 void followCanvas() {
     int canvasWidth = 0, canvasHeight = 0, windowWidth = 0, windowHeight = 0;
-    emscripten_get_canvas_element_size(CANVAS, &canvasWidth, &canvasHeight);
+    emscripten_get_canvas_element_size(kCanvas, &canvasWidth, &canvasHeight);
     SDL_Window* window = run.shell->getWindow()->getSdlWindow();
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
     if (canvasWidth > 0 && canvasHeight > 0 &&
@@ -49,7 +49,7 @@ void runAnimationFrame() {
     bool going = true;
     do {
         going = run.shell->step();
-    } while (going && run.fast && emscripten_get_now() - start < FAST_FRAMES_MS);
+    } while (going && run.fast && emscripten_get_now() - start < kFastFramesMs);
     EM_ASM(Module.framesRun($0, $1), double(run.shell->getRunner()->getFrame()),
            engine::Director::getInstance()->getTotalTime());
     if (going) return;
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     std::optional<ShellOptions> options = ShellOptions::parse(gameArguments(argc, argv), error);
     if (!options) {
         std::fprintf(stderr, "yolkfield: %s\n", error.c_str());
-        return Shell::EXIT_USAGE;
+        return Shell::kExitUsage;
     }
     // The console shows warnings, as the desktop's terminal does; the trace keeps every line.
     engine::Log::setTerminal(options->verbose ? engine::Log::Terminal::EVERY_LINE
@@ -133,12 +133,12 @@ int main(int argc, char** argv) {
     // The data folder lives in memory: each file written is saved into the browser's store.
     engine::Files::getInstance()->setWriteListener(
         [](const std::string& path) { EM_ASM(Module.saveData(UTF8ToString($0)), path.c_str()); });
-    if (const int status = run.shell->start(*run.app); status != Shell::EXIT_OK) return status;
-    emscripten_set_webglcontextlost_callback(CANVAS, nullptr, false, onContextLost);
-    emscripten_set_webglcontextrestored_callback(CANVAS, nullptr, false, onContextRestored);
+    if (const int status = run.shell->start(*run.app); status != Shell::kExitOk) return status;
+    emscripten_set_webglcontextlost_callback(kCanvas, nullptr, false, onContextLost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, false, onContextRestored);
     emscripten_set_visibilitychange_callback(nullptr, false, onVisibilityChange);
     SDL_SetEventFilter(dropVisibilityEvents, nullptr);
     EM_ASM(Module.gameStarted($0, $1), options->frameWidth, options->frameHeight);
     emscripten_set_main_loop(runAnimationFrame, 0, false);
-    return Shell::EXIT_OK;
+    return Shell::kExitOk;
 }

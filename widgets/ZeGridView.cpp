@@ -386,7 +386,7 @@ void ZeGridView::TouchEnded(Touch* touch, engine::Event* event) {
     engine::Log::print("m_EndOffset:%f", endOffset);
     // Whatever moved the content settles on whole steps, also a short wander that was no tap.
     const bool moved =
-        endOffset != _startOffset || _scrollView->isScheduled(engine::ScrollView::DECELERATION_KEY);
+        endOffset != _startOffset || _scrollView->isScheduled(engine::ScrollView::kDecelerationKey);
     if (_isScrollable && moved && _isInRange(endOffset)) adjustScrollView(endOffset - _startOffset);
     _endTouch();
 }
@@ -428,7 +428,7 @@ void ZeGridView::_dropTouch() {
     if (_touch && _isForwarded) {
         _cancelPendingTap();
         _scrollView->onTouchCancelled(_touch.get(), nullptr);
-        _scrollView->unschedule(engine::ScrollView::DECELERATION_KEY);
+        _scrollView->unschedule(engine::ScrollView::kDecelerationKey);
     }
     _endTouch();
 }

@@ -69,7 +69,8 @@ def main():
             report = "".join(j.result() for j in jobs)
     else:
         from music import render
-        report = build(what + ".mp3", render(what), sound_dir, work_dir, 128, MUSIC_LUFS)
+        # Soft mono loops for a phone's speaker: 64 kbps keeps them clean at half the download.
+        report = build(what + ".mp3", render(what), sound_dir, work_dir, 64, MUSIC_LUFS)
     with open(os.path.join(work_dir, what + ".stamp"), "w") as f:
         f.write(report)
 

@@ -69,7 +69,9 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(root + kFolder);
     std::filesystem::create_directories(root + kFolder);
     for (size_t p = 0; p < pages.size(); ++p) {
-        if (!pages[p].saveToPng(root + index.getPagePath(int(p)))) return 1;
+        // Built once, downloaded by every player of the browser version, read at every start.
+        if (!pages[p].saveToPng(root + index.getPagePath(int(p)), Image::PngCompression::SMALLEST))
+            return 1;
     }
     std::ofstream(root + AtlasIndex::kFileName, std::ios::binary) << index.write();
     std::printf("pack_atlases: %zu pictures in %zu pages\n", index.getFrameCount(),

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
         options.dataDir = mkdtemp(data);
         GameApp app;
         Shell shell(options);
-        if (shell.start(app) != Shell::EXIT_OK || !playUpTo(shell, *script, screen.shot)) {
+        if (shell.start(app) != Shell::kExitOk || !playUpTo(shell, *script, screen.shot)) {
             std::fprintf(stderr, "cannot reach %s\n", screen.shot);
             return 1;
         }

@@ -81,7 +81,7 @@ std::map<std::string, Measure> playRound(const InputScript& script, const Frame&
     std::map<std::string, Measure> busiest;
     GameApp app;
     Shell shell(options);
-    if (shell.start(app) != Shell::EXIT_OK) return busiest;
+    if (shell.start(app) != Shell::kExitOk) return busiest;
     FrameRunner* runner = shell.getRunner();
     runner->setFrameHook(nullptr);  // frames are finished below, one pixel read back
     // Headless the shell draws only the frames it shoots; here every frame is drawn.

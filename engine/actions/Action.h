@@ -10,7 +10,7 @@ class Node;
 /// its node is running. `startWithTarget` resets it, so one action can be run again and again.
 class Action : public Ref {
 public:
-    static constexpr int INVALID_TAG = -1;
+    static constexpr int kInvalidTag = -1;
 
     /// Called when the action is run on `target`; resets the action so it can run again.
     virtual void startWithTarget(Node* target);
@@ -26,7 +26,7 @@ public:
 
 protected:
     Node* _target = nullptr;
-    int _tag = INVALID_TAG;
+    int _tag = kInvalidTag;
 };
 
 /// Fixed steps of 1/60 s do not add up exactly; an action this close to a time is at it.

@@ -20,7 +20,7 @@ namespace {
 
 /// More particles than any effect needs; a description asking for more is clamped to it, so a
 /// broken file can neither exhaust memory nor stall a frame.
-constexpr int MAX_PARTICLES = 10000;
+constexpr int kMaxParticles = 10000;
 
 using FloatField = float* (*)(ParticleConfig&);
 
@@ -87,10 +87,10 @@ std::optional<float> numberOf(const pugi::xml_node& value) {
 }
 
 int particleCount(float wanted, const std::string& name) {
-    if (wanted >= 0 && wanted <= MAX_PARTICLES) return static_cast<int>(wanted);
-    const int kept = wanted < 0 ? 0 : MAX_PARTICLES;
+    if (wanted >= 0 && wanted <= kMaxParticles) return static_cast<int>(wanted);
+    const int kept = wanted < 0 ? 0 : kMaxParticles;
     Log::warn("ParticleSystem: '%s': maxParticles %g is outside 0 to %d, %d kept", name.c_str(),
-              wanted, MAX_PARTICLES, kept);
+              wanted, kMaxParticles, kept);
     return kept;
 }
 

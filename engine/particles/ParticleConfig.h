@@ -15,12 +15,12 @@ struct Ranged {
 /// The emitter settings of one particle description file (docs/particle-format.md).
 struct ParticleConfig {
     /// Value of `duration` for a system that never stops emitting (any negative value is).
-    static constexpr float ENDLESS = -1;
+    static constexpr float kEndless = -1;
     /// Value of `endSize` for "same as the start size".
-    static constexpr float SAME_AS_START = -1;
+    static constexpr float kSameAsStart = -1;
 
     std::string texture;
-    float duration = ENDLESS;
+    float duration = kEndless;
     int maxParticles = 100;
     float emissionRate = 100;
     Ranged life{1, 0};
@@ -31,7 +31,7 @@ struct ParticleConfig {
     Ranged tangentialAccel;
     Vec2 positionVariance;
     Ranged startSize{16, 0};
-    Ranged endSize{SAME_AS_START, 0};
+    Ranged endSize{kSameAsStart, 0};
     Ranged startSpin;
     Ranged endSpin;
     Color4F startColor{1, 1, 1, 1};

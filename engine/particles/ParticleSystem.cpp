@@ -160,11 +160,11 @@ void ParticleSystem::emit(float seconds) {
     for (double i = 0; i < births; ++i) {
         // A full system drops the births it has no room for.
         if (_particles.size() >= static_cast<size_t>(_config.maxParticles)) break;
-        if (liveParticles() >= MAX_LIVE_PARTICLES) {
+        if (liveParticles() >= kMaxLiveParticles) {
             static bool reported = false;
             if (!reported)
                 Log::warn("ParticleSystem: %zu particles alive: later births are dropped",
-                          MAX_LIVE_PARTICLES);
+                          kMaxLiveParticles);
             reported = true;
             break;
         }
@@ -198,7 +198,7 @@ void ParticleSystem::addParticle() {
     const float rateLife = life > 0 ? life : 1;
     p.timeLeft = life;
     p.size = std::max(0.0f, pick(_config.startSize)) * sizeScale;
-    const float endSize = _config.endSize.value == ParticleConfig::SAME_AS_START
+    const float endSize = _config.endSize.value == ParticleConfig::kSameAsStart
                               ? p.size
                               : std::max(0.0f, pick(_config.endSize)) * sizeScale;
     p.sizePerSec = (endSize - p.size) / rateLife;

@@ -44,7 +44,7 @@ public:
     static void setRandomSeed(unsigned seed);
     /// Particles alive in all systems together at most: births beyond are dropped (with one
     /// line a process), so that no description, however endless, slows the frames down.
-    static constexpr size_t MAX_LIVE_PARTICLES = 5000;
+    static constexpr size_t kMaxLiveParticles = 5000;
     static size_t getLiveParticleCount();
 
     const ParticleConfig& getConfig() const { return _config; }

@@ -7,8 +7,8 @@ namespace engine {
 
 namespace {
 
-constexpr int MIN_YEAR = 1900;
-constexpr int MAX_YEAR = 9999;
+constexpr int kMinYear = 1900;
+constexpr int kMaxYear = 9999;
 
 std::optional<long> randomSeed;
 std::optional<LaunchSettings::Date> today;
@@ -33,7 +33,7 @@ void LaunchSettings::setRandomSeed(long seed) {
 }
 
 bool LaunchSettings::isValid(const Date& date) {
-    return date.year >= MIN_YEAR && date.year <= MAX_YEAR && date.month >= 1 && date.month <= 12 &&
+    return date.year >= kMinYear && date.year <= kMaxYear && date.month >= 1 && date.month <= 12 &&
            date.day >= 1 && date.day <= daysInMonth(date.year, date.month);
 }
 
@@ -58,7 +58,7 @@ std::tm LaunchSettings::localNow() {
     std::tm local{};
     localtime_r(&now, &local);
     if (today) {
-        local.tm_year = today->year - MIN_YEAR;
+        local.tm_year = today->year - kMinYear;
         local.tm_mon = today->month - 1;
         local.tm_mday = today->day;
     }

@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 /// Fast zlib compression: the files are a few tens of percent larger than at the default.
-constexpr int kPngCompressionLevel = 1;
+constexpr int kFastPngLevel = 1;
 
 /// A side every GL ES device takes, used until a context tells the real limit.
 int maxSide = 4096;
@@ -35,18 +35,20 @@ void appendToString(png_structp png, png_bytep data, size_t length) {
 
 void noFlush(png_structp) {}
 
-/// A PNG with alpha, compressed for speed: shots and the dish are written while the game runs
-/// (a shot of the first frame took about a third of the start-up at the default level).
-bool encodePngBytes(int width, int height, const uint8_t* pixels, std::string& bytes,
-                    std::string& reason) {
+/// A PNG with alpha. Shots and the dish are written while the game runs, compressed for
+/// speed (a shot of the first frame took about a third of the start-up at the default level);
+/// the smallest tries every row filter at zlib's best level.
+bool encodePngBytes(int width, int height, const uint8_t* pixels, Image::PngCompression compression,
+                    std::string& bytes, std::string& reason) {
+    const bool fast = compression == Image::PngCompression::FAST;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &reason, onPngError, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     // Volatile: it must hold its value across libpng's jump back to setjmp.
     volatile bool written = false;
     if (info && setjmp(png_jmpbuf(png)) == 0) {
         png_set_write_fn(png, &bytes, appendToString, noFlush);
-        png_set_compression_level(png, kPngCompressionLevel);
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+        png_set_compression_level(png, fast ? kFastPngLevel : 9);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, fast ? PNG_FILTER_SUB : PNG_ALL_FILTERS);
         png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
         png_write_info(png, info);
@@ -107,20 +109,20 @@ Image Image::load(const std::string& fullPath, std::string* error) {
     return image;
 }
 
-std::string Image::encodePng(std::string* error) const {
+std::string Image::encodePng(std::string* error, PngCompression compression) const {
     std::string bytes;
     std::string reason;
     if (isEmpty())
         reason = "the picture is empty";
     else
-        encodePngBytes(_width, _height, _pixels.data(), bytes, reason);
+        encodePngBytes(_width, _height, _pixels.data(), compression, bytes, reason);
     if (error) *error = reason;
     return bytes;
 }
 
-bool Image::saveToPng(const std::string& fullPath) const {
+bool Image::saveToPng(const std::string& fullPath, PngCompression compression) const {
     std::string reason;
-    const std::string bytes = encodePng(&reason);
+    const std::string bytes = encodePng(&reason, compression);
     if (reason.empty() && !writeWhole(fullPath, bytes)) reason = std::strerror(errno);
     if (!reason.empty()) Log::warn("cannot save picture %s: %s", fullPath.c_str(), reason.c_str());
     return reason.empty();

@@ -24,12 +24,17 @@ public:
     /// exists (set by the window), a safe default before.
     static void setMaxSide(int side);
     static int getMaxSide();
+    /// How hard a PNG is compressed: FAST for what the game writes while it runs (shots, the
+    /// dish), SMALLEST for what is built once and downloaded (the atlas pages).
+    enum class PngCompression { FAST, SMALLEST };
     /// The picture as a PNG file's bytes, with alpha; empty (and the reason in `error`) on
     /// failure.
-    std::string encodePng(std::string* error = nullptr) const;
+    std::string encodePng(std::string* error = nullptr,
+                          PngCompression compression = PngCompression::FAST) const;
     /// Writes a PNG with alpha in place; false (and one log line) when any of it cannot be
     /// written (a full disk, a device that takes nothing).
-    bool saveToPng(const std::string& fullPath) const;
+    bool saveToPng(const std::string& fullPath,
+                   PngCompression compression = PngCompression::FAST) const;
 
     bool isEmpty() const { return _width <= 0 || _height <= 0; }
     int getWidth() const { return _width; }

@@ -129,8 +129,8 @@ bool readJpegSize(SDL_RWops* file, uint32_t& width, uint32_t& height) {
 Header readHeader(SDL_RWops* file) {
     uint8_t head[24] = {};
     if (SDL_RWread(file, head, 1, sizeof head) != sizeof head) return {};
-    static const uint8_t PNG[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (std::memcmp(head, PNG, 8) == 0)
+    static const uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (std::memcmp(head, kPngSignature, 8) == 0)
         return {Format::Png, bigEndian(head + 16, 4), bigEndian(head + 20, 4)};
     if (head[0] != 0xFF || head[1] != 0xD8) return {};
     Header header{Format::Jpeg, 0, 0};

@@ -16,7 +16,7 @@ namespace engine {
 
 namespace {
 // WebGL 1's joint attachment point (core there, and in ES 3; the ES 2 headers lack it).
-constexpr GLenum DEPTH_STENCIL_ATTACHMENT = 0x821A;
+constexpr GLenum kDepthStencilAttachment = 0x821A;
 }  // namespace
 
 RenderTarget::DepthStencil RenderTarget::chooseDepthStencil(const char* glVersion,
@@ -67,7 +67,7 @@ void RenderTarget::attachDepthStencil() {
                                                          : GL_DEPTH_COMPONENT16;
     glRenderbufferStorage(GL_RENDERBUFFER, format, _width, _height);
     if (kind == DepthStencil::WebGl) {
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, kDepthStencilAttachment, GL_RENDERBUFFER,
                                   _depthStencil[0]);
         return;
     }

@@ -211,16 +211,23 @@ bool Renderer::ensureGlReady() {
     return _glReady;
 }
 
-bool Renderer::createGlResources() {
-    _glState.forget();
-    for (int i = 0; i < PROGRAM_KINDS; ++i) {
-        Program& program = _programs[i];
-        program.name = linkProgram(kFragmentShaders[i]);
-        if (!program.name) return false;
+Renderer::Program& Renderer::programOf(ProgramKind kind) {
+    Program& program = _programs[kind];
+    // Linked on first use: a screen without clipping never compiles the stencil's program.
+    if (!program.tried) {
+        program.tried = true;
+        program.name = linkProgram(kFragmentShaders[kind]);
+        _glState.forget();  // linking made it the current program
+        if (!program.name) return program;
         program.projection = glGetUniformLocation(program.name, "u_projection");
         program.alphaThreshold = glGetUniformLocation(program.name, "u_alphaThreshold");
         program.view = Rect();
     }
+    return program;
+}
+
+bool Renderer::createGlResources() {
+    _glState.forget();
 
     std::vector<uint16_t> indices(kMaxQuadsPerBatch * 6);
     for (size_t q = 0; q < kMaxQuadsPerBatch; ++q) {
@@ -581,7 +588,8 @@ void Renderer::drawBatch(Batch& batch) {
         return;
     }
     DriverTimer timer(_current);
-    Program& program = _programs[programFor(batch)];
+    Program& program = programOf(programFor(batch));
+    if (!program.name) return;  // said when it failed
     _glState.useProgram(program.name);
     if (program.view != _view) {
         const float sx = 2 / _view.size.width, sy = 2 / _view.size.height;

@@ -175,6 +175,8 @@ private:
     };
     struct Program {
         unsigned name = 0;
+        /// Linking was tried in this context (name 0: it failed, with one log line).
+        bool tried = false;
         int projection = -1;
         int alphaThreshold = -1;
         /// The view whose projection the program holds; an empty rect when none yet.
@@ -202,6 +204,7 @@ private:
         Rect box;
     };
     bool createGlResources();
+    Program& programOf(ProgramKind kind);
     void setView(const Rect& view);
     void setViewport(const Rect& pixels);
     void applyStencilTest();

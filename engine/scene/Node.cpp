@@ -360,7 +360,7 @@ size_t Node::getNumberOfRunningActions() const {
 
 void Node::schedule(const ScheduleCallback& callback, float interval, const std::string& key) {
     Director::getInstance()->getScheduler()->schedule(
-        callback, this, interval, Scheduler::REPEAT_FOREVER, 0.0f, !_running, key);
+        callback, this, interval, Scheduler::kRepeatForever, 0.0f, !_running, key);
 }
 
 void Node::scheduleOnce(const ScheduleCallback& callback, float delay, const std::string& key) {

@@ -23,7 +23,7 @@ class Renderer;
 /// A node of the scene graph. Children are retained by their parent.
 class Node : public Ref {
 public:
-    static constexpr int INVALID_TAG = -1;
+    static constexpr int kInvalidTag = -1;
 
     static Node* create();
     Node();
@@ -176,7 +176,7 @@ protected:
     Node* _parent = nullptr;
     int _localZOrder = 0;
     unsigned long long _orderOfArrival = 0;
-    int _tag = INVALID_TAG;
+    int _tag = kInvalidTag;
     std::string _name;
     void* _userData = nullptr;
 

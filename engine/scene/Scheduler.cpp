@@ -101,7 +101,7 @@ void Scheduler::purgeRemoved() {
 
 void Scheduler::fire(Timer& timer) {
     const float dt = static_cast<float>(timer.interval > 0 ? timer.interval : timer.elapsed);
-    if (timer.repeat != REPEAT_FOREVER && timer.timesRun >= timer.repeat) timer.removed = true;
+    if (timer.repeat != kRepeatForever && timer.timesRun >= timer.repeat) timer.removed = true;
     ++timer.timesRun;
     // The timer outlives its callback's run even if the callback unschedules or replaces it.
     timer.callback(dt);

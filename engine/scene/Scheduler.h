@@ -13,7 +13,7 @@ namespace engine {
 class Scheduler {
 public:
     using Callback = std::function<void(float dt)>;
-    static constexpr unsigned REPEAT_FOREVER = ~0u;
+    static constexpr unsigned kRepeatForever = ~0u;
 
     /// Calls `callback` after `delay`, then every `interval` seconds (0 = every frame), in all
     /// `repeat` + 1 times. Scheduling an existing key again replaces its settings.

@@ -95,13 +95,13 @@ std::optional<std::string> Files::readFile(const std::string& fullPath) const {
 }
 
 std::string Files::temporaryPathFor(const std::string& fullPath) {
-    return fullPath + TEMPORARY_SUFFIX + std::to_string(::getpid());
+    return fullPath + kTemporarySuffix + std::to_string(::getpid());
 }
 
 void Files::removeStaleTemporaries(const std::string& fullPath) {
     const size_t slash = fullPath.find_last_of('/');
     const std::string dir = slash == std::string::npos ? "." : fullPath.substr(0, slash);
-    const std::string prefix = fullPath.substr(slash + 1) + TEMPORARY_SUFFIX;
+    const std::string prefix = fullPath.substr(slash + 1) + kTemporarySuffix;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
         const std::string name = entry.path().filename().string();

@@ -39,7 +39,7 @@ public:
     static void removeStaleTemporaries(const std::string& fullPath);
     /// The temporary name this process writes `fullPath` through ("<file>.tmp.<pid>").
     static std::string temporaryPathFor(const std::string& fullPath);
-    static constexpr const char* TEMPORARY_SUFFIX = ".tmp.";
+    static constexpr const char* kTemporarySuffix = ".tmp.";
 
     /// Puts a `file` event in the trace for a file written into the writable directory, and
     /// tells the write listener.

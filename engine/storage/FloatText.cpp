@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-constexpr int MAX_FLOAT_DIGITS = 9;  // enough for any float to read back
+constexpr int kMaxFloatDigits = 9;  // enough for any float to read back
 
 /// Significant digits (no trailing zeros) and the decimal exponent of the first one.
 struct Decimal {
@@ -66,7 +66,7 @@ Decimal neighbour(Decimal decimal, int step) {
 
 /// The shortest digits that read back as `value`; of those, the closest to it.
 Decimal shortest(float value) {
-    for (int count = 1; count <= MAX_FLOAT_DIGITS; ++count) {
+    for (int count = 1; count <= kMaxFloatDigits; ++count) {
         const Decimal nearest = rounded(value, count);
         if (readsBackAs(nearest, value)) return nearest;
         // The interval that reads back is lopsided at a power of two: the nearest number of
@@ -77,7 +77,7 @@ Decimal shortest(float value) {
                 return other;
         }
     }
-    return rounded(value, MAX_FLOAT_DIGITS);
+    return rounded(value, kMaxFloatDigits);
 }
 
 std::string scientific(const Decimal& d) {

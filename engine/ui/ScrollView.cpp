@@ -163,13 +163,13 @@ void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
         return;
     }
     stopAnimatedScroll();
-    unschedule(DECELERATION_KEY);
+    unschedule(kDecelerationKey);
     applyOffset(offset);
 }
 
 void ScrollView::setContentOffsetInDuration(const Vec2& offset, float seconds) {
     stopAnimatedScroll();
-    unschedule(DECELERATION_KEY);
+    unschedule(kDecelerationKey);
     if (seconds <= 0) {
         applyOffset(offset);
         return;
@@ -180,12 +180,12 @@ void ScrollView::setContentOffsetInDuration(const Vec2& offset, float seconds) {
 // [SECTION] glide ---------------------------------------------------------------------------------
 
 void ScrollView::startDeceleration() {
-    schedule([this](float) { decelerate(); }, 0, DECELERATION_KEY);
+    schedule([this](float) { decelerate(); }, 0, kDecelerationKey);
 }
 
 void ScrollView::decelerate() {
     if (_dragging) {
-        unschedule(DECELERATION_KEY);
+        unschedule(kDecelerationKey);
         return;
     }
     Vec2 target = getContentOffset() + _scrollDistance;
@@ -203,7 +203,7 @@ void ScrollView::decelerate() {
     if (std::fabs(_scrollDistance.x) > kFeel.glideStopDistance ||
         std::fabs(_scrollDistance.y) > kFeel.glideStopDistance)
         return;
-    unschedule(DECELERATION_KEY);
+    unschedule(kDecelerationKey);
     _scrollDistance = Vec2();
     if (outOfRange) setContentOffsetInDuration(inRange, kFeel.bounceBackSec);
 }
@@ -214,7 +214,7 @@ bool ScrollView::onTouchBegan(Touch* touch, Event*) {
     // The node's own size is the view size.
     if (!touch || _dragging || !containsWorldPoint(touch->getLocation())) return false;
     stopAnimatedScroll();
-    unschedule(DECELERATION_KEY);
+    unschedule(kDecelerationKey);
     _dragging = true;
     _touchMoved = false;
     _scrollDistance = Vec2();

@@ -16,12 +16,12 @@ class Touch;
 ///
 /// Its own swallowing touch listener is registered at creation; a widget may remove it and
 /// call the handlers below by hand. The glide runs as the callback scheduled under
-/// `DECELERATION_KEY`, so unscheduling that key (or all callbacks) stops it.
+/// `kDecelerationKey`, so unscheduling that key (or all callbacks) stops it.
 class ScrollView : public Layer {
 public:
     enum class Direction { HORIZONTAL, VERTICAL, BOTH };
 
-    static constexpr const char* DECELERATION_KEY = "deceleration";
+    static constexpr const char* kDecelerationKey = "deceleration";
 
     /// A null container gives an empty layer as the content.
     static ScrollView* create(const Size& viewSize, Node* container = nullptr);

@@ -87,21 +87,8 @@ protected:
         const engine::Node* layer = runningScreen();
         return layer ? findKind<Dialog>(layer) : nullptr;
     }
-    /// Lets the open dialog settle, taps yes or no on it and waits for it to close.
-    void answer(bool yes) {
-        Dialog* dialog = openDialog();
-        ASSERT_NE(dialog, nullptr);
-        settle();  // a question takes no answer in the moments it opens
-        void* wanted = reinterpret_cast<void*>(
-            static_cast<intptr_t>(yes ? Dialog::kPositiveItemData : Dialog::kNegativeItemData));
-        for (engine::Node* item : dialog->getMenu()->getChildren()) {
-            if (item->getUserData() != wanted) continue;
-            tap(centreOf(item));
-            wait(0.3);
-            return;
-        }
-        FAIL() << "no such button";
-    }
+    /// Answers the open dialog of the running screen.
+    static void answer(bool yes) { Settling::answer(openDialog(), yes); }
 
     /// Files of the effects started, in order (as the game named them, "sound/...").
     std::vector<std::string> effectsPlayed() const { return traced("effect", "play"); }

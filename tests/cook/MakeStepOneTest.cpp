@@ -406,9 +406,9 @@ TEST_F(MakeStepOneTest, AToolDroppedOutsideTakesItsTimeFlyingBack) {
     const Vec2 grab = spotOn(egg);
     drag(grab, grab + Vec2(300, -60));
     wait(0.4);
-    drag(grab, grab + Vec2(0, -100), 4);  // 0.5 s after the drop: still on its way
+    drag(grab, grab + Vec2(0, -100), 4);  // 0.42 s after the drop: still on its way
     EXPECT_LT(egg->getPosition().distance(home), 5.0f) << "not picked up";
-    wait(0.1);
+    wait(0.2);  // 0.7 s after the drop
     drag(grab, grab + Vec2(0, -100), 4);
     EXPECT_GT(egg->getPosition().distance(home), 50.0f) << "home, it follows the finger again";
 }

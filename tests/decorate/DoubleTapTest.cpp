@@ -60,7 +60,7 @@ public:
         EXPECT_NE(dialog, nullptr);
         if (!dialog) return Vec2();
         settle();
-        return centreOf(dialog->getMenu()->getChildren().at(yes ? 1 : 0));
+        return centreOf(dialogButton(dialog, yes));
     }
     void show(engine::Scene* scene, float arrivalSec) {
         start(scene);
@@ -123,6 +123,13 @@ public:
     }
     Vec2 decorationResetNo() { return decorationResetQuestion(false); }
     Vec2 decorationResetYes() { return decorationResetQuestion(true); }
+    Vec2 decorationBackQuestion(bool yes) {
+        show(DecorateLayer::createScene(), 4.0f);
+        backKey();
+        return questionButton(yes);
+    }
+    Vec2 decorationBackNo() { return decorationBackQuestion(false); }
+    Vec2 decorationBackYes() { return decorationBackQuestion(true); }
     /// The eating screen over the decoration, the bite mask made; the meal eaten when `eaten`.
     void eat(bool eaten) {
         tap(decorationNext());
@@ -195,6 +202,9 @@ const Row kRows[] = {
     {"decoration's reset question, no", &DoubleTapTest::decorationResetNo, "DecorateLayer", false},
     {"decoration's reset question, yes", &DoubleTapTest::decorationResetYes, "DecorateLayer",
      false},
+    {"decoration's back-key question, no", &DoubleTapTest::decorationBackNo, "DecorateLayer",
+     false},
+    {"decoration's back-key question, yes", &DoubleTapTest::decorationBackYes, "HomeScene", false},
     {"eating's back", &DoubleTapTest::eatingBack, "DecorateLayer", false},
     {"eating's home", &DoubleTapTest::eatingHome, "EatLayer", true},
     {"eating's question, yes", &DoubleTapTest::eatingQuestionYes, "HomeScene", false},

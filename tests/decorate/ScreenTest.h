@@ -138,15 +138,6 @@ protected:
     /// The open confirmation dialog of `screen`, or null.
     static Dialog* openDialog(const engine::Node* screen) { return findKind<Dialog>(screen); }
 
-    /// Lets the dialog settle, taps its yes or no button and lets the closing animation end.
-    static void answer(Dialog* dialog, bool yes) {
-        const auto& items = dialog->getMenu()->getChildren();
-        ASSERT_EQ(items.size(), 2u);
-        settle();                           // a question takes no answer in the moments it opens
-        tap(centreOf(items[yes ? 1 : 0]));  // no on the left, yes on the right
-        wait(0.3f);
-    }
-
     /// Links every entry of `from` into `to` but the path `skip`, whose folders are mirrored.
     static void mirror(const std::filesystem::path& from, const std::filesystem::path& to,
                        const std::filesystem::path& skip) {

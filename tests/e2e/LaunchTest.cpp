@@ -54,7 +54,7 @@ TEST(Launch, HooksRunBeforeTheViewAndOnceItIsReady) {
     const std::string& dir = temp.path();
     ProbeApp app(true);
     Shell shell(headless(dir));
-    ASSERT_EQ(shell.start(app), Shell::EXIT_OK);
+    ASSERT_EQ(shell.start(app), Shell::kExitOk);
     EXPECT_FALSE(app.hadContextBeforeView);
     EXPECT_TRUE(app.hadContextAtLaunch);
     EXPECT_EQ(app.frameAtLaunch, engine::Size(1080, 1920));
@@ -69,13 +69,13 @@ TEST(Launch, AnAppThatDoesNotLaunchStopsTheRun) {
     {
         ProbeApp app(false);
         Shell shell(headless(dir));
-        EXPECT_EQ(shell.start(app), Shell::EXIT_FAILED);
+        EXPECT_EQ(shell.start(app), Shell::kExitFailed);
         EXPECT_FALSE(shell.step());
     }
     // Everything was shut down: a new run starts cleanly.
     ProbeApp again(true);
     Shell shell(headless(dir));
-    EXPECT_EQ(shell.start(again), Shell::EXIT_OK);
+    EXPECT_EQ(shell.start(again), Shell::kExitOk);
     EXPECT_TRUE(shell.step());
 }
 
@@ -105,7 +105,7 @@ TEST(Launch, TheLaunchsFlushesAreWrittenOnceWhenItReturns) {
     {
         FirstLaunchApp app;
         Shell shell(options);
-        ASSERT_EQ(shell.start(app), Shell::EXIT_OK);
+        ASSERT_EQ(shell.start(app), Shell::kExitOk);
         EXPECT_FALSE(app.fileDuringLaunch);
         EXPECT_TRUE(std::filesystem::exists(dir + "/data/settings.xml"));
         // After the launch every flush writes at once again.

@@ -59,7 +59,7 @@ TEST(Record, LiveInputReplaysToTheSameTrace) {
     {
         TestApp app;
         Shell shell(options);
-        ASSERT_EQ(shell.start(app), Shell::EXIT_OK);
+        ASSERT_EQ(shell.start(app), Shell::kExitOk);
         const auto frames = [&](int n) {
             for (int i = 0; i < n; ++i) ASSERT_TRUE(shell.step());
         };

@@ -366,14 +366,8 @@ TEST_F(EatScreenTest, HomeAsksFirstAndYesGoesHome) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->getLocalZOrder(), 9999);
     EXPECT_FALSE(screen->isDialogShown());
-    Node* yes = nullptr;
-    for (Node* item : dialog->getMenu()->getChildren()) {
-        if (item->getUserData() == reinterpret_cast<void*>(Dialog::kPositiveItemData)) yes = item;
-    }
-    ASSERT_NE(yes, nullptr);
-    settle();
-    tap(centreOf(yes));
-    wait(0.5);
+    answer(dialog, true);
+    wait(0.2);
     EXPECT_NE(lastSceneName().find("HomeScene"), std::string::npos) << lastSceneName();
     EXPECT_EQ(Director::getInstance()->getSceneStackSize(), 1u);
 }

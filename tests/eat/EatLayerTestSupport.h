@@ -80,16 +80,12 @@ protected:
             << "the bite mask is never made";
         return screen;
     }
-    /// The screen's buttons, told apart by their anchors.
+    /// The screen's buttons, told apart by the picture the player sees.
     enum class Button { Back, Home, Reset, Next };
     static SpriteButton* button(EatLayer* screen, Button which) {
-        static const engine::Vec2 kAnchors[] = {engine::Vec2(0, 0), engine::Vec2(1, 0),
-                                                engine::Vec2(0.5f, 0.5f), engine::Vec2(1, 1)};
-        for (engine::Node* child : screen->getChildren()) {
-            auto* b = dynamic_cast<SpriteButton*>(child);
-            if (b && b->getAnchorPoint() == kAnchors[static_cast<int>(which)]) return b;
-        }
-        return nullptr;
+        static const char* const kPictures[] = {"ui/btn_back.png", "ui/btn_home.png",
+                                                "ui/btn_reset.png", "ui/btn_next.png"};
+        return dynamic_cast<SpriteButton*>(findShowing(screen, kPictures[static_cast<int>(which)]));
     }
     static EatLayer* running() { return dynamic_cast<EatLayer*>(runningScreen()); }
 };

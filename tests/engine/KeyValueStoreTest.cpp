@@ -148,7 +148,7 @@ TEST_F(KeyValueStoreTest, AnInterruptedFlushLeavesTheOldContent) {
     const std::string good = read(file());
 
     // A game killed after writing part of its temporary file (no process has this id).
-    const std::string killed = file() + Files::TEMPORARY_SUFFIX + "4194305";
+    const std::string killed = file() + Files::kTemporarySuffix + "4194305";
     {
         FILE* partial = std::fopen(killed.c_str(), "w");
         std::fputs("<settings><entry key=\"data\">ne", partial);
@@ -176,7 +176,7 @@ TEST_F(KeyValueStoreTest, AnInterruptedFlushLeavesTheOldContent) {
 
 TEST_F(KeyValueStoreTest, ALiveWritersTemporaryFileIsLeftAlone) {
     // Another game on the same folder (our parent stands in for it) may be mid-write.
-    const std::string theirs = file() + Files::TEMPORARY_SUFFIX + std::to_string(::getppid());
+    const std::string theirs = file() + Files::kTemporarySuffix + std::to_string(::getppid());
     std::FILE* file = std::fopen(theirs.c_str(), "w");
     std::fclose(file);
     store()->open(dir);

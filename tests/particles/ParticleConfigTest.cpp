@@ -109,13 +109,13 @@ TEST_F(ParticleConfigTest, MissingKeysTakeTheirDefaults) {
                                  "<key>maxParticles</key><integer>50</integer>"),
                            "few.plist"));
     EXPECT_EQ(c.texture, "");
-    EXPECT_EQ(c.duration, ParticleConfig::ENDLESS);
+    EXPECT_EQ(c.duration, ParticleConfig::kEndless);
     EXPECT_FLOAT_EQ(c.emissionRate, 25);   // maxParticles / life
     EXPECT_FLOAT_EQ(c.endSpin.value, 30);  // follows the start spin
     EXPECT_FLOAT_EQ(c.angle.value, 90);
     EXPECT_FLOAT_EQ(c.speed.value, 100);
     EXPECT_FLOAT_EQ(c.startSize.value, 16);
-    EXPECT_EQ(c.endSize.value, ParticleConfig::SAME_AS_START);
+    EXPECT_EQ(c.endSize.value, ParticleConfig::kSameAsStart);
     EXPECT_FLOAT_EQ(c.startColor.a, 1);
     EXPECT_FLOAT_EQ(c.endColor.a, 0);
     EXPECT_FLOAT_EQ(c.endColor.r, 1);

@@ -13,7 +13,7 @@ namespace {
 /// Particles that stand still where they are born, one per frame, living 10 s.
 ParticleConfig still() {
     ParticleConfig c;
-    c.duration = ParticleConfig::ENDLESS;
+    c.duration = ParticleConfig::kEndless;
     c.maxParticles = 1000;
     c.emissionRate = 60;
     c.life = {10, 0};
@@ -216,11 +216,11 @@ TEST_F(ParticleSystemTest, EndlessCrowdsShareOneBoundOfLiveParticles) {
     c.emissionRate = 60000;  // a thousand a frame
     for (int i = 0; i < 3; ++i) add(c);
     step(30);
-    EXPECT_EQ(ParticleSystem::getLiveParticleCount(), ParticleSystem::MAX_LIVE_PARTICLES);
+    EXPECT_EQ(ParticleSystem::getLiveParticleCount(), ParticleSystem::kMaxLiveParticles);
     size_t alive = 0;
     for (Node* child : parent->getChildren())
         alive += static_cast<ParticleSystem*>(child)->getParticleCount();
-    EXPECT_EQ(alive, ParticleSystem::MAX_LIVE_PARTICLES);
+    EXPECT_EQ(alive, ParticleSystem::kMaxLiveParticles);
     parent->removeAllChildren();
     step(1);
     EXPECT_EQ(ParticleSystem::getLiveParticleCount(), 0u);

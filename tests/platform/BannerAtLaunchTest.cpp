@@ -43,7 +43,7 @@ TEST(BannerAtLaunchTest, TheGameAsksForTheBannerAtLaunchAndFiveTimesASecond) {
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "showBanner1");
-    EXPECT_TRUE(director->getScheduler()->isScheduled(BannerVisibiltyService::SCHEDULE_KEY,
+    EXPECT_TRUE(director->getScheduler()->isScheduled(BannerVisibiltyService::kScheduleKey,
                                                       BannerVisibiltyService::getInstance()));
     log.clear();
     director->stepFrames(61);  // the first frame runs the home screen; then one second

@@ -61,7 +61,7 @@ protected:
     /// One check; the log lines it wrote.
     std::vector<std::string> check() {
         log.clear();
-        service->_schedule(BannerVisibiltyService::CHECK_INTERVAL);
+        service->_schedule(BannerVisibiltyService::kCheckInterval);
         return log;
     }
     long count(const std::string& line) const { return std::count(log.begin(), log.end(), line); }
@@ -166,14 +166,14 @@ TEST_F(BannerVisibiltyServiceTest, StartChecksFiveTimesASecondUntilStopped) {
     service->start();
     EXPECT_EQ(log, Lines({"_print : nodeWithOutBanner:" + QUIET}));
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-    EXPECT_TRUE(scheduler->isScheduled(BannerVisibiltyService::SCHEDULE_KEY, service));
+    EXPECT_TRUE(scheduler->isScheduled(BannerVisibiltyService::kScheduleKey, service));
 
     log.clear();
     engine::Director::getInstance()->stepFrames(60);
     EXPECT_EQ(count("showBanner1"), 5);
 
     service->stop();
-    EXPECT_FALSE(scheduler->isScheduled(BannerVisibiltyService::SCHEDULE_KEY, service));
+    EXPECT_FALSE(scheduler->isScheduled(BannerVisibiltyService::kScheduleKey, service));
     log.clear();
     engine::Director::getInstance()->stepFrames(60);
     EXPECT_EQ(count("showBanner1"), 0);

@@ -156,7 +156,7 @@ TEST_F(FrameRunnerTest, ALiveClockFollowsRealTimeWithStallsBounded) {
         {"the first frame", InputEvent::Kind::Wait, 0.5, 1 / 60.0},
         {"a 120 Hz screen", InputEvent::Kind::Wait, 1 / 120.0, 1 / 120.0},
         {"a slow page", InputEvent::Kind::Wait, 0.15, 0.15},
-        {"a stall", InputEvent::Kind::Wait, 4, FrameClock::MAX_STEP_SECONDS},
+        {"a stall", InputEvent::Kind::Wait, 4, FrameClock::kMaxStepSeconds},
         {"the background", InputEvent::Kind::Background, 0.02, 0},
         {"a minute away", InputEvent::Kind::Wait, 60, 0},
         {"back again", InputEvent::Kind::Foreground, 30, 1 / 60.0},

@@ -65,7 +65,7 @@ TEST_F(ForwardedStripTest, DragScrollsAndTheOwnerSnapsAfterStoppingTheGlide) {
     view->onTouchEnded(finger.touch(), finger.event());
     EXPECT_EQ(taps, 0);
     EXPECT_EQ(view->getContentOffset(), Vec2(-250, 0));
-    EXPECT_TRUE(view->isScheduled(ScrollView::DECELERATION_KEY));
+    EXPECT_TRUE(view->isScheduled(ScrollView::kDecelerationKey));
 
     view->unscheduleAllCallbacks();
     view->setContentOffsetInDuration(Vec2(-320, 0), 0.5f);

@@ -45,7 +45,7 @@ protected:
     /// Frames until the glide and any bounce-back are over (at most `limit`).
     int settle(int limit = 600) {
         int frames = 0;
-        while (frames < limit && (view->isScheduled(ScrollView::DECELERATION_KEY) ||
+        while (frames < limit && (view->isScheduled(ScrollView::kDecelerationKey) ||
                                   view->getNumberOfRunningActions() > 0)) {
             step(1);
             ++frames;
@@ -122,14 +122,14 @@ TEST_F(ScrollViewTest, ReleasedContentGlidesOnAndSlowsDown) {
     view->setDirection(ScrollView::Direction::HORIZONTAL);
     view->setContentOffset(Vec2(-400, 0));
     drag(inside, Vec2(-60, 0), 6);  // 10 per frame
-    EXPECT_TRUE(view->isScheduled(ScrollView::DECELERATION_KEY));
+    EXPECT_TRUE(view->isScheduled(ScrollView::kDecelerationKey));
     std::vector<float> xs{view->getContentOffset().x};
     // A glide that never stops would be a fault of its own: ten seconds is far beyond one.
-    while (view->isScheduled(ScrollView::DECELERATION_KEY) && xs.size() < 600) {
+    while (view->isScheduled(ScrollView::kDecelerationKey) && xs.size() < 600) {
         step(1);
         xs.push_back(view->getContentOffset().x);
     }
-    ASSERT_FALSE(view->isScheduled(ScrollView::DECELERATION_KEY));
+    ASSERT_FALSE(view->isScheduled(ScrollView::kDecelerationKey));
     ASSERT_GT(xs.size(), 3u);
     for (size_t i = 2; i < xs.size(); ++i) {
         EXPECT_LT(xs[i], xs[i - 1]);                                 // still going left
@@ -144,7 +144,7 @@ TEST_F(ScrollViewTest, UnschedulingStopsTheGlide) {
         const char* name;
         void (*stop)(ScrollView*);
     } stoppers[] = {
-        {"unschedule the key", [](ScrollView* v) { v->unschedule(ScrollView::DECELERATION_KEY); }},
+        {"unschedule the key", [](ScrollView* v) { v->unschedule(ScrollView::kDecelerationKey); }},
         {"unschedule everything", [](ScrollView* v) { v->unscheduleAllCallbacks(); }},
     };
     view->setDirection(ScrollView::Direction::HORIZONTAL);

@@ -145,16 +145,18 @@ async function openGame(browser, url, { args, files = {}, width = 320, height = 
 
 /** Where a point of the design area (640 x 960 units, y up, as the game lays out its screens)
  *  is on the page: the screen adapter's fit into the game's frame, the frame's into the
- *  canvas. `fromBottom`: y is measured from the visible area's bottom edge. */
-async function designPoint(page, x, y, { fromBottom = false } = {}) {
-  return page.evaluate((x, y, fromBottom) => {
+ *  canvas. `fromLeft`, `fromBottom`: x, y are measured from the visible area's left, bottom
+ *  edge. */
+async function designPoint(page, x, y, { fromLeft = false, fromBottom = false } = {}) {
+  return page.evaluate((x, y, fromLeft, fromBottom) => {
     const [width, height] = window.yolkfield.frame;
     const scale = Math.min(width / 640, height / 960);
-    const offsetX = (width / scale - 640) / 2, offsetY = fromBottom ? 0 : (height / scale - 960) / 2;
+    const offsetX = fromLeft ? 0 : (width / scale - 640) / 2;
+    const offsetY = fromBottom ? 0 : (height / scale - 960) / 2;
     const box = document.getElementById('canvas').getBoundingClientRect();
     return { x: box.left + (x + offsetX) * scale / width * box.width,
              y: box.top + (height - (y + offsetY) * scale) / height * box.height };
-  }, x, y, fromBottom);
+  }, x, y, fromLeft, fromBottom);
 }
 
 /** Waits until `expression` is true in the page (game time runs at the page's pace). */

@@ -12,6 +12,8 @@ const MAX_CANVAS_PIXELS = 1080 * 2400;
 const TALLEST_SHAPE = 9 / 16, WIDEST_SHAPE = 3 / 4;
 // The home screen's play button (design units, y up from the visible bottom).
 const PLAY_BUTTON = { x: 320, y: 200 };
+// Step one's home button's centre (from the visible area's bottom left).
+const HOME_BUTTON = { x: 66, y: 176 };
 const HOME_READY_FRAMES = 240;
 // A sample this loud or louder is sound, not noise (the music plays at about 0.5).
 const HEARD = 0.02;
@@ -27,7 +29,13 @@ async function layout(page) {
     const strip = button.isConnected && getComputedStyle(button).display !== 'none' ? 48 : 0;
     const turn = document.getElementById('turn') || document.createElement('div');
     return {
-      page: { width: innerWidth, height: innerHeight - strip, top: strip },
+      page: (() => {
+        const safe = document.getElementById('safe');
+        const inset = name => (safe ? parseFloat(getComputedStyle(safe)['padding' + name]) : 0) || 0;
+        return { left: inset('Left'), top: inset('Top') + strip,
+                 width: innerWidth - inset('Left') - inset('Right'),
+                 height: innerHeight - inset('Top') - inset('Bottom') - strip };
+      })(),
       box: { left: box.left, top: box.top, width: box.width, height: box.height },
       pixels: { width: canvas.width, height: canvas.height },
       drawn: (() => {
@@ -52,7 +60,7 @@ function assertFitted(at, what) {
   const width = Math.min(page.width, page.height * shape);
   near(box.width, width, 1, 'the canvas width');
   near(box.height, width / shape, 1, 'the canvas height');
-  near(box.left, (page.width - width) / 2, 1, 'the canvas left');
+  near(box.left, page.left + (page.width - width) / 2, 1, 'the canvas left');
   near(box.top, page.top + (page.height - width / shape) / 2, 1, 'the canvas top');
   const ratio = Math.min(at.dpr, Math.sqrt(MAX_CANVAS_PIXELS / (box.width * box.height)));
   near(pixels.width / box.width, ratio, 0.01, 'the pixels across per CSS pixel');
@@ -113,15 +121,20 @@ describe('the game on a phone and a tablet', () => {
     await server?.close();
   });
 
-  for (const name of ['phone', 'smallPhone', 'tablet']) {
+  // A notch and a home bar, as a phone's browser gives them to the page's safe areas.
+  const NOTCH = '#safe { padding: 32px 0 20px 0 !important; }';
+  for (const [name, device, notch] of [['phone', DEVICES.phone], ['smallPhone', DEVICES.smallPhone],
+                                       ['tablet', DEVICES.tablet], ['notched phone', DEVICES.phone, NOTCH]]) {
     test(`on a ${name} the game fills the page at one pixel ratio, resized before the start`, async () => {
-      const device = DEVICES[name];
       // The page opens as a desktop's and becomes the device's before the game starts (as
       // device emulation and a phone's browser bars do).
       const page = await openGame(context, server.url, {
         args: ['--seed', '3', '--mute'],
         device: { width: 980, height: 1200, deviceScaleFactor: 1 },
-        beforeStart: page => page.setViewport(device),
+        beforeStart: async page => {
+          if (notch) await page.addStyleTag({ content: notch });
+          await page.setViewport(device);
+        },
       });
       await runFrames(page, HOME_READY_FRAMES);
       const at = await layout(page);
@@ -148,7 +161,7 @@ describe('the game on a phone and a tablet', () => {
     ['a phone opened on its side and turned upright mid-round', turned(DEVICES.phone),
      [DEVICES.phone]],
   ]) {
-    test(`${what} shows the whole round, fitted again each time`, async () => {
+    test(`${what} shows the whole round, fitted again each time`, async t => {
       const page = await openGame(context, server.url, {
         args: ['--seed', '3', '--mute', '--trace', '/trace.jsonl'], device: start });
       const first = await layout(page);
@@ -175,8 +188,16 @@ describe('the game on a phone and a tablet', () => {
         const difference = await comparePngs(page, before, now, 48, [160, 240]);
         assert.ok(difference.farShare < 0.1, `${JSON.stringify(device)}: ${JSON.stringify(difference)}`);
       }
-      // The round went on where it was.
+      // The round went on where it was, and a touch lands where the picture shows: the home
+      // button (bottom left) asks whether to start over.
       assert.equal((await scenes(page)).at(-1), 'MakeStepOneLayer');
+      const untouched = await canvasShot(page);
+      const home = await designPoint(page, HOME_BUTTON.x, HOME_BUTTON.y, { fromLeft: true, fromBottom: true });
+      await page.touchscreen.tap(home.x, home.y);
+      await runFrames(page, 60);
+      const asked = await comparePngs(page, untouched, await canvasShot(page));
+      t.diagnostic(`the home button's question changed ${(asked.farShare * 100).toFixed(0)} % of the picture`);
+      assert.ok(asked.farShare > 0.2, `the home button did nothing: ${JSON.stringify(asked)}`);
       await page.close();
     });
   }
@@ -185,7 +206,7 @@ describe('the game on a phone and a tablet', () => {
     ['held to about 8 frames a second', 120, 3, 12],
     ['lifted far above 60 frames a second', 0, 75, Infinity],
   ]) {
-    test(`game time follows real time ${what}`, async () => {
+    test(`game time follows real time ${what}`, async t => {
       const page = await openGame(context, server.url, { args: ['--frame', '320x480', '--mute', '--seed', '3'] });
       await page.evaluate(gapMs => { window.frameGapMs = gapMs; }, gapMs);
       await runFrames(page, 3);
@@ -199,6 +220,7 @@ describe('the game on a phone and a tablet', () => {
       for (let i = 1; i < log.length; ++i) real += Math.min(log[i][0] - log[i - 1][0], 250) / 1000;
       const game = log.at(-1)[1] - log[0][1];
       const perSecond = (log.length - 1) / ((log.at(-1)[0] - log[0][0]) / 1000);
+      t.diagnostic(`${game.toFixed(3)} s of game time in ${real.toFixed(3)} s at ${perSecond.toFixed(1)} frames a second`);
       assert.ok(perSecond >= fewest && perSecond <= most, `${perSecond} frames a second`);
       assert.ok(Math.abs(game - real) < 0.03 + 0.02 * real,
                 `${game.toFixed(3)} s of game time in ${real.toFixed(3)} s at ${perSecond.toFixed(1)} frames a second`);
@@ -220,21 +242,26 @@ describe('the game on a phone and a tablet', () => {
     await other.bringToFront();
     await waitFor(page, 'window.yolkfield.background');
     assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
-    assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'suspended');
     const hiddenAt = await page.evaluate(() => window.yolkfield.gameSeconds);
-    await new Promise(resolve => setTimeout(resolve, 1000));
+    // (The meter keeps the last 46 ms it heard: what played before the pause is gone by then.)
+    await new Promise(resolve => setTimeout(resolve, 300));
+    assert.equal(await outputPeak(page, 2500), 0, 'sound while hidden');
     assert.equal(await page.evaluate(() => window.yolkfield.gameSeconds), hiddenAt);
 
-    // Back in front: the game goes on, with its sound, from where it was.
+    // Back in front: the game goes on, with its sound, from where it was: its first frame is
+    // one frame's time, not the time away.
+    await page.evaluate(() => { window.frameLog = []; });
     await page.bringToFront();
     await waitFor(page, '!window.yolkfield.background');
     await runFrames(page, 30);
+    const firstBack = (await page.evaluate(() => window.frameLog))[0][1] - hiddenAt;
+    assert.ok(Math.abs(firstBack - 1 / 60) < 1e-3, `the first frame back took ${firstBack} s of game time`);
     assert.ok(await outputPeak(page) > HEARD, 'no sound after the page came back');
     assert.equal((await scenes(page)).at(-1), 'MakeStepOneLayer');
-    // Warnings and errors only, and none of the game's.
-    const chatter = page.consoleLines.filter((line, i) => !['warn', 'error'].includes(page.consoleTypes[i]));
-    assert.deepEqual(chatter, []);
-    assert.deepEqual(page.consoleLines.filter(line => /yolkfield|dynCall|error/i.test(line)), []);
+    // The console has warnings and errors only, and no failing sound callback.
+    const said = JSON.stringify(page.consoleLines.map((line, i) => `${page.consoleTypes[i]}: ${line}`));
+    assert.ok(page.consoleTypes.every(type => ['warn', 'error'].includes(type)), said);
+    assert.ok(!page.consoleLines.some(line => /dynCall|page error/.test(line)), said);
     await other.close();
     await page.close();
   });

@@ -103,8 +103,13 @@ private:
         const std::string fd = std::to_string(fds[1]);
         const std::string screen =
             std::to_string(SCREEN_WIDTH) + "x" + std::to_string(SCREEN_HEIGHT) + "x24";
+        // No reset when the last client leaves: the checks below connect and close one after
+        // another, and each reset starts the server again (its GL too), seconds on a busy
+        // machine; a window manager that connected during one lost its connection and quit,
+        // and the checks went on resetting the server.
         const char* server[] = {"Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen",
-                                "0",    screen.c_str(),  "-nolisten",  "tcp",      nullptr};
+                                "0",    screen.c_str(),  "-nolisten",  "tcp",      "-noreset",
+                                nullptr};
         _pid = spawn(server);
         close(fds[1]);
         // The server writes its display number once it listens; it exits if the display is taken.
@@ -131,6 +136,11 @@ private:
         const char* manager[] = {"jwm", "-display", display.c_str(), "-f", config.c_str(), nullptr};
         _manager = spawn(manager);
         for (int i = 0; _manager && i < MAX_WAITS_FOR_MANAGER; ++i) {
+            // A manager that quit will not come: the next display is tried at once.
+            if (waitpid(_manager, nullptr, WNOHANG) == _manager) {
+                _manager = 0;
+                return false;
+            }
             if (managerRuns(display)) {
                 _display = display;
                 return true;
@@ -171,7 +181,7 @@ protected:
         options.frameHeight = frameHeight;
         options.dataDir = std::string(TEST_BINARY_DIR) + "/window-test-data";
         shell = std::make_unique<Shell>(options);
-        ASSERT_EQ(shell->start(app), Shell::EXIT_OK);
+        ASSERT_EQ(shell->start(app), Shell::kExitOk);
         window = shell->getWindow();
     }
     void TearDown() override {

@@ -7,9 +7,9 @@ class KeyboardListener;
 class Ref;
 }  // namespace engine
 
-/// The way out of a cooking step: the home button and the back key ask to start over; yes
-/// goes home at once, no carries on.
-class StartOverScreen : public GameBaseScene {
+/// The base of the three cooking steps, for their way out: the home button and the back key
+/// ask to start over; yes goes home at once, no carries on.
+class CookingStep : public GameBaseScene {
 public:
     void homeBtnCallback(engine::Ref* sender);
     void onKeyBackDown() override;
@@ -18,7 +18,7 @@ public:
 protected:
     /// The back-key listener and the home button on the visible area's lower-left corner
     /// (without its picture, the back key still leads home).
-    void addWayOut();
+    void addHomeButtonAndBackKey();
 
     engine::KeyboardListener* _keyboardListener = nullptr;
 };

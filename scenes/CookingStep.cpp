@@ -1,4 +1,4 @@
-#include "scenes/StartOverScreen.h"
+#include "scenes/CookingStep.h"
 
 #include "engine/scene/Director.h"
 #include "framework/AudioHelp.h"
@@ -6,12 +6,13 @@
 #include "scenes/HomeScene.h"
 #include "scenes/Placement.h"
 #include "scenes/QuestionDialog.h"
+#include "scenes/ScreenParts.h"
 
 namespace {
 const Placement kHomeButton = {"ui/btn_home.png", 10, 120, {0, 0}, kBorderLeft, kBorderBottom};
 }  // namespace
 
-void StartOverScreen::addWayOut() {
+void CookingStep::addHomeButtonAndBackKey() {
     _keyboardListener = listenForBackKey();
     SpriteButton* home = SpriteButton::create(
         kHomeButton.picture, [this](engine::Ref* sender) { homeBtnCallback(sender); }, true, true);
@@ -20,17 +21,17 @@ void StartOverScreen::addWayOut() {
     addChild(home);
 }
 
-void StartOverScreen::homeBtnCallback(engine::Ref*) {
-    AudioHelp::getInstance()->playEffect("all button_sound.mp3");
+void CookingStep::homeBtnCallback(engine::Ref*) {
+    AudioHelp::getInstance()->playEffect(screenparts::kButtonSound);
     // The button does not look at the flag: it sets it, as the back key does before asking.
     _isDialogShown = true;
     onKeyBackDown();
 }
 
-void StartOverScreen::onKeyBackDown() {
-    QuestionDialog::showStartOver(this);
+void CookingStep::onKeyBackDown() {
+    questiondialog::showStartOver(this);
 }
 
-void StartOverScreen::onPositiveClick(void*) {
+void CookingStep::onPositiveClick(void*) {
     engine::Director::getInstance()->replaceScene(HomeScene::createScene());
 }
