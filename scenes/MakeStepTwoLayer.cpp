@@ -182,14 +182,14 @@ void MakeStepTwoLayer::showPot() {
          engine::Call::create([this] {
              _fire->runAction(engine::FadeIn::create(kFireFadeSec));
              // The gas flickers: the crown swells and settles in small jumps held a few
-             // frames each, so a wait redraws some seven frames a second, not sixty.
+             // frames each, so a wait redraws five frames a second, not sixty.
              engine::Sprite* fire = _fire;
              std::vector<engine::FiniteTimeAction*> flicker;
              for (const Vec2& scale :
                   {Vec2(1.025f, 1.01f), Vec2(0.99f, 1.02f), Vec2(1.01f, 0.985f), Vec2(1, 1)}) {
                  flicker.push_back(
                      engine::Call::create([fire, scale] { fire->setScale(scale.x, scale.y); }));
-                 flicker.push_back(engine::Delay::create(0.14f));
+                 flicker.push_back(engine::Delay::create(0.2f));
              }
              _fire->runAction(engine::RepeatForever::create(engine::Sequence::create(flicker)));
              AudioHelp* audio = AudioHelp::getInstance();
