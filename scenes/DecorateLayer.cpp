@@ -351,11 +351,18 @@ void DecorateLayer::landPlate(int index) {
 
 void DecorateLayer::chooseFruit(engine::MenuItem* item, int index) {
     engine::Sprite* flying = engine::Sprite::create(itemPicture(kFruit, index));
-    flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(Vec2())));
+    // It lifts off the item at the item's size and grows on an arc to the food.
+    const Vec2 start =
+        convertToNodeSpace(item->convertToWorldSpace(screenparts::localCentreOf(item)));
+    flying->setPosition(start);
+    flying->setScale(0.5f);
     addChild(flying, kFlyingFruitZ);
     const Vec2 point = plateRandPos[lrand48() % std::size(plateRandPos)];
+    const Vec2 target = convertToNodeSpace(_food->convertToWorldSpace(point));
     fly(flying,
-        engine::MoveTo::create(kFlySec, convertToNodeSpace(_food->convertToWorldSpace(point))),
+        engine::Spawn::create(
+            {engine::SineOut::create(engine::JumpBy::create(kFlySec, target - start, 70, 1)),
+             engine::SineOut::create(engine::ScaleTo::create(kFlySec, 1))}),
         [this, index, point]() { landFruit(index, point); });
 }
 
@@ -366,6 +373,7 @@ void DecorateLayer::landFruit(int index, const Vec2& point) {
     screenparts::keepOnCentralPart(fruit, _food, kFood, kMoveAreaScale);
     screenparts::starBurst(fruit, kLandBurst, kBurstZ);
     _food->addChild(fruit);
+    screenparts::squash(fruit);
 }
 
 void DecorateLayer::chooseDrink(engine::MenuItem* item, int index) {
@@ -400,6 +408,7 @@ void DecorateLayer::nextBtnCallback(engine::Ref*) {
 }
 
 void DecorateLayer::resetBtnCallback(engine::Ref*) {
+    AudioHelp::getInstance()->playEffect(kButtonSound);
     showDialog(Question::kResetFood, kResetQuestion);
 }
 

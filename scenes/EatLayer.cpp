@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/actions/BounceOut.h"
+#include "engine/actions/ElasticOut.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/ScaleTo.h"
@@ -89,6 +90,7 @@ const char* const kBiteMask = "eat.png";
 const char* const kBiteParticles = "biting.plist";
 const char* const kChewSound = "sound/eating.mp3";
 const char* const kDrinkSound = "drink.mp3";
+const char* const kCelebrationStars = "star.plist";
 const int kCelebrationZ = 30;
 const float kSideStarsX = 170;  // from the plate's middle, either side
 
@@ -307,7 +309,10 @@ void EatLayer::onEatenShare(float share) {
     celebrate();
     _resetBtn->setEnable(true);
     moveResetButton(-kResetButtonTravel);
+    // Next pops up rather than appearing.
     _nextBtn->setVisible(true);
+    _nextBtn->setScale(0);
+    _nextBtn->runAction(engine::ElasticOut::create(engine::ScaleTo::create(0.5f, 1), 0.4f));
 }
 
 void EatLayer::celebrate() {
@@ -335,6 +340,7 @@ void EatLayer::resetBtnCallback(engine::Ref*) {
     // Still under the finger as it leaves: a second tap would send it another 1000 up, out
     // of reach of the next meal's drop.
     if (_resetBtn->getActionByTag(kResetButtonMoveTag)) return;
+    AudioHelp::getInstance()->playEffect(screenparts::kButtonSound);
     _nextBtn->setVisible(false);
     if (_eatSprite) {
         _eatSprite->setEnable(true);
@@ -345,10 +351,12 @@ void EatLayer::resetBtnCallback(engine::Ref*) {
 }
 
 void EatLayer::backBtnCallback(engine::Ref*) {
+    AudioHelp::getInstance()->playEffect(screenparts::kButtonSound);
     Director::getInstance()->popScene();
 }
 
 void EatLayer::homeBtnCallback(engine::Ref*) {
+    AudioHelp::getInstance()->playEffect(screenparts::kButtonSound);
     questiondialog::show(this, questiondialog::kStartOverQuestion,
                          questiondialog::Question::kStartOverToRoot);
 }
@@ -362,6 +370,7 @@ void EatLayer::onPositiveClick(void* userData) {
 void EatLayer::onNegativeClick(void*) {}
 
 void EatLayer::nextBtnCallback(engine::Ref*) {
+    AudioHelp::getInstance()->playEffect(screenparts::kButtonSound);
     Director::getInstance()->popToRootScene();
     Director::getInstance()->replaceScene(MakeStepOneLayer::createScene());
 }

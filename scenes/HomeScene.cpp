@@ -101,6 +101,7 @@ void HomeScene::onEnter() {
     _logoButton->runAction(engine::Sequence::create(
         {engine::BackOut::create(engine::MoveBy::create(kLogoFallSec, kLogoFall)),
          engine::Call::create([this] {
+             AudioHelp::getInstance()->playEffect(screenparts::kArriveSound);
              _playButton->runAction(
                  engine::Spawn::create({engine::ScaleTo::create(kPlaySpinSec, 1.0f),
                                         engine::RotateBy::create(kPlaySpinSec, kPlaySpinDegrees)}));

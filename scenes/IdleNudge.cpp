@@ -1,5 +1,6 @@
 #include "scenes/IdleNudge.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/actions/Actions.h"
@@ -11,6 +12,7 @@ namespace {
 const char* const kTickKey = "IdleNudge";
 const float kTickSec = 0.25f;
 const float kIdleSec = 3.0f;
+const float kLongestIdleSec = 12.0f;  // each unanswered nudge doubles the wait, up to this
 }  // namespace
 
 IdleNudge* IdleNudge::create(std::function<engine::Node*()> next) {
@@ -36,6 +38,7 @@ void IdleNudge::onEnter() {
         _listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
             ++_fingersDown;
             _idleSec = 0;
+            _waitSec = kIdleSec;
             return true;
         };
         _listener->onTouchEnded = [this](engine::Touch*, engine::Event*) {
@@ -49,6 +52,7 @@ void IdleNudge::onEnter() {
         _listener.get(), -1);
     _fingersDown = 0;
     _idleSec = 0;
+    _waitSec = kIdleSec;
     schedule([this](float elapsed) { tick(elapsed); }, kTickSec, kTickKey);
 }
 
@@ -61,10 +65,11 @@ void IdleNudge::onExit() {
 void IdleNudge::tick(float elapsed) {
     if (_fingersDown > 0) return;
     _idleSec += elapsed;
-    if (_idleSec < kIdleSec) return;
+    if (_idleSec < _waitSec) return;
     _idleSec = 0;
     engine::Node* next = _next ? _next() : nullptr;
     if (!next || next->getNumberOfRunningActions() > 0) return;
+    _waitSec = std::min(_waitSec * 2, kLongestIdleSec);
     // A wiggle and a little swell that end where they began.
     const float scaleX = next->getScaleX(), scaleY = next->getScaleY();
     engine::Action* nudge = engine::Spawn::create(

@@ -10,8 +10,8 @@
 class ToolSprite;
 
 /// After a few seconds without a touch, the thing the child should touch next invites it with
-/// a little wiggle, again after every such pause, until a touch comes. It sees every touch of
-/// its screen first and takes none from anyone.
+/// a little wiggle, again after twice as long each time (at most 12 s), until a touch comes. It
+/// sees every touch of its screen first and takes none from anyone.
 class IdleNudge : public engine::Node {
 public:
     /// `next` names what to invite now, or null for nothing (a part that is already moving
@@ -30,4 +30,5 @@ private:
     engine::Retained<engine::TouchListener> _listener;
     int _fingersDown = 0;
     float _idleSec = 0;
+    float _waitSec = 0;
 };

@@ -211,6 +211,7 @@ void MakeStepOneLayer::onEnterTransitionDidFinish() {
     AudioHelp* audio = AudioHelp::getInstance();
     audio->StopBackgroundMusic();
     audio->playBackgroundMusic(kMusic);
+    audio->playEffect(screenparts::kArriveSound);
     _bowl->runAction(engine::Sequence::create(
         {engine::Spawn::create({engine::MoveBy::create(kBowlFlySec, -kOffScreen),
                                 engine::RotateBy::create(kBowlFlySec, kBowlSpinDegrees)}),
@@ -218,6 +219,7 @@ void MakeStepOneLayer::onEnterTransitionDidFinish() {
 }
 
 void MakeStepOneLayer::showEgg() {
+    AudioHelp::getInstance()->playEffect(screenparts::kArriveSound);
     for (const engine::Retained<ToolSprite>& egg : _eggs) {
         const int t = egg->getTag();
         const float delay = static_cast<float>(t * kEggDelayStep);
@@ -259,6 +261,7 @@ void MakeStepOneLayer::removeHand() {
 }
 
 void MakeStepOneLayer::showTool() {
+    AudioHelp::getInstance()->playEffect(screenparts::kArriveSound);
     _pepper->runAction(
         engine::ElasticOut::create(engine::MoveBy::create(kShakerInSec, kShakerIn), kPepperPeriod));
     _salt->runAction(engine::Sequence::create(
@@ -271,6 +274,7 @@ void MakeStepOneLayer::showTool() {
 }
 
 void MakeStepOneLayer::showWhisk() {
+    AudioHelp::getInstance()->playEffect(screenparts::kArriveSound);
     _whisk->runAction(engine::Sequence::create(
         {engine::ElasticOut::create(engine::MoveBy::create(kWhiskInSec, kWhiskIn), kWhiskInPeriod),
          toolreturn::unlockAction(_whisk)}));
@@ -354,8 +358,11 @@ void MakeStepOneLayer::addYolk(int tag) {
     engine::Sprite* yolk = engine::Sprite::create(kYolkPicture);
     yolk->setPosition(kEggsInBowl[tag].yolk);
     _bowl->addChild(yolk);
+    // It slips out of the shell small and spreads as it drifts to its place.
+    yolk->setScale(0.5f);
     yolk->runAction(engine::ElasticOut::create(
         engine::MoveBy::create(kYolkDriftSec, kEggsInBowl[tag].drift), kYolkDriftPeriod));
+    yolk->runAction(engine::SineOut::create(engine::ScaleTo::create(0.35f, 1)));
     countIngredient();
 }
 
@@ -390,7 +397,9 @@ void MakeStepOneLayer::shake(ToolSprite* shaker) {
 void MakeStepOneLayer::addPile(int tag) {
     const ShakerInBowl& use = tag == kPepperTag ? kPepperInBowl : kSaltInBowl;
     engine::Sprite* pile = engine::Sprite::create(use.pile);
-    pile->setScale(use.pileScale);
+    // It grows where the powder falls.
+    pile->setScale(0);
+    pile->runAction(engine::SineOut::create(engine::ScaleTo::create(0.6f, use.pileScale)));
     pile->setPosition(AdapterScreen::getInstance()->getCenterFromNode(
         _bowl, static_cast<int>(use.pileOffset.x), static_cast<int>(use.pileOffset.y)));
     _bowl->addChild(pile);

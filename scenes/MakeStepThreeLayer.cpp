@@ -188,21 +188,36 @@ Vec2 MakeStepThreeLayer::landingPoint(int index) {
 
 void MakeStepThreeLayer::onUnitCallback(int, engine::MenuItem* item, int index) {
     if (_phase != Phase::kChoosing) return;  // nothing more lands once the strip leaves
-    if (!itemflags::isAvailable(itemflags::kFirstFilling + index)) return;
+    if (!itemflags::isAvailable(itemflags::kFirstFilling + index)) {
+        // Locked: a gentle no, and the item shakes its padlock.
+        AudioHelp::getInstance()->playWrongEffect();
+        if (item->getNumberOfRunningActions() == 0) {
+            item->runAction(engine::Sequence::create(
+                {engine::RotateBy::create(0.06f, -10), engine::RotateBy::create(0.12f, 20),
+                 engine::RotateBy::create(0.1f, -16), engine::RotateBy::create(0.06f, 6)}));
+        }
+        return;
+    }
     engine::Log::print("%d", index);
 
     _selectBg = screenparts::highlightChosen(item, _selectBg);
 
     const Vec2 point = landingPoint(index);
     engine::Sprite* flying = engine::Sprite::create(screenparts::fillingPicture(index));
-    flying->setPosition(convertToNodeSpace(item->convertToWorldSpace(Vec2())));
+    // It lifts off the item at the item's size and grows on an arc to the omelette.
+    const Vec2 start =
+        convertToNodeSpace(item->convertToWorldSpace(screenparts::localCentreOf(item)));
+    flying->setPosition(start);
+    flying->setScale(0.45f);
     addChild(flying);
     AudioHelp::getInstance()->playEffect(kChooseSound);
 
     // The landing runs before the flying picture removes itself, so it always happens.
     const Vec2 target = convertToNodeSpace(_omelette->convertToWorldSpace(point));
     flying->runAction(engine::Sequence::create(
-        {engine::MoveTo::create(kFlySec, target),
+        {engine::Spawn::create(
+             {engine::SineOut::create(engine::JumpBy::create(kFlySec, target - start, 70, 1)),
+              engine::SineOut::create(engine::ScaleTo::create(kFlySec, 1))}),
          engine::Call::create([this, index, point]() { landFilling(index, point); }),
          engine::RemoveSelf::create()}));
 }
@@ -213,6 +228,7 @@ void MakeStepThreeLayer::landFilling(int index, const Vec2& point) {
         filling->setPosition(point);
         filling->setTag(kFillingTag + index);
         _omelette->addChild(filling, kFixedZ);
+        screenparts::squash(filling);
         return;
     }
     ToolSprite* filling = ToolSprite::create(screenparts::fillingPicture(index).c_str(), nullptr);
@@ -220,6 +236,7 @@ void MakeStepThreeLayer::landFilling(int index, const Vec2& point) {
     filling->setTag(kFillingTag + index);
     screenparts::keepOnCentralPart(filling, _omelette, kOmelette.picture, kMoveAreaScale);
     _omelette->addChild(filling, kFreeZ);
+    screenparts::squash(filling);
     screenparts::starBurst(filling, kLandBurst, kBurstZ);
 }
 

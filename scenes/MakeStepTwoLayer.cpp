@@ -181,12 +181,17 @@ void MakeStepTwoLayer::showPot() {
                                 engine::RotateBy::create(kPotTurnSec, 360)}),
          engine::Call::create([this] {
              _fire->runAction(engine::FadeIn::create(kFireFadeSec));
-             // The gas flickers: the crown swells and settles, never in step with itself.
-             _fire->runAction(engine::RepeatForever::create(
-                 engine::Sequence::create({engine::ScaleTo::create(0.13f, 1.025f, 1.01f),
-                                           engine::ScaleTo::create(0.17f, 0.99f, 1.02f),
-                                           engine::ScaleTo::create(0.11f, 1.01f, 0.985f),
-                                           engine::ScaleTo::create(0.15f, 1, 1)})));
+             // The gas flickers: the crown swells and settles in small jumps held a few
+             // frames each, so a wait redraws five frames a second, not sixty.
+             engine::Sprite* fire = _fire;
+             std::vector<engine::FiniteTimeAction*> flicker;
+             for (const Vec2& scale :
+                  {Vec2(1.025f, 1.01f), Vec2(0.99f, 1.02f), Vec2(1.01f, 0.985f), Vec2(1, 1)}) {
+                 flicker.push_back(
+                     engine::Call::create([fire, scale] { fire->setScale(scale.x, scale.y); }));
+                 flicker.push_back(engine::Delay::create(0.2f));
+             }
+             _fire->runAction(engine::RepeatForever::create(engine::Sequence::create(flicker)));
              AudioHelp* audio = AudioHelp::getInstance();
              // The slot of the looping effect outlives the sound: the end of frying and the
              // home screen stop every effect at the player, which leaves it taken. Free it, so

@@ -47,6 +47,13 @@ void starBurst(engine::Node* node, const char* file, int z) {
     AudioHelp::getInstance()->playEffect(kStarSound);
 }
 
+void squash(engine::Node* node) {
+    const float x = node->getScaleX(), y = node->getScaleY();
+    node->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(0.07f, x * 1.12f, y * 0.88f),
+                                  engine::SineOut::create(engine::ScaleTo::create(0.16f, x, y))}));
+}
+
 void crossfade(engine::Sprite* sprite, const std::string& picture, float sec) {
     engine::Sprite* next = engine::Sprite::create(picture);
     if (!next) return;  // a missing picture: logged by the texture cache

@@ -58,6 +58,8 @@ engine::FiniteTimeAction* slideBy(const engine::Vec2& delta, float sec, float pe
 void addBurst(engine::Node* parent, const char* file, const engine::Vec2& point, int z);
 /// A burst of `file` in the middle of `node`, and the star sound.
 void starBurst(engine::Node* node, const char* file, int z);
+/// A landing's little squash: wider and flatter for a moment, then as it was.
+void squash(engine::Node* node);
 /// Fades `picture` in over what `sprite` shows, then shows it alone: a stage of cooking
 /// turns into the next instead of cutting to it.
 void crossfade(engine::Sprite* sprite, const std::string& picture, float sec);

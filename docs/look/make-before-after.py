@@ -75,6 +75,31 @@ CROPS = [
          "1536 x 2048: the table before the dish"),
     Crop("bites", "eat-02-half", "640x960", (150, 315, 330, 365), 4,
          "closer: the edge the bites left"),
+    # The round that feels alive.
+    Crop("alive-own-dish", "step3-05-rolled", "640x960", (60, 280, 600, 700), 0.8,
+         "step three: the roll the child made (ham kept)"),
+    Crop("alive-own-dish", "dec-09-served", "640x960", (60, 200, 600, 560), 0.8,
+         "decoration: the roll served"),
+    Crop("alive-own-dish", "eat-01-whole", "1080x1920", (60, 200, 600, 560), 0.8,
+         "1080 x 1920: the roll eaten"),
+    Crop("alive-no-blink", "look-eat-entering", "640x960", (0, 150, 640, 620), 0.6,
+         "640 x 960: 0.1 s into the eating screen"),
+    Crop("alive-no-blink", "look-eat-entering", "1080x1920", (0, 150, 640, 620), 0.6,
+         "1080 x 1920: 0.1 s into the eating screen"),
+    Crop("alive-celebration", "look-eat-celebrating", "640x960", (0, 150, 640, 960), 0.5,
+         "640 x 960: the meal eaten, 2 s on"),
+    Crop("alive-celebration", "eat-03-finished", "1536x2048", (-40, 150, 680, 960), 0.5,
+         "1536 x 2048: eat again on the plate"),
+    Crop("alive-flame", "step2-02-pan-and-flame", "640x960", (0, 240, 640, 860), 0.6,
+         "the gas under the empty pan"),
+    Crop("alive-flame", "step2-08-frying", "1080x1920", (0, 240, 640, 860), 0.6,
+         "1080 x 1920: frying"),
+    Crop("alive-flight", "look-step3-filling-flying", "640x960", (0, 300, 640, 960), 0.6,
+         "a tapped filling on its way"),
+    Crop("alive-top-edge", "step1-02-eggs-and-hand", "640x960", (0, 790, 270, 960), 2,
+         "640 x 960: the top egg (red: the top of the screen)"),
+    Crop("alive-top-edge", "step2-02-pan-and-flame", "640x960", (0, 790, 270, 960), 2,
+         "640 x 960: the oil bottle's spout"),
 ]
 
 # A strip's items laid out in a grid, by their numbers (the files' names), from each build's
@@ -89,7 +114,7 @@ SHEETS = [
 
 # Pictures about what the top of the screen cuts off: a red line marks that edge on a crop that
 # reaches it.
-TOP_EDGE_MARKED = {"top-edge"}
+TOP_EDGE_MARKED = {"top-edge", "alive-top-edge"}
 EDGE_LINE, EDGE_LINE_WIDTH = (230, 30, 30), 3
 
 SHEET_CELL = 120         # pixels for the largest item of both builds: the strips' own size

@@ -26,6 +26,9 @@ runs=(
 # own shots come out as without them. (demo shot, seconds earlier, extra shot)
 extra_shots=(
   "step1-08-salt-and-piles.png 0.7 look-step1-salt-powder.png"
+  "step3-02-fillings.png 0.45 look-step3-filling-flying.png"
+  "eat-01-whole.png 2.4 look-eat-entering.png"
+  "eat-03-finished.png 2.6 look-eat-celebrating.png"
 )
 
 with_extra_shots() {

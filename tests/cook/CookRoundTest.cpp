@@ -40,12 +40,18 @@ TEST(CookRound, HomeToStepThreeWithTheSoundsOfEachStep) {
         TraceReader::texts(TraceReader::with(trace, {{"ev", "music"}, {"op", "play"}}), "file");
     EXPECT_EQ(music, (std::vector<std::string>{"sound/homeBg.mp3", "sound/gameBg.mp3"}));
 
-    std::vector<std::string> expected = {"button_sound.mp3",
+    // Each arrival swishes in: the logo, the bowl, the eggs, the shakers, the whisk.
+    std::vector<std::string> expected = {"candy in.mp3",
+                                         "button_sound.mp3",
+                                         "candy in.mp3",
+                                         "candy in.mp3",
                                          "egg.mp3",
                                          "egg.mp3",
                                          "egg.mp3",
+                                         "candy in.mp3",
                                          "Ingredientpowder.mp3",
                                          "Ingredientpowder.mp3",
+                                         "candy in.mp3",
                                          "stir.mp3",
                                          "stir.mp3",
                                          "all star .mp3",

@@ -1,5 +1,7 @@
 // The home screen played with real taps: the entry animations on tall and 2:3 screens, the
 // logo's wobble and its lock, play opening step one once, the back key's question.
+#include <cmath>
+
 #include "CookTest.h"
 #include "engine/render/Label.h"
 #include "framework/SpriteButton.h"
@@ -66,6 +68,26 @@ TEST_P(HomeSceneOnFrame, LogoDropsThenPlaySpinsInAndMusicRestarts) {
 
 INSTANTIATE_TEST_SUITE_P(Frames, HomeSceneOnFrame,
                          ::testing::Values(Frame{640, 960}, Frame{1080, 1920}));
+
+TEST_F(HomeSceneTest, PlayInvitesAfterAStillPauseThenWaitsTwiceAsLong) {
+    run(HomeScene::createScene());
+    // Seconds until play turns off its resting angle (1080 after its spin), or -1.
+    auto untilWiggle = [](double within) {
+        for (int frame = 1; frame <= static_cast<int>(within * 60); ++frame) {
+            step(1);
+            if (std::abs(play()->getRotation() - 1080) > 1) return frame / 60.0;
+        }
+        return -1.0;
+    };
+    wait(2.1);                                // the intro: the logo falls, play spins in
+    EXPECT_NEAR(untilWiggle(1.5), 0.9, 0.3);  // 3 s after the screen came
+    wait(1);
+    EXPECT_FLOAT_EQ(play()->getRotation(), 1080) << "the wiggle ends where it began";
+    EXPECT_NEAR(untilWiggle(6), 5.0, 0.3);  // 6 s after the last one
+    wait(1);
+    tap({40, 600});  // a touch anywhere starts the wait again, at 3 s
+    EXPECT_NEAR(untilWiggle(3.5), 3.0, 0.3);
+}
 
 TEST_F(HomeSceneTest, LogoWobblesAndIgnoresTapsUntilItEnds) {
     run(HomeScene::createScene());

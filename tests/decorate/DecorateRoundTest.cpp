@@ -58,25 +58,25 @@ TEST(DecorateRound, FromHomeThroughStepThreeAndDecorationToTheEatingScreen) {
     const size_t decoration = sceneAt("DecorateLayer");
     const size_t eating = sceneAt("EatLayer");
 
-    // Fillings 0, 2 and 4 land (1 is locked: not a sound), three hops and the roll, next twice.
+    // Fillings 0, 2 and 4 land (1 is locked: a gentle no), three hops and the roll, next twice.
     EXPECT_EQ(effectsStarted(trace, stepThree, decoration),
-              (std::vector<std::string>{"candy in.mp3", "choose.mp3", "choose.mp3", "all star .mp3",
-                                        "choose.mp3", "all star .mp3", "all button_sound.mp3",
-                                        "star_1.mp3", "star_1.mp3", "star_1.mp3", "all star .mp3",
-                                        "all button_sound.mp3"}));
+              (std::vector<std::string>{"candy in.mp3", "choose.mp3", "wrong.mp3", "choose.mp3",
+                                        "all star .mp3", "choose.mp3", "all star .mp3",
+                                        "all button_sound.mp3", "star_1.mp3", "star_1.mp3",
+                                        "star_1.mp3", "all star .mp3", "all button_sound.mp3"}));
     EXPECT_EQ(logged(TraceReader::slice(trace, stepThree, decoration), "btn click"), 2u);
 
-    // The intro, a drink, two fruits, a plate; the questions; after the reset a drink and a
-    // fruit; next.
+    // The intro, a drink, two fruits, a plate; the questions (reset clicks as it asks, twice);
+    // after the reset a drink and a fruit; next.
     EXPECT_EQ(
         effectsStarted(trace, decoration, eating + 1),
-        (std::vector<std::string>{"candy in.mp3",  "candy in.mp3",         "candy in.mp3",
-                                  "choose.mp3",    "all star .mp3",        "all button_sound.mp3",
-                                  "choose.mp3",    "choose.mp3",           "all star .mp3",
-                                  "all star .mp3", "all button_sound.mp3", "choose.mp3",
-                                  "all star .mp3", "all button_sound.mp3", "choose.mp3",
-                                  "all star .mp3", "all button_sound.mp3", "choose.mp3",
-                                  "all star .mp3", "all button_sound.mp3"}));
+        (std::vector<std::string>{
+            "candy in.mp3",  "candy in.mp3",         "candy in.mp3",         "choose.mp3",
+            "all star .mp3", "all button_sound.mp3", "choose.mp3",           "choose.mp3",
+            "all star .mp3", "all star .mp3",        "all button_sound.mp3", "choose.mp3",
+            "all star .mp3", "all button_sound.mp3", "all button_sound.mp3", "all button_sound.mp3",
+            "choose.mp3",    "all star .mp3",        "all button_sound.mp3", "choose.mp3",
+            "all star .mp3", "all button_sound.mp3"}));
     const Events decorating = TraceReader::slice(trace, decoration, eating);
     std::vector<std::string> categories;
     for (const std::string& text :

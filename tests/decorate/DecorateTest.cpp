@@ -203,9 +203,12 @@ TEST_F(DecorateTest, DrinksLandAsACupOnTheTableAndTheLastOneStays) {
     EXPECT_EQ(g_iDrinkIndex, 3);
     EXPECT_EQ(takeEffects(), (std::vector<std::string>{"choose.mp3", "choose.mp3", "all star .mp3",
                                                        "all star .mp3"}));
-    const std::vector<Node*> highlights = allShowing(screen, kHighlight);
-    ASSERT_EQ(highlights.size(), 1u);
-    EXPECT_EQ(highlights[0]->getParent(), stripItem(strip, 3));
+    // The chosen item glows (the open tab wears a mark of its own).
+    std::vector<const Node*> glowing;
+    for (const Node* highlight : allShowing(screen, kHighlight))
+        glowing.push_back(highlight->getParent());
+    ASSERT_EQ(glowing.size(), 1u);
+    EXPECT_EQ(glowing[0], stripItem(strip, 3));
 }
 
 TEST_F(DecorateTest, ChosenPlateReplacesThePlatePicture) {

@@ -43,7 +43,7 @@ protected:
     /// Taps filling `index` in the strip and lets it land.
     void choose(int index) {
         tapStripItem(strip, index);
-        wait(0.6f);
+        wait(0.8f);  // the flight, and the landing's squash
     }
 
     static std::vector<Node*> fillingsOn(const Node* omelette, int index) {
@@ -163,7 +163,7 @@ TEST_F(StepThreeTest, LandingBurstsStarsOnTheFreeFilling) {
     EXPECT_EQ(two[0]->getChildrenCount(), 0u) << "the burst removes itself";
 }
 
-TEST_F(StepThreeTest, LockedFillingIsRefusedSilently) {
+TEST_F(StepThreeTest, LockedFillingIsRefusedWithAGentleNo) {
     engine::KeyValueStore::getInstance()->setBoolForKey("3", false);
     arrive();
     choose(1);
@@ -171,8 +171,11 @@ TEST_F(StepThreeTest, LockedFillingIsRefusedSilently) {
     const Node* highlighted = stripItem(strip, 1);
     const size_t children = omelette->getChildrenCount();
 
-    choose(3);
-    EXPECT_TRUE(takeEffects().empty());
+    tapStripItem(strip, 3);
+    EXPECT_EQ(takeEffects(), std::vector<std::string>{"wrong.mp3"});
+    EXPECT_NE(stripItem(strip, 3)->getRotation(), 0) << "the padlock wobbles";
+    wait(0.6f);
+    EXPECT_FLOAT_EQ(stripItem(strip, 3)->getRotation(), 0);
     const std::vector<Node*> highlights = allShowing(screen, kHighlight);
     ASSERT_EQ(highlights.size(), 1u);
     EXPECT_EQ(highlights[0]->getParent(), highlighted);
