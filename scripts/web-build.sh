@@ -28,4 +28,9 @@ for side in 192 512; do
   [ "$web/game/icon-$side.png" -nt build/icon/yolkfield.svg ] ||
     rsvg-convert -w "$side" -h "$side" build/icon/yolkfield.svg -o "$web/game/icon-$side.png"
 done
+# Gzip copies beside the page's text and binaries, which both servers send to browsers that
+# take gzip (the pictures and sounds in index.data shrink little, its index and fonts do).
+for file in "$web"/game/{index.html,index.js,index.wasm,index.data,manifest.webmanifest,service-worker.js}; do
+  if ! [ "$file.gz" -nt "$file" ]; then gzip -9 -n -k -f "$file"; fi
+done
 echo "The browser version is in $web/game"

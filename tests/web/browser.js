@@ -14,8 +14,21 @@ const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
                 '.data': 'application/octet-stream', '.png': 'image/png',
                 '.webmanifest': 'application/manifest+json' };
 
-/** Serves the built page on 127.0.0.1 at a free port; resolves to { url, close }. */
+/** Whether an Accept-Encoding header takes gzip. */
+function acceptsGzip(header) {
+  return (header || '').split(',').some(part => {
+    const [name, ...params] = part.trim().split(';');
+    return name.trim() === 'gzip' && !params.some(p => /^\s*q=0(\.0*)?\s*$/.test(p));
+  });
+}
+
+/**
+ * Serves the built page on 127.0.0.1 at a free port, as scripts/web-serve.py does (a file's gzip
+ * copy to a browser that takes gzip); resolves to { url, close, sent } where sent lists each
+ * response's { name, encoding, bytes }.
+ */
 function serveGame() {
+  const sent = [];
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     const file = path.join(GAME_DIR, name === '/' ? 'index.html' : path.normalize(name));
@@ -23,13 +36,20 @@ function serveGame() {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-                              'Cache-Control': 'no-store' });
-    fs.createReadStream(file).pipe(response);
+    const gzip = fs.existsSync(`${file}.gz`) && acceptsGzip(request.headers['accept-encoding']);
+    const body = gzip ? `${file}.gz` : file;
+    const bytes = fs.statSync(body).size;
+    const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+                      'Content-Length': bytes, 'Cache-Control': 'no-store', Vary: 'Accept-Encoding' };
+    if (gzip) headers['Content-Encoding'] = 'gzip';
+    response.writeHead(200, headers);
+    sent.push({ name: path.relative(GAME_DIR, file), encoding: gzip ? 'gzip' : 'identity', bytes });
+    fs.createReadStream(body).pipe(response);
   });
   return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve({
     url: `http://127.0.0.1:${server.address().port}/`,
     close: () => new Promise(done => server.close(done)),
+    sent,
   })));
 }
 

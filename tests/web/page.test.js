@@ -85,6 +85,9 @@ describe('the page around the game', () => {
     });
     const shares = await page.evaluate(() => window.barShares);
     assert.ok(shares.length > 0 && Math.max(...shares) >= 80, JSON.stringify(shares));
+    // The large files came as their gzip copies (and the game started from them).
+    for (const name of ['index.html', 'index.js', 'index.wasm', 'index.data'])
+      assert.ok(server.sent.some(sent => sent.name === name && sent.encoding === 'gzip'), name);
 
     const manifest = await page.evaluate(async () => {
       const link = document.querySelector('link[rel=manifest]');
