@@ -5,6 +5,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
+const { after, afterEach, before, beforeEach } = require('node:test');
 const puppeteer = require('puppeteer-core');
 
 const ROOT = path.resolve(__dirname, '../..');
@@ -256,5 +257,26 @@ async function runFrames(page, frames) {
   await waitFor(page, `window.yolkfield.frames >= ${until}`);
 }
 
-module.exports = { ROOT, GAME_DIR, DEVICES, turned, serveGame, launchBrowser, openGame, designPoint,
-                   waitFor, readGameFile, comparePngs, colourCount, runFrames };
+/** The served game and a browser for the tests of one `describe`, and for each test a browser
+ *  context of its own, so each starts with no saved data. Read them through the getters. */
+function useGameSession() {
+  let server, browser, context;
+  before(async () => {
+    server = await serveGame();
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+  beforeEach(async () => {
+    context = await browser.createBrowserContext();
+  });
+  afterEach(async () => {
+    await context.close();
+  });
+  return { server: () => server, context: () => context };
+}
+
+module.exports = { ROOT, GAME_DIR, DEVICES, turned, serveGame, launchBrowser, useGameSession, openGame,
+                   designPoint, waitFor, readGameFile, comparePngs, colourCount, runFrames };

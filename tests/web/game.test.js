@@ -6,8 +6,8 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { after, afterEach, before, beforeEach, describe, test } = require('node:test');
-const { ROOT, serveGame, launchBrowser, openGame, designPoint, waitFor, readGameFile, comparePngs,
+const { describe, test } = require('node:test');
+const { ROOT, useGameSession, openGame, designPoint, waitFor, readGameFile, comparePngs,
         colourCount, runFrames } = require('./browser.js');
 
 const NATIVE = process.env.YOLKFIELD_BINARY || path.join(ROOT, 'build/yolkfield');
@@ -48,26 +48,11 @@ async function canvasShot(page) {
 }
 
 describe('the game in the browser', () => {
-  let server, browser, context;
-  // Each test starts with no saved data: a browser context of its own.
-  beforeEach(async () => {
-    context = await browser.createBrowserContext();
-  });
-  afterEach(async () => {
-    await context.close();
-  });
-  before(async () => {
-    server = await serveGame();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const { server, context } = useGameSession();
 
   test('the demo round plays as it does natively, shot for shot', async t => {
     const native = playNativeDemo();
-    const page = await openGame(context, server.url, {
+    const page = await openGame(context(), server().url, {
       args: [...ROUND, '--fast', '--script', '/demo.script', '--trace', '/trace.jsonl'],
       files: { '/demo.script': fs.readFileSync(DEMO, 'utf8') },
     });
@@ -99,7 +84,7 @@ describe('the game in the browser', () => {
 
   test('a reload keeps the settings', async () => {
     const visit = async today => {
-      const page = await openGame(context, server.url, {
+      const page = await openGame(context(), server().url, {
         args: ['--frame', '320x480', '--mute', '--today', today, '--script', '/wait.script',
                '--trace', '/trace.jsonl'],
         files: { '/wait.script': 'wait 0.5\n' },
@@ -122,7 +107,7 @@ describe('the game in the browser', () => {
   });
 
   test('a lost and restored WebGL context draws the same picture', async () => {
-    const page = await openGame(context, server.url, { args: ['--frame', '320x480', '--mute', '--seed', '3'] });
+    const page = await openGame(context(), server().url, { args: ['--frame', '320x480', '--mute', '--seed', '3'] });
     await runFrames(page, HOME_READY_FRAMES);
     const before = await canvasShot(page);
     await page.evaluate(() => {
@@ -153,7 +138,7 @@ describe('the game in the browser', () => {
     ['a mouse click', (page, at) => page.mouse.click(at.x, at.y)],
   ]) {
     test(`${way} on the play button starts step one, and the sound with it`, async () => {
-      const page = await openGame(context, server.url, {
+      const page = await openGame(context(), server().url, {
         args: ['--frame', '320x480', '--seed', '3', '--trace', '/trace.jsonl'] });
       await runFrames(page, HOME_READY_FRAMES);
       // As a browser holds sound back until the first touch (headless Chromium does not).

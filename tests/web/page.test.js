@@ -3,8 +3,8 @@
 // the first visit, and the fullscreen button.
 'use strict';
 const assert = require('node:assert/strict');
-const { after, afterEach, before, beforeEach, describe, test } = require('node:test');
-const { DEVICES, serveGame, launchBrowser, openGame, waitFor, readGameFile, runFrames } =
+const { describe, test } = require('node:test');
+const { DEVICES, useGameSession, openGame, waitFor, readGameFile, runFrames } =
   require('./browser.js');
 
 const ARGS = ['--frame', '320x480', '--mute', '--seed', '3'];
@@ -21,30 +21,16 @@ async function writeAsTheGame(page, name, text) {
 }
 
 describe('the page around the game', () => {
-  let server, browser, context;
-  beforeEach(async () => {
-    context = await browser.createBrowserContext();
-  });
-  afterEach(async () => {
-    await context.close();
-  });
-  before(async () => {
-    server = await serveGame();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const { server, context } = useGameSession();
 
   test('two tabs keep each other\'s saved files', async () => {
     // Both open on the same (empty) store; each then writes a file of its own.
-    const first = await openGame(context, server.url, { args: ARGS });
-    const second = await openGame(context, server.url, { args: ARGS });
+    const first = await openGame(context(), server().url, { args: ARGS });
+    const second = await openGame(context(), server().url, { args: ARGS });
     await writeAsTheGame(first, 'first.txt', 'one');
     await writeAsTheGame(second, 'second.txt', 'two');
     await writeAsTheGame(first, 'first.txt', 'one again');
-    const third = await openGame(context, server.url, { args: ARGS });
+    const third = await openGame(context(), server().url, { args: ARGS });
     assert.equal((await readGameFile(third, `${SAVED}/first.txt`))?.toString(), 'one again');
     assert.equal((await readGameFile(third, `${SAVED}/second.txt`))?.toString(), 'two');
     assert.ok(await readGameFile(third, `${SAVED}/settings.xml`));
@@ -52,7 +38,7 @@ describe('the page around the game', () => {
   });
 
   test('a browser that keeps nothing gets a notice, and the game plays on', async () => {
-    const page = await context.newPage();
+    const page = await context().newPage();
     await page.setViewport(DEVICES.phone);
     await page.evaluateOnNewDocument(() => {
       IDBFactory.prototype.open = () => {
@@ -60,7 +46,7 @@ describe('the page around the game', () => {
       };
       window.yolkfield = { args: ['--mute', '--seed', '3'] };
     });
-    await page.goto(server.url);
+    await page.goto(server().url);
     await waitFor(page, 'window.yolkfield.started');
     await runFrames(page, 30);
     assert.ok(await page.evaluate(() => window.yolkfield.storageBlocked));
@@ -73,7 +59,7 @@ describe('the page around the game', () => {
   });
 
   test('the page loads with a bar, installs with its icons and plays offline after', async () => {
-    const page = await openGame(context, server.url, {
+    const page = await openGame(context(), server().url, {
       args: ['--mute', '--seed', '3'], device: DEVICES.phone,
       // The bar's fill, as the download goes.
       beforeStart: page => page.evaluate(() => {
@@ -87,7 +73,7 @@ describe('the page around the game', () => {
     assert.ok(shares.length > 0 && Math.max(...shares) >= 80, JSON.stringify(shares));
     // The large files came as their gzip copies (and the game started from them).
     for (const name of ['index.html', 'index.js', 'index.wasm', 'index.data'])
-      assert.ok(server.sent.some(sent => sent.name === name && sent.encoding === 'gzip'), name);
+      assert.ok(server().sent.some(sent => sent.name === name && sent.encoding === 'gzip'), name);
 
     const manifest = await page.evaluate(async () => {
       const link = document.querySelector('link[rel=manifest]');
@@ -119,7 +105,7 @@ describe('the page around the game', () => {
   });
 
   test('the fullscreen button fills the screen, and the game refits', async () => {
-    const page = await openGame(context, server.url, { args: ['--mute', '--seed', '3'], device: DEVICES.tablet });
+    const page = await openGame(context(), server().url, { args: ['--mute', '--seed', '3'], device: DEVICES.tablet });
     const button = await page.$('#fullscreen');
     assert.ok(await button.isVisible());
     await button.tap();

@@ -3,8 +3,8 @@
 // hidden, held to a few frames a second and lifted far above 60, and heard at its output.
 'use strict';
 const assert = require('node:assert/strict');
-const { after, afterEach, before, beforeEach, describe, test } = require('node:test');
-const { DEVICES, turned, serveGame, launchBrowser, openGame, designPoint, waitFor, readGameFile,
+const { describe, test } = require('node:test');
+const { DEVICES, turned, useGameSession, openGame, designPoint, waitFor, readGameFile,
         comparePngs, colourCount, runFrames } = require('./browser.js');
 
 // The page's own limits (web/shell.html): the canvas's pixels, the widest shape of the game.
@@ -105,21 +105,7 @@ async function waitForScene(page, name) {
 }
 
 describe('the game on a phone and a tablet', () => {
-  let server, browser, context;
-  beforeEach(async () => {
-    context = await browser.createBrowserContext();
-  });
-  afterEach(async () => {
-    await context.close();
-  });
-  before(async () => {
-    server = await serveGame();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const { server, context } = useGameSession();
 
   // A notch and a home bar, as a phone's browser gives them to the page's safe areas.
   const NOTCH = '#safe { padding: 32px 0 20px 0 !important; }';
@@ -128,7 +114,7 @@ describe('the game on a phone and a tablet', () => {
     test(`on a ${name} the game fills the page at one pixel ratio, resized before the start`, async () => {
       // The page opens as a desktop's and becomes the device's before the game starts (as
       // device emulation and a phone's browser bars do).
-      const page = await openGame(context, server.url, {
+      const page = await openGame(context(), server().url, {
         args: ['--seed', '3', '--mute'],
         device: { width: 980, height: 1200, deviceScaleFactor: 1 },
         beforeStart: async page => {
@@ -162,7 +148,7 @@ describe('the game on a phone and a tablet', () => {
      [DEVICES.phone]],
   ]) {
     test(`${what} shows the whole round, fitted again each time`, async t => {
-      const page = await openGame(context, server.url, {
+      const page = await openGame(context(), server().url, {
         args: ['--seed', '3', '--mute', '--trace', '/trace.jsonl'], device: start });
       const first = await layout(page);
       assertFitted(first, 'at the start');
@@ -207,7 +193,7 @@ describe('the game on a phone and a tablet', () => {
     ['lifted far above 60 frames a second', 0, 75, Infinity],
   ]) {
     test(`game time follows real time ${what}`, async t => {
-      const page = await openGame(context, server.url, { args: ['--frame', '320x480', '--mute', '--seed', '3'] });
+      const page = await openGame(context(), server().url, { args: ['--frame', '320x480', '--mute', '--seed', '3'] });
       await page.evaluate(gapMs => { window.frameGapMs = gapMs; }, gapMs);
       await runFrames(page, 3);
       await page.evaluate(() => { window.frameLog = []; });
@@ -229,7 +215,7 @@ describe('the game on a phone and a tablet', () => {
   }
 
   test('the sound reaches the output on a phone, and stops while the page is hidden', async () => {
-    const page = await openGame(context, server.url, {
+    const page = await openGame(context(), server().url, {
       args: ['--seed', '3', '--trace', '/trace.jsonl'], device: DEVICES.phone });
     await runFrames(page, HOME_READY_FRAMES);
     assert.ok(await outputPeak(page) > HEARD, 'no sound at home');
@@ -238,7 +224,7 @@ describe('the game on a phone and a tablet', () => {
     assert.ok(await outputPeak(page) > HEARD, 'no sound on step one');
 
     // Another tab in front: the game is in the background and silent.
-    const other = await context.newPage();
+    const other = await context().newPage();
     await other.bringToFront();
     await waitFor(page, 'window.yolkfield.background');
     assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
