@@ -25,10 +25,7 @@ public final class ActivityTest {
         NativeProbe.load();
 
         run.check(!GameView.nativeSetUp(new String[] {"--frame", "wide"}), "a bad option refused");
-        run.check(GameView.nativeSetUp(new String[] {
-            "--headless", "--mute", "--seed", "7", "--trace", trace.toString(), "--data",
-            data.toString(), "--assets", System.getProperty("yolkfield.assets")}),
-            "options taken");
+        run.check(GameView.nativeSetUp(NativeProbe.headlessOptions(trace, data)), "options taken");
         GameView.nativeDrawFrame();  // before the surface: nothing happens
         GameView.nativeStart();
         GameView.nativeStart();  // once for the process

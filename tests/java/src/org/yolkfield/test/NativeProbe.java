@@ -1,5 +1,7 @@
 package org.yolkfield.test;
 
+import java.nio.file.Path;
+
 /** The game-side calls of the bridge, made on request (tests/java/native/NativeProbe.cpp). */
 final class NativeProbe {
     private NativeProbe() {}
@@ -8,6 +10,12 @@ final class NativeProbe {
     static void load() {
         System.load(System.getProperty("yolkfield.native"));
         System.load(System.getProperty("yolkfield.probe"));
+    }
+
+    /** The options of a quiet headless run that traces to `trace` and keeps its data in `data`. */
+    static String[] headlessOptions(Path trace, Path data) {
+        return new String[] {"--headless", "--mute", "--seed", "7", "--trace", trace.toString(),
+            "--data", data.toString(), "--assets", System.getProperty("yolkfield.assets")};
     }
 
     /** From now on the platform log's lines ("E/tag: text") and the engine's ("log: text") are kept. */

@@ -37,10 +37,7 @@ public final class NewSurfaceTest {
         final Path trace = work.resolve("surface.trace");
         final Path data = Files.createDirectories(work.resolve("data"));
         NativeProbe.load();
-        run.check(GameView.nativeSetUp(new String[] {"--headless", "--mute", "--seed", "7",
-                      "--trace", trace.toString(), "--data", data.toString(), "--assets",
-                      System.getProperty("yolkfield.assets")}),
-            "options taken");
+        run.check(GameView.nativeSetUp(NativeProbe.headlessOptions(trace, data)), "options taken");
         GameView.nativeStart();
         GameView.nativeSurfaceCreated(WIDTH, HEIGHT);
         GameView.nativeSurfaceChanged(WIDTH, HEIGHT);

@@ -23,11 +23,8 @@ public final class SurfaceAndQueueTest {
         final Path work = WorkFolder.fresh(Path.of(args[0]));
         final Path trace = work.resolve("surface.trace");
         NativeProbe.load();
-        run.check(GameView.nativeSetUp(new String[] {"--headless", "--mute", "--seed", "7",
-                      "--trace", trace.toString(), "--data",
-                      Files.createDirectories(work.resolve("data")).toString(), "--assets",
-                      System.getProperty("yolkfield.assets")}),
-            "options taken");
+        final Path data = Files.createDirectories(work.resolve("data"));
+        run.check(GameView.nativeSetUp(NativeProbe.headlessOptions(trace, data)), "options taken");
         GameView.nativeStart();
         GameView.nativeSurfaceCreated(1080, 2160);
         GameView.nativeSurfaceChanged(1080, 2160);

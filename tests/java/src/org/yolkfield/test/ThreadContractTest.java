@@ -29,11 +29,8 @@ public final class ThreadContractTest {
         final String finisher = args[1];
         final Path trace = work.resolve("contract.trace");
         NativeProbe.load();
-        run.check(GameView.nativeSetUp(new String[] {"--headless", "--mute", "--seed", "7",
-                      "--trace", trace.toString(), "--data",
-                      Files.createDirectories(work.resolve("data")).toString(), "--assets",
-                      System.getProperty("yolkfield.assets")}),
-            "options taken");
+        final Path data = Files.createDirectories(work.resolve("data"));
+        run.check(GameView.nativeSetUp(NativeProbe.headlessOptions(trace, data)), "options taken");
         GameView.nativeStart();
 
         // Frames the drawing thread asked for; the launch draws the first.

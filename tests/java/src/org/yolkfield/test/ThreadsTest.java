@@ -25,12 +25,9 @@ public final class ThreadsTest {
         final TestRun run = new TestRun();
         final Path work = Path.of(args[0]);
         final Path trace = work.resolve("threads.trace");
-        Files.createDirectories(work.resolve("data"));
+        final Path data = Files.createDirectories(work.resolve("data"));
         NativeProbe.load();
-        run.check(GameView.nativeSetUp(new String[] {"--headless", "--mute", "--seed", "7",
-                      "--trace", trace.toString(), "--data", work.resolve("data").toString(),
-                      "--assets", System.getProperty("yolkfield.assets")}),
-            "options taken");
+        run.check(GameView.nativeSetUp(NativeProbe.headlessOptions(trace, data)), "options taken");
         GameView.nativeStart();
 
         final AtomicBoolean inputDone = new AtomicBoolean();
